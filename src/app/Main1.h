@@ -1,0 +1,215 @@
+// TForm1: the game shell. It owns the world (bitmaps, sprite sheets, creatures,
+// stopwatches, the live stage and the replay record), runs the frame step state
+// machine, composes every frame, and carries out the menu commands. It reaches
+// the outside world only through Platform.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/Platform.h"
+#include "creatures/Life.h"
+#include "field/StageData.h"
+#include "replay/ReplayData.h"
+#include "ui/Bitmap.h"
+#include "ui/Spriter.h"
+#include "ui/StatusPanel.h"
+#include "ui/StopWatch.h"
+#include "ui/UrlLabel.h"
+#include "ui/Wave.h"
+
+namespace quillane {
+
+enum TGameMode : std::uint8_t { gmSingle = 0, gmGame = 1, gmTitle = 3 };
+
+enum TGameState : std::uint8_t {
+  gsOpening = 0,
+  gsTitle = 1,
+  gsReady = 2,
+  gsGo = 3,
+  gsPlay = 4,
+  gsDying = 5,
+  gsLost = 6,
+  gsClear = 7,
+  gsGameOver = 8,
+  gsFallGameOver = 9,
+};
+
+enum class TMouseButton : std::uint8_t { mbLeft = 1, mbRight = 2, mbMiddle = 3 };
+
+// Signs and marks: sheet frame and top-left pixel.
+inline constexpr int kSignX = 76, kSignY = 148;
+inline constexpr int kGameOverX = 26, kGameOverY = 148;
+inline constexpr int kMarkX = 208, kMarkY = 300;
+enum TLogo : int { lgReady = 0, lgGo = 1, lgPause = 2, lgClear = 3, lgTimeUp = 4 };
+enum TSmallLogo : int { slDemonstration = 0, slReplay = 1 };
+
+inline constexpr int kFieldWidth = 352, kFieldHeight = 320;
+inline constexpr int kFramePeriod = 24;  // milliseconds per frame
+inline constexpr int kLastStage = 30;
+
+// Zero-padded to three digits: 7 gives "007"; longer numbers stay as they are.
+std::string ThreeDigits(int n);
+// The folder part of a path, ending with its separator ("" when there is none).
+std::string FolderOf(const std::string& path);
+// Map cell of a playfield pixel (unsigned bytes: negative pixels wrap).
+void CellFromPoint(int x, int y, std::uint8_t& column, std::uint8_t& row);
+// Click turns of the cyan, red and green arrows; Changed tells whether the cell changed.
+void TurnAnticlockwise(int column, int row, TMap& map, bool& changed);
+void TurnClockwise(int column, int row, TMap& map, bool& changed);
+
+class TForm1 : public TLifeHost {
+ public:
+  explicit TForm1(Platform& platform);
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // --- life of the window
+  // Builds the world; appDir is the program's folder ending with "/", settingsPath
+  // the settings file ("" reads none and writes none).
+  void FormCreate(const std::string& appDir, const std::string& settingsPath);
+  void FormShow() { PaintBox1Paint(); }
+  void FormDestroy();
+
+  // --- frame pump
+  void AppIdle(bool& done);
+  void AppActivate();
+  void AppDeactivate();
+  void WMTimer();
+
+  // --- the frame step
+  void PaintBox1Paint();
+  void RefreshStatus();
+  void ActivateCreatures();
+  void FreezeCreatures();
+  bool PlayerCaught() const;
+
+  // --- frame composition
+  void ComposePlayfield();
+  void DrawCreatures();
+  void ComposeDyingFrame();
+  void ShowTitle() { CopyWhole(FrameBmp, TitleBmp); }
+  void ShowFrame() { P.ShowFrame(FrameBmp); }
+
+  // --- stages
+  bool LoadStageFile(const std::string& fileName);
+  bool SetUpStage(const std::string& fileName);
+  bool StartStage(bool replay, const std::string& fileName);
+  void GotoStage(int n);
+  void NewGame();
+  void ReturnToTitle();
+  std::string StageFileName(int n) const;
+
+  // --- menu commands
+  void Load1Click();
+  void Reset1Click();
+  void GameStart1Click();
+  void Title1Click();
+  void Exit1Click();
+  void Replay2Click();
+  void Load2Click();
+  void Save1Click();
+  void Information1Click();
+  void HelpClick();
+  void QuillaneClick();
+  void MailClick();
+  void WexleyClick();
+  void VersionClick();
+
+  // --- clicks on the playfield and their playback
+  void PaintBox1MouseDown(TMouseButton button, int x, int y);
+  void ReplayStep();
+
+  // --- replays and demonstrations
+  bool SaveReplayFile(const std::string& fileName);
+  bool LoadReplayFile(const std::string& fileName);
+  void StartNextDemo();
+  std::string DemoFileName(int n) const;
+
+  // --- settings
+  void ReadSettings();
+  void WriteSettings();
+
+  // --- the symbol panel's paint handler
+  void InfoBoxPaint() { Status.ShowSymbols(); }
+
+  // TLifeHost
+  void DrawCell(int x, int y) override;
+  void DrawAllCells() override;
+  TWave& Wave() override { return Wave1; }
+  void LightSymbol(int kind) override { Status.LightSymbol(static_cast<std::uint8_t>(kind)); }
+  void ShowScore(std::int32_t v) override { Status.ShowScore(v); }
+  void ShowHiScore(std::int32_t v) override { Status.ShowHiScore(v); }
+  void ShowLives(std::int32_t v) override { Status.ShowLives(v); }
+  void ShowTime(std::int32_t v) override { Status.ShowTime(v); }
+  int CurrentGameMode() const override { return GameMode; }
+  int CurrentStageNo() const override { return StageNo; }
+  bool IsTimeLimited() const override { return TimeLimited; }
+  void SetTimeLimited(bool v) override { TimeLimited = v; }
+  std::int32_t RemainingTime() const override { return TimeLeft; }
+  void SetRemainingTime(std::int32_t v) override { TimeLeft = v; }
+  int EnemiesInStage() const override { return Stage.ActiveEnemies(); }
+  int EnemyCount() const { return Stage.ActiveEnemies(); }
+  const TLifeEnemy& Enemy(int slot) const override { return Enemies[slot]; }
+
+  Platform& P;
+
+  // The live stage record and the replay record with the start map.
+  TStageData Stage;
+  TReplayData ReplayRec;
+  TMap StartMap{};
+
+  // Game state.
+  bool DemoHeld = false;
+  std::uint8_t DemoNo = 0;
+  std::int32_t FrameCount = 0;
+  bool Replaying = false;
+  double PlayerSpeed = 2.0;
+  TRect FieldRect{0, 0, kFieldWidth, kFieldHeight};
+  bool Running = false;
+  bool Playing = false;
+  std::uint8_t GameMode = gmTitle;
+  std::uint8_t GameState = gsOpening;
+  bool TimeLimited = false;
+  std::int32_t TimeLeft = 0;
+  std::uint8_t StageNo = 0;
+  std::string AppDir;
+  std::string SettingsPath;
+
+  // Stage files, clicks.
+  std::string CurrentFile;
+  bool CreaturesPlaced = false;
+  bool PanelChanged = false;
+  std::uint8_t ClickedX = 0, ClickedY = 0;
+
+  // Dialog folders and the player's name (settings).
+  std::string Path1, Path2, Path3;
+  std::string PlayerNameSetting;
+  int WindowLeft = 0, WindowTop = 0;
+
+  // The world.
+  Bitmap TitleBmp, FrameBmp, FieldBmp, PanelSheet;
+  std::array<std::unique_ptr<TSpriter>, 4> EnemySprites;  // 1..3
+  std::unique_ptr<TSpriter> PlayerSprites, LogoSprites, GameOverSprite, SmallLogoSprites;
+  TStopWatch StateWatch, BonusWatch;
+  TLife Player;
+  std::array<TLifeEnemy, kMaxEnemies + 1> Enemies;  // slots 1..10
+  TWave Wave1;
+  TStatusPanel Status;
+  TUrlLabel SuperURL;
+
+ private:
+  // Asks before a command that would end a running game; true to go on.
+  bool ConfirmWhileGame(const char* question);
+  // Reads the first record of a stage file into out; reports a file that is too short.
+  ReadResult PeekStageFile(const std::string& fileName, TStageData& out);
+  void DrawSign(TSpriter& sheet, int frame, int x, int y) { sheet.Draw(frame, x, y); }
+  void DrawEnemy(const TLifeEnemy& enemy);
+
+  bool created_ = false;
+};
+
+}  // namespace quillane

@@ -1,0 +1,66 @@
+// The platform interface: everything the game core needs from the outside world.
+// The Qt window implements it for play; a virtual-clock double implements it for
+// the headless simulator and the tests. The core never reads a clock of its own.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ui/BitmapLabel.h"
+#include "ui/Spriter.h"
+#include "ui/StatusPanel.h"
+#include "ui/UrlLabel.h"
+#include "ui/Wave.h"
+
+namespace quillane {
+
+// The menu items whose enabling changes during play.
+enum class MenuItem { Reset1, Replay2, Load2 };
+
+// The three file dialogs of the window.
+enum class FileDialog {
+  OpenStage,   // "ロード" under Game: stage files (and replay files as stages)
+  OpenReplay,  // "ロード" under Replay
+  SaveReplay,  // "セーブ" under Replay, asks before replacing a file
+};
+
+class Platform : public PictureSource,
+                 public SoundOutput,
+                 public Desktop,
+                 public LabelObserver,
+                 public SymbolDisplay {
+ public:
+  // Milliseconds since some start, wrapping at 32 bits.
+  virtual std::uint32_t TickCount() = 0;
+  // Starts (or restarts) the repeating one-second timer; its ticks call WMTimer.
+  virtual void StartTimer() = 0;
+  virtual void StopTimer() = 0;
+  // Handles every pending window event (clicks, menu commands, timer ticks).
+  virtual void ProcessEvents() = 0;
+  // Handles window events until more than ms milliseconds have passed, sleeping between them.
+  virtual void PumpWait(std::uint32_t ms) = 0;
+  // Copies the 352 x 320 frame to the playfield.
+  virtual void ShowFrame(const Bitmap& frame) = 0;
+
+  // An information box with OK and Cancel: true for OK.
+  virtual bool AskQuestion(const std::string& text) = 0;
+  // An information box with OK alone.
+  virtual void ShowInformation(const std::string& text) = 0;
+  // The error box for a file that could not be read or written.
+  virtual void ShowError(const std::string& text) = 0;
+  // A file dialog starting in initialDir; nothing when cancelled.
+  virtual std::optional<std::string> ChooseFile(FileDialog dialog, const std::string& initialDir) = 0;
+  // Asks the player's name for a saved replay, offering the last one; nothing when cancelled.
+  virtual std::optional<std::string> AskPlayerName(const std::string& lastName) = 0;
+  virtual void ShowAllClear() = 0;  // modal, only OK closes it
+  virtual void ShowAbout() = 0;     // modal
+
+  virtual void SetMenuEnabled(MenuItem item, bool enabled) = 0;
+  virtual void MoveWindow(int left, int top) = 0;
+  virtual void WindowPosition(int& left, int& top) = 0;
+  // Ends the event loop; the window then closes as after its close box.
+  virtual void Quit() = 0;
+};
+
+}  // namespace quillane

@@ -1,0 +1,67 @@
+// The virtual-clock platform.
+#include "app/VirtualPlatform.h"
+
+#include <cstring>
+
+#include "app/Main1.h"
+
+namespace quillane {
+
+void VirtualPlatform::StartTimer() {
+  TimerRunning = true;  // a restart drops the old schedule
+  TimerNextDue = Now + 1000;
+}
+
+void VirtualPlatform::PumpWait(std::uint32_t ms) {
+  if (ms >= 500) Held = true;
+}
+
+void VirtualPlatform::RunDueTimers(TForm1& form) {
+  while (TimerRunning && static_cast<std::int32_t>(Now - TimerNextDue) >= 0) {
+    TimerNextDue += 1000;
+    form.WMTimer();
+  }
+}
+
+void VirtualPlatform::Step(TForm1& form) {
+  RunDueTimers(form);
+  Held = false;
+  StepSoundCount = 0;
+  form.PaintBox1Paint();
+  Now += Held ? 500 : kFramePeriod;
+}
+
+bool VirtualPlatform::AskQuestion(const std::string& text) {
+  Questions.push_back(text);
+  if (QuestionAnswers.empty()) return true;
+  const bool answer = QuestionAnswers.front();
+  QuestionAnswers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> VirtualPlatform::ChooseFile(FileDialog dialog, const std::string& initialDir) {
+  FileDialogs.emplace_back(dialog, initialDir);
+  if (FileAnswers.empty()) return std::nullopt;
+  auto answer = FileAnswers.front();
+  FileAnswers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> VirtualPlatform::AskPlayerName(const std::string&) {
+  if (NameAnswers.empty()) return std::nullopt;
+  auto answer = NameAnswers.front();
+  NameAnswers.pop_front();
+  return answer;
+}
+
+bool VirtualPlatform::PlayFile(const char* name, std::uint16_t) {
+  if (StepSoundCount < static_cast<int>(StepSounds.size())) {
+    std::array<char, 32>& slot = StepSounds[StepSoundCount++];
+    std::strncpy(slot.data(), name, slot.size() - 1);
+    slot.back() = '\0';
+  }
+  if (RecordAllSounds) AllSounds.emplace_back(name);
+  return SoundDevice;
+}
+
+}  // namespace quillane

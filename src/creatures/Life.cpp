@@ -1,0 +1,413 @@
+// The creatures' rules: placement, one frame of movement and panel effects, the
+// stage-clear test, points, extra lives and the sound cues.
+#include "creatures/Life.h"
+
+#include <cmath>
+
+#include "ui/Wave.h"
+
+namespace quillane {
+
+using namespace panel;
+
+void CellFromPixel(std::int32_t px, std::int32_t py, std::uint8_t& cx, std::uint8_t& cy) {
+  // C := trunc((P + 32) / 32), stored only when P = (C - 1) * 32.
+  const auto axis = [](std::int32_t p, std::uint8_t& c) {
+    const auto cell = static_cast<std::int64_t>(std::trunc((static_cast<double>(p) + 32.0) / 32.0));
+    if (static_cast<std::int64_t>(p) == (cell - 1) * 32) c = static_cast<std::uint8_t>(cell);
+  };
+  axis(px, cx);
+  axis(py, cy);
+}
+
+void SetPanel(TMap& map, int x, int y, std::uint8_t code) { MapSet(map, x, y, code); }
+
+void ReverseArrows(std::uint8_t code, TMap& map) {
+  const auto swapGroup = [&](std::uint8_t& c, Code base) {
+    if (InGroup(c, base)) c = static_cast<std::uint8_t>(base + (c - base + 2) % 4);
+  };
+  for (int x = 1; x <= 11; ++x)
+    for (int y = 1; y <= 10; ++y) {
+      std::uint8_t& c = map[12 * x + y];
+      if (code == kReverseCyan || code == kReverseAll) swapGroup(c, kCyanArrow);
+      if (code == kReverseRed || code == kReverseAll) swapGroup(c, kRedArrow);
+      if (code == kReverseGreen || code == kReverseAll) swapGroup(c, kGreenArrow);
+      if (code == kReverseGrey || code == kReverseAll) swapGroup(c, kGreyArrow);
+    }
+}
+
+std::int32_t RoundPixel(double v) {
+  const double r = std::nearbyint(v);  // the default rounding mode: nearest, ties to even
+  if (!(std::fabs(r) < 9.2e18)) return 0;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(r)));
+}
+
+double AnimPeriodFor(double speed, double current) {
+  if (speed >= 0 && speed < 2) return speed * 5;
+  if (speed >= 2 && speed < 4) return speed * 2;
+  if (speed >= 4 && speed < 10) return speed;
+  return current;
+}
+
+bool IsTouching(const TLife& player, const TLifeEnemy& enemy) {
+  const std::int64_t dx = static_cast<std::int64_t>(player.PixelX) - enemy.PixelX;
+  const std::int64_t dy = static_cast<std::int64_t>(player.PixelY) - enemy.PixelY;
+  return dx * dx + dy * dy <= 484;  // 22 pixels
+}
+
+// ---------------------------------------------------------------------------
+// TLife
+
+void TLife::Create(TLifeHost* host, int x, int y, double speed) {
+  *this = TLife{};
+  Host = host;
+  PosX = x;
+  PosY = y;
+  SetSpeed(speed);
+  Entered = true;
+}
+
+void TLife::SetSpeed(double speed) {
+  Speed = speed;
+  AnimPeriod = AnimPeriodFor(speed, AnimPeriod);
+}
+
+void TLife::Place(int x, int y, double speed) {
+  PosX = x;
+  PosY = y;
+  SetSpeed(speed);
+  Entered = true;
+  StepX = StepY = AnimClock = 0;
+  Frame = 0;
+  PixelX = PixelY = 0;
+  CellX = CellY = 0;
+  Fallen = false;
+  FallBase = 0;
+  Boosted = OnGoal = false;
+  HasBlossom = HasSwan = HasWaves = HasCrescent = false;
+}
+
+void TLife::PlayCue(int index) {
+  TWave& wave = Host->Wave();
+  wave.SetWaveName(kCues[index]);
+  wave.Play();
+  wave.SetWaveName("rivuzi.wav");
+}
+
+void TLife::AddPoints(std::int32_t points) {
+  Score = WrapAdd(Score, points);
+  Host->ShowScore(Score);
+  CheckExtraLife();
+}
+
+void TLife::Update(TMap& map) {
+  // 1. Cell.
+  PrevCellX = CellX;
+  PrevCellY = CellY;
+  CellFromPixel(PixelX, PixelY, CellX, CellY);
+  if (CellX != PrevCellX || CellY != PrevCellY) Entered = true;
+
+  // 2. Panel effects of the cell just entered.
+  if (Entered) {
+    const Code code = MapGet(map, CellX, CellY);
+    if (IsSymbol(code)) {
+      bool* flags[4] = {&HasBlossom, &HasSwan, &HasWaves, &HasCrescent};
+      bool& has = *flags[code - kBlossom];
+      if (!has) {
+        has = true;
+        Host->LightSymbol(code - kBlossom + 1);
+        SetPanel(map, CellX, CellY, kBlank);
+        Host->DrawCell(CellX, CellY);
+        PlayCue(0);
+        AddPoints(1000);
+      }
+    } else if (IsRedTurning(code)) {
+      SetPanel(map, CellX, CellY, RedTurn(code));
+      Host->DrawCell(CellX, CellY);
+      PlayCue(3);
+    } else if (IsGreenTurning(code)) {
+      SetPanel(map, CellX, CellY, GreenTurn(code));
+      Host->DrawCell(CellX, CellY);
+      PlayCue(3);
+    } else if (IsJar(code)) {
+      SetPanel(map, CellX, CellY, kBlank);
+      Host->DrawCell(CellX, CellY);
+      PlayCue(6);
+      static constexpr double kJarSpeed[3] = {1.0, 2.0, 4.0};
+      SetSpeed(kJarSpeed[code - kYellowJar]);
+      AddPoints(1000);
+    } else if (code == kLeaf) {
+      SetPanel(map, CellX, CellY, kBlank);
+      Host->DrawCell(CellX, CellY);
+      PlayCue(6);
+      AddPoints(5000);
+    } else if (IsReverse(code)) {
+      ReverseArrows(code, map);
+      Host->DrawAllCells();
+      PlayCue(2);
+    }
+  }
+
+  // 3.
+  OnGoal = false;
+
+  // 4. Direction, read again so that a turned arrow gives its new direction.
+  if (Active && Entered) {
+    const Code code = MapGet(map, CellX, CellY);
+    switch (PlayerArrowDir(code)) {
+      case kUp: StepY = -Speed; StepX = 0; Boosted = false; break;
+      case kLeft: StepX = -Speed; StepY = 0; Boosted = false; break;
+      case kDown: StepY = Speed; StepX = 0; Boosted = false; break;
+      case kRight: StepX = Speed; StepY = 0; Boosted = false; break;
+      default:
+        if (IsPit(code)) {
+          StepX = StepY = 0;
+          Fallen = true;
+        } else if (code == kGoal) {
+          Boosted = false;
+          OnGoal = true;
+        } else if (IsSpeedPanel(code) && !Boosted) {
+          static constexpr double kFx[6] = {0.1, 0.2, 0.4, 2, 4, 8};
+          static constexpr double kFy[6] = {0.1, 0.2, 0.4, 4, 8, 8};
+          StepX = StepX * kFx[code - kSlowThree];
+          StepY = StepY * kFy[code - kSlowThree];
+          Boosted = true;
+          PlayCue(7);
+        }
+        break;
+    }
+    Entered = false;
+  }
+
+  // 5. Move.
+  PosX = PosX + StepX;
+  PosY = PosY + StepY;
+  PixelX = RoundPixel(PosX);
+  PixelY = RoundPixel(PosY);
+
+  // 6. Animation.
+  AnimClock = AnimClock + Speed;
+  if (AnimClock >= AnimPeriod) {
+    switch (PlayerArrowDir(MapGet(map, CellX, CellY))) {
+      case kUp: Frame = Frame == 0 ? 1 : 0; break;
+      case kLeft: Frame = Frame == 2 ? 3 : 2; break;
+      case kDown: Frame = Frame == 4 ? 5 : 4; break;
+      case kRight: Frame = Frame == 6 ? 7 : 6; break;
+      default: break;
+    }
+    if (Fallen) {
+      if (FallBase == 0) {
+        if (Frame < 8) {
+          FallBase = 8 + 3 * (Frame / 2);
+          Frame = static_cast<std::uint8_t>(FallBase);
+        }
+      } else if (Frame != 20) {
+        Frame = static_cast<std::uint8_t>(Frame + 1);
+        if (Frame >= FallBase + 3) Frame = 20;
+      }
+    }
+    AnimClock = 0;
+  }
+}
+
+bool TLife::AnyEnemyFallen() const {
+  for (int i = 1; i <= Host->EnemiesInStage(); ++i)
+    if (Host->Enemy(i).Fallen) return true;
+  return false;
+}
+
+void TLife::AddTimeBonus() {
+  if (Host->IsTimeLimited())
+    Score = WrapAdd(Score, static_cast<std::int64_t>(Host->RemainingTime()) * 30);
+}
+
+bool TLife::CheckClear() {
+  if (!(HasBlossom && HasSwan && HasWaves && HasCrescent && OnGoal)) return false;
+  Frame = 5;
+  StepX = StepY = 0;
+  Entered = false;
+  PlayCue(8);
+  if (!AnyEnemyFallen()) AddTimeBonus();
+  Score = WrapAdd(Score, static_cast<std::int64_t>(Host->CurrentStageNo()) * 1000);
+  if (Score >= HiScore) {
+    HiScore = Score;
+    Host->ShowHiScore(HiScore);
+  }
+  Host->ShowScore(Score);
+  return true;
+}
+
+void TLife::CheckExtraLife() {
+  if (Host->CurrentGameMode() != 1) return;
+  const bool oddBand = Score >= 50000 && (Score / 50000) % 2 == 1;
+  const bool evenBand = Score >= 50000 && (Score / 50000) % 2 == 0;
+  if (!AwardA && ((Score >= 10000 && Score <= 29999) || oddBand)) {
+    Lives = static_cast<std::uint8_t>(Lives + 1);
+    Host->ShowLives(Lives);
+    PlayCue(1);
+    AwardA = true;
+    AwardB = false;
+  }
+  if (!AwardB && ((Score >= 30000 && Score <= 49999) || evenBand)) {
+    Lives = static_cast<std::uint8_t>(Lives + 1);
+    Host->ShowLives(Lives);
+    PlayCue(1);
+    AwardB = true;
+    AwardA = false;
+  }
+  if (Score >= HiScore) {
+    HiScore = Score;
+    Host->ShowHiScore(HiScore);
+  }
+}
+
+void TLife::ResetScoreBoard() {
+  Host->SetTimeLimited(false);
+  Score = 0;
+  Host->ShowScore(0);
+  Lives = 0;
+  Host->ShowLives(0);
+  Host->SetRemainingTime(0);
+  Host->ShowTime(0);
+}
+
+// ---------------------------------------------------------------------------
+// TLifeEnemy
+
+void TLifeEnemy::Create(TLifeHost* host, int x, int y, int kind) {
+  *this = TLifeEnemy{};
+  Host = host;
+  PosX = x;
+  PosY = y;
+  Kind = kind;
+  SetKind(kind);
+  Entered = true;
+}
+
+void TLifeEnemy::SetKind(int kind) {
+  if (kind == 1 || kind == 4 || kind == 5) Speed = 2.0;
+  else if (kind == 2) Speed = 0.8;
+  else if (kind == 3) Speed = 4.0;
+  AnimPeriod = AnimPeriodFor(Speed, AnimPeriod);
+}
+
+void TLifeEnemy::Place(int x, int y, int kind) {
+  PosX = x;
+  PosY = y;
+  Kind = kind;
+  SetKind(kind);
+  Entered = true;
+  StepX = StepY = AnimClock = FadeClock = 0;
+  Frame = 0;
+  PixelX = PixelY = 0;
+  CellX = CellY = 0;
+  Fallen = Erased = false;
+}
+
+void TLifeEnemy::PlayCue(int index) {
+  TWave& wave = Host->Wave();
+  wave.SetWaveName(kCues[index]);
+  wave.Play();
+  wave.SetWaveName("rivuzi.wav");
+}
+
+void TLifeEnemy::Update(TMap& map) {
+  // 1. Cell.
+  PrevCellX = CellX;
+  PrevCellY = CellY;
+  CellFromPixel(PixelX, PixelY, CellX, CellY);
+  if (CellX != PrevCellX || CellY != PrevCellY) Entered = true;
+
+  // 2. Panel effects.
+  if (Entered) {
+    const Code code = MapGet(map, CellX, CellY);
+    if (IsRedTurning(code)) {
+      SetPanel(map, CellX, CellY, RedTurn(code));
+      PlayCue(3);
+      Host->DrawCell(CellX, CellY);
+    } else if (IsGreenTurning(code)) {
+      SetPanel(map, CellX, CellY, GreenTurn(code));
+      PlayCue(3);
+      Host->DrawCell(CellX, CellY);
+    } else if (IsReverse(code)) {
+      ReverseArrows(code, map);
+      Host->DrawAllCells();
+      PlayCue(2);
+    } else if (IsJar(code)) {
+      SetPanel(map, CellX, CellY, kBlank);
+      Host->DrawCell(CellX, CellY);
+      PlayCue(1);
+      AnimClock = 0;
+      static constexpr int kJarKind[3] = {2, 1, 3};
+      SetKind(kJarKind[code - kYellowJar]);
+      Kind = kJarKind[code - kYellowJar];
+    } else if (code == kLeaf) {
+      SetPanel(map, CellX, CellY, kBlank);
+      Host->DrawCell(CellX, CellY);
+      PlayCue(0);
+      Erased = true;
+    }
+  }
+
+  // 3. Direction.
+  if (Active && Entered) {
+    const Code code = MapGet(map, CellX, CellY);
+    switch (ArrowDir(code)) {
+      case kUp: StepY = -Speed; StepX = 0; break;
+      case kLeft: StepX = -Speed; StepY = 0; break;
+      case kDown: StepY = Speed; StepX = 0; break;
+      case kRight: StepX = Speed; StepY = 0; break;
+      default:
+        if (IsPit(code)) {
+          StepX = StepY = 0;
+          Fallen = true;
+        }
+        break;
+    }
+    Entered = false;
+  }
+
+  // 4. Move.
+  PosX = PosX + StepX;
+  PosY = PosY + StepY;
+  PixelX = RoundPixel(PosX);
+  PixelY = RoundPixel(PosY);
+
+  // 5. Idle animation.
+  AnimClock = AnimClock + Speed;
+  if (AnimClock >= AnimPeriod) {
+    if (Frame <= 2) Frame = static_cast<std::uint8_t>((Frame + 1) % 3);
+    AnimClock = 0;
+  }
+
+  // 6. Sinking into a pit: frames 3, 4, 5 for three frames each, then gone (16).
+  if (Fallen) {
+    if (Frame < 3) {
+      Frame = 3;
+    } else if (Frame >= 3 && Frame <= 5) {
+      FadeClock = FadeClock + 4.0;
+      if (FadeClock >= 10.0) {
+        Frame = static_cast<std::uint8_t>(Frame + 1);
+        if (Frame == 6) Frame = 16;
+        FadeClock = 0;
+      }
+    }
+  }
+
+  // 7. Being erased: frames 7 to 15 for three frames each, then gone (16).
+  if (Erased) {
+    StepX = StepY = 0;
+    Entered = false;
+    if (Frame < 3) {
+      Frame = 7;
+    } else if (Frame >= 7 && Frame <= 15) {
+      FadeClock = FadeClock + 4.0;
+      if (FadeClock >= 10.0) {
+        Frame = static_cast<std::uint8_t>(Frame + 1);
+        FadeClock = 0;
+      }
+    }
+  }
+}
+
+}  // namespace quillane

@@ -1,0 +1,134 @@
+// TLife, the player creature (it also carries the score, high score and lives),
+// and TLifeEnemy, an enemy; the map operations both share; the contact test.
+// What the creatures do to the rest of the game (drawing a changed cell, the
+// counters, the sounds) goes through TLifeHost, which the game shell provides.
+#pragma once
+
+#include <cstdint>
+
+#include "field/StageData.h"
+
+namespace quillane {
+
+class TWave;
+class TLifeEnemy;
+
+// The services the creatures use from the game shell.
+class TLifeHost {
+ public:
+  virtual ~TLifeHost() = default;
+  virtual void DrawCell(int x, int y) = 0;     // one cell of the live map into the field picture
+  virtual void DrawAllCells() = 0;             // the 110 visible cells
+  virtual TWave& Wave() = 0;                   // the one sound component
+  virtual void LightSymbol(int kind) = 0;
+  virtual void ShowScore(std::int32_t value) = 0;
+  virtual void ShowHiScore(std::int32_t value) = 0;
+  virtual void ShowLives(std::int32_t value) = 0;
+  virtual void ShowTime(std::int32_t value) = 0;
+  virtual int CurrentGameMode() const = 0;
+  virtual int CurrentStageNo() const = 0;
+  virtual bool IsTimeLimited() const = 0;
+  virtual void SetTimeLimited(bool value) = 0;
+  virtual std::int32_t RemainingTime() const = 0;
+  virtual void SetRemainingTime(std::int32_t value) = 0;
+  virtual int EnemiesInStage() const = 0;      // slots in use, 0..10
+  virtual const TLifeEnemy& Enemy(int slot) const = 0;  // slot 1..10
+};
+
+// Cell from pixel, each axis on its own: the cell changes only when the pixel
+// coordinate lies exactly on a cell edge. The cell is an unsigned byte.
+void CellFromPixel(std::int32_t px, std::int32_t py, std::uint8_t& cx, std::uint8_t& cy);
+void SetPanel(TMap& map, int x, int y, std::uint8_t code);
+// Reverses the arrow group(s) of a reverse panel over the visible cells.
+void ReverseArrows(std::uint8_t code, TMap& map);
+// Round to the nearest whole pixel, ties to even; values beyond 32 bits wrap.
+std::int32_t RoundPixel(double v);
+// Wrapping 32-bit addition, as the stored fields behave.
+inline std::int32_t WrapAdd(std::int32_t a, std::int64_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+// Animation period for a speed; speeds outside 0..10 leave it unchanged.
+double AnimPeriodFor(double speed, double current);
+
+class TLife {
+ public:
+  // Sound cues of the player record.
+  static constexpr const char* kCues[10] = {"getin.wav", "ninten.wav", "reverse.wav",
+                                            "auto.wav",  "final.wav",  "over.wav",
+                                            "power.wav", "warp.wav",   "cls.wav",
+                                            "pokopoko.wav"};
+
+  void Create(TLifeHost* host, int x, int y, double speed);
+  void SetSpeed(double speed);
+  void Place(int x, int y, double speed);
+  bool IsNotAt(int x, int y) const { return x != CellX || y != CellY; }
+
+  void Update(TMap& map);
+  void PlayCue(int index);
+  bool CheckClear();
+  bool AnyEnemyFallen() const;
+  void AddTimeBonus();
+  void CheckExtraLife();
+  void ResetScoreBoard();
+
+  TLifeHost* Host = nullptr;
+  double PosX = 0, PosY = 0;
+  double StepX = 0, StepY = 0;
+  double AnimClock = 0;
+  double Speed = 0;
+  double AnimPeriod = 0;
+  std::int32_t FallBase = 0;
+  std::uint8_t PrevCellX = 0, PrevCellY = 0;
+  bool Entered = false;
+  bool Boosted = false;
+  bool HasBlossom = false, HasSwan = false, HasWaves = false, HasCrescent = false;
+  bool OnGoal = false;
+  bool AwardA = false, AwardB = false;
+  std::uint8_t Frame = 0;
+  bool Active = false;
+  bool Fallen = false;
+  std::int32_t PixelX = 0, PixelY = 0;
+  std::uint8_t CellX = 0, CellY = 0;
+  std::int32_t HiScore = 0;
+  std::int32_t Score = 0;
+  std::uint8_t Lives = 0;
+
+ private:
+  void AddPoints(std::int32_t points);
+};
+
+class TLifeEnemy {
+ public:
+  static constexpr const char* kCues[5] = {"erase.wav", "power.wav", "reverse.wav", "auto.wav",
+                                           "getin.wav"};
+
+  void Create(TLifeHost* host, int x, int y, int kind);
+  void SetKind(int kind);
+  void Place(int x, int y, int kind);
+  bool IsNotAt(int x, int y) const { return x != CellX || y != CellY; }
+
+  void Update(TMap& map);
+  void PlayCue(int index);
+
+  TLifeHost* Host = nullptr;
+  double PosX = 0, PosY = 0;
+  double StepX = 0, StepY = 0;
+  double AnimClock = 0;
+  double Speed = 0;
+  double AnimPeriod = 0;
+  double FadeClock = 0;
+  std::uint8_t PrevCellX = 0, PrevCellY = 0;
+  bool Entered = false;
+  std::int32_t Kind = 0;
+  std::uint8_t Frame = 0;
+  std::int32_t PixelX = 0, PixelY = 0;
+  std::uint8_t CellX = 0, CellY = 0;
+  bool Fallen = false;
+  bool Erased = false;
+  bool Active = false;
+};
+
+// Within 22 pixels between the sprites' top-left corners (squared distance in 64 bits).
+bool IsTouching(const TLife& player, const TLifeEnemy& enemy);
+
+}  // namespace quillane

@@ -1,0 +1,140 @@
+// Replays: saving and loading the replay record, its playback step, the Replay
+// menu, the title's demonstrations, and the settings kept between runs.
+#include "app/Main1.h"
+#include "replay/Cp932.h"
+#include "replay/Settings.h"
+
+namespace quillane {
+
+std::string TForm1::DemoFileName(int n) const {
+  return AppDir + "system/demos/" + std::to_string(n) + ".QRP";
+}
+
+bool TForm1::SaveReplayFile(const std::string& fileName) {
+  ReplayRec.Stage = Stage;
+  ReplayRec.Stage.Map = StartMap;  // the map as the play found it
+  std::array<std::uint8_t, TReplayData::kSize> bytes{};
+  ReplayRec.Write(bytes);
+  const std::string error = WriteFileAtomically(fileName, bytes);
+  if (error.empty()) return true;
+  P.ShowError("リプレイファイルを保存できません (could not save the replay file):\n" + fileName +
+              "\n" + error);
+  return false;
+}
+
+bool TForm1::LoadReplayFile(const std::string& fileName) {
+  std::array<std::uint8_t, TReplayData::kSize> bytes{};
+  const ReadResult result = ReadFirstBytes(fileName, bytes);
+  bool found = false;
+  if (result == ReadResult::Ok) {
+    ReplayRec.Read(bytes);
+    found = true;
+  } else if (result == ReadResult::Missing) {
+    FillNotFoundField(Stage.Map);
+    CurrentFile = fileName;
+  } else {
+    // The record stays as it was and no playback starts.
+    P.ShowError("リプレイファイルを読み込めません (could not read the replay file):\n" + fileName);
+    return false;
+  }
+  Player.ResetScoreBoard();
+  StartStage(true, CurrentFile);
+  return found;
+}
+
+void TForm1::ReplayStep() {
+  if (ReplayRec.ClickCount < 0 || ReplayRec.ClickCount >= kLogEntries) return;
+  const TClickEntry& e = ReplayRec.Clicks[ReplayRec.ClickCount];
+  if (e.ClickFrame > FrameCount) return;
+  ++ReplayRec.ClickCount;
+  if (e.Button == 1) {
+    TurnAnticlockwise(e.ClickX, e.ClickY, Stage.Map, PanelChanged);
+    if (PanelChanged) Wave1.Play();
+  } else if (e.Button == 2) {
+    TurnClockwise(e.ClickX, e.ClickY, Stage.Map, PanelChanged);
+    if (PanelChanged) Wave1.Play();
+  }
+  DrawCell(e.ClickX, e.ClickY);
+}
+
+void TForm1::Replay2Click() {
+  Player.ResetScoreBoard();
+  Status.ResetSymbols();
+  StartStage(true, CurrentFile);
+}
+
+void TForm1::Load2Click() {
+  const auto chosen = P.ChooseFile(FileDialog::OpenReplay, Path2);
+  if (!chosen) return;
+  // A file that cannot be read is reported before anything changes.
+  std::array<std::uint8_t, TReplayData::kSize> bytes{};
+  const ReadResult check = ReadFirstBytes(*chosen, bytes);
+  if (check == ReadResult::Short || check == ReadResult::Unreadable) {
+    P.ShowError("リプレイファイルを読み込めません (could not read the replay file):\n" + *chosen);
+    return;
+  }
+  GameMode = gmSingle;
+  LoadReplayFile(*chosen);
+  Path2 = FolderOf(*chosen);
+  CurrentFile = *chosen;
+  P.SetMenuEnabled(MenuItem::Replay2, true);
+  P.SetMenuEnabled(MenuItem::Reset1, true);
+}
+
+void TForm1::Save1Click() {
+  const auto name = P.AskPlayerName(PlayerNameSetting);
+  if (!name) return;
+  PlayerNameSetting = *name;
+  ReplayRec.PlayerName.Assign(Utf8ToCp932(*name, ShortString<24>::kCapacity));
+  const auto chosen = P.ChooseFile(FileDialog::SaveReplay, Path3);
+  if (!chosen) return;
+  if (SaveReplayFile(*chosen)) Path3 = FolderOf(*chosen);
+}
+
+void TForm1::Information1Click() {
+  Player.PlayCue(2);
+  P.ShowInformation("PlayerName : " + Cp932ToUtf8(ReplayRec.PlayerName.Text()) + "\r\n" +
+                    "Designer : " + Cp932ToUtf8(Stage.Designer.Text()) + "\r\n" +
+                    "DesignerComment : " + Cp932ToUtf8(Stage.DesignerComment.Text()));
+}
+
+void TForm1::StartNextDemo() {
+  GameMode = gmTitle;
+  DemoNo = DemoNo < 5 ? DemoNo + 1 : 1;
+  LoadReplayFile(DemoFileName(DemoNo));
+}
+
+// ---------------------------------------------------------------------------
+// Settings
+
+void TForm1::ReadSettings() {
+  IniFile ini;
+  if (!SettingsPath.empty()) ini.Load(SettingsPath);
+  WindowLeft = ini.ReadInteger("FORM", "LEFT", 0);
+  WindowTop = ini.ReadInteger("FORM", "TOP", 0);
+  Path1 = ini.ReadString("FILE", "PATH1", Path1);
+  Path2 = ini.ReadString("FILE", "PATH2", Path2);
+  Path3 = ini.ReadString("FILE", "PATH3", Path3);
+  Player.HiScore = ini.ReadInteger("GAME", "HISCORE", 50000);
+  PlayerNameSetting = ini.ReadString("PLAYER", "NAME", PlayerNameSetting);
+}
+
+void TForm1::WriteSettings() {
+  if (SettingsPath.empty()) return;
+  IniFile ini;
+  ini.Load(SettingsPath);  // every other line of the file is kept
+  P.WindowPosition(WindowLeft, WindowTop);
+  ini.WriteInteger("FORM", "LEFT", WindowLeft);
+  ini.WriteInteger("FORM", "TOP", WindowTop);
+  ini.WriteString("FILE", "PATH1", Path1);
+  ini.WriteString("FILE", "PATH2", Path2);
+  ini.WriteString("FILE", "PATH3", Path3);
+  ini.WriteInteger("GAME", "HISCORE", Player.HiScore);
+  ini.WriteString("PLAYER", "NAME", PlayerNameSetting);
+  const std::string error = ini.Save(SettingsPath);
+  if (!error.empty())
+    P.ShowError("設定ファイルを保存できません (could not save the settings file):\n" + SettingsPath +
+                "\n" + error);
+}
+
+}  // namespace quillane

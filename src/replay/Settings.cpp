@@ -1,0 +1,170 @@
+// The settings file reader and writer.
+#include "replay/Settings.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "replay/ReplayData.h"
+
+namespace quillane {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+// The section name of a "[name]" line, or false.
+bool SectionOf(std::string_view line, std::string_view& name) {
+  line = Trim(line);
+  if (line.size() < 2 || line.front() != '[') return false;
+  const auto close = line.find(']');
+  if (close == std::string_view::npos) return false;
+  name = Trim(line.substr(1, close - 1));
+  return true;
+}
+
+}  // namespace
+
+bool ParseSettingInteger(std::string_view text, std::int32_t& out) {
+  text = Trim(text);
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    std::uint64_t v = 0;
+    for (char c : text.substr(2)) {
+      const int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                    : (c >= 'a' && c <= 'f')                   ? c - 'a' + 10
+                    : (c >= 'A' && c <= 'F')                   ? c - 'A' + 10
+                                                               : -1;
+      if (d < 0) return false;
+      v = v * 16 + static_cast<unsigned>(d);
+      if (v > 0xFFFFFFFFull) return false;
+    }
+    out = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    return true;
+  }
+  bool negative = false;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return false;
+  std::int64_t v = 0;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    v = v * 10 + (c - '0');
+    if (v > 2147483648LL) return false;
+  }
+  if (negative) v = -v;
+  if (v > 2147483647LL) return false;
+  out = static_cast<std::int32_t>(v);
+  return true;
+}
+
+std::string SettingsPathFor(const std::string& programPath) {
+  const auto slash = programPath.find_last_of('/');
+  const auto dot = programPath.find_last_of('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+    return programPath.substr(0, dot) + ".ini";
+  return programPath + ".ini";
+}
+
+void IniFile::Parse(std::string_view text) {
+  lines_.clear();
+  std::size_t start = 0;
+  while (start < text.size()) {
+    auto end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines_.emplace_back(line);
+    start = end + 1;
+  }
+}
+
+void IniFile::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  if (in) buffer << in.rdbuf();
+  Parse(buffer.str());
+}
+
+std::string IniFile::Text() const {
+  std::string out;
+  for (const std::string& line : lines_) out += line + "\n";
+  return out;
+}
+
+std::string IniFile::Save(const std::string& path) const {
+  const std::string text = Text();
+  return WriteFileAtomically(
+      path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+int IniFile::FindKey(std::string_view section, std::string_view key, int* sectionEnd) const {
+  bool inSection = false;
+  if (sectionEnd) *sectionEnd = -1;
+  for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
+    std::string_view name;
+    if (SectionOf(lines_[i], name)) {
+      inSection = SameName(name, section);
+      if (inSection && sectionEnd) *sectionEnd = i + 1;
+      continue;
+    }
+    if (!inSection) continue;
+    const std::string_view line = lines_[i];
+    // A new key goes after the section's last line that is not blank.
+    if (!Trim(line).empty() && sectionEnd) *sectionEnd = i + 1;
+    const auto eq = line.find('=');
+    if (eq != std::string_view::npos && SameName(Trim(line.substr(0, eq)), key)) return i;
+  }
+  return -1;
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                const std::string& fallback) const {
+  const int i = FindKey(section, key, nullptr);
+  if (i < 0) return fallback;
+  const std::string_view line = lines_[i];
+  return std::string(Trim(line.substr(line.find('=') + 1)));
+}
+
+std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
+                                  std::int32_t fallback) const {
+  const int i = FindKey(section, key, nullptr);
+  if (i < 0) return fallback;
+  std::int32_t v = 0;
+  return ParseSettingInteger(ReadString(section, key, ""), v) ? v : fallback;
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  std::string line = std::string(key) + "=" + std::string(value);
+  int sectionEnd = -1;
+  const int i = FindKey(section, key, &sectionEnd);
+  if (i >= 0) {
+    lines_[i] = std::move(line);
+    return;
+  }
+  if (sectionEnd < 0) {
+    lines_.push_back("[" + std::string(section) + "]");
+    lines_.push_back(std::move(line));
+    return;
+  }
+  lines_.insert(lines_.begin() + sectionEnd, std::move(line));
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+}  // namespace quillane

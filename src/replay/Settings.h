@@ -1,0 +1,42 @@
+// The settings file: an initialisation file beside the program (section lines in
+// brackets, key=value lines). Sections and keys match without regard to case;
+// writing a key changes only its line, so every other line of the file is kept.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillane {
+
+class IniFile {
+ public:
+  // Parses text; an empty text is an empty file.
+  void Parse(std::string_view text);
+  // Reads the file; a missing or unreadable file reads as empty.
+  void Load(const std::string& path);
+  std::string Text() const;
+  // Writes the file safely; "" on success, otherwise the reason.
+  std::string Save(const std::string& path) const;
+
+  std::string ReadString(std::string_view section, std::string_view key,
+                         const std::string& fallback) const;
+  std::int32_t ReadInteger(std::string_view section, std::string_view key,
+                           std::int32_t fallback) const;
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+
+ private:
+  // Index of the key's line, or -1; sectionEnd is where a new key of the section goes.
+  int FindKey(std::string_view section, std::string_view key, int* sectionEnd) const;
+  std::vector<std::string> lines_;
+};
+
+// Decimal, or hexadecimal after "0x" / "0X" (more than two characters); false when not a number.
+bool ParseSettingInteger(std::string_view text, std::int32_t& out);
+
+// The settings file's name: the program's path with its extension replaced by ".ini".
+std::string SettingsPathFor(const std::string& programPath);
+
+}  // namespace quillane

@@ -1,0 +1,70 @@
+// Bitmap: a 32-bit pixel picture (0xAARRGGBB, alpha always 0xFF) and the few
+// copies the game's drawing is built from: a plain rectangle copy with clipping
+// and a fill. All the game's pictures (field, frame, sprites, labels) are these.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace quillane {
+
+using Pixel = std::uint32_t;
+
+inline constexpr Pixel kWhite = 0xFFFFFFFFu;  // the transparent colour of sprites
+inline constexpr Pixel kBlack = 0xFF000000u;
+
+// Makes an opaque pixel from its three channels.
+constexpr Pixel Rgb(unsigned r, unsigned g, unsigned b) {
+  return 0xFF000000u | ((r & 0xFFu) << 16) | ((g & 0xFFu) << 8) | (b & 0xFFu);
+}
+
+// A rectangle with exclusive right and bottom edges, as the game's layout gives them.
+struct TRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  constexpr int Width() const { return Right - Left; }
+  constexpr int Height() const { return Bottom - Top; }
+  friend constexpr bool operator==(const TRect&, const TRect&) = default;
+};
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  // New bitmaps are white, like the platform's.
+  Bitmap(int width, int height, Pixel fill = kWhite) { SetSize(width, height, fill); }
+
+  void SetSize(int width, int height, Pixel fill = kWhite);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return width_ <= 0 || height_ <= 0; }
+
+  Pixel At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  void Set(int x, int y, Pixel p) { pixels_[static_cast<std::size_t>(y) * width_ + x] = p; }
+  Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const Pixel* Data() const { return pixels_.data(); }
+  Pixel* Data() { return pixels_.data(); }
+
+  // Fills the part of the rectangle that lies inside the bitmap.
+  void Fill(const TRect& r, Pixel p);
+  void Fill(Pixel p) { Fill({0, 0, width_, height_}, p); }
+
+  friend bool operator==(const Bitmap& a, const Bitmap& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+  }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+// Plain copy of src's rectangle (sx, sy, w, h) to dst at (dx, dy). Pixels that
+// fall outside either bitmap are neither read nor written.
+void CopyRect(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, int w, int h);
+
+// Plain copy of the whole of src to dst at (0, 0), clipped to both.
+inline void CopyWhole(Bitmap& dst, const Bitmap& src) {
+  CopyRect(dst, 0, 0, src, 0, 0, src.Width(), src.Height());
+}
+
+}  // namespace quillane

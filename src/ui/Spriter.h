@@ -1,0 +1,63 @@
+// TSpriter: a strip picture cut into numbered frames, each drawn onto one fixed
+// target bitmap with pure white as the transparent colour. Frames and their masks
+// are made once, when the sheet is made; drawing a frame allocates nothing.
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "ui/Bitmap.h"
+
+namespace quillane {
+
+// Where built-in pictures come from (the program's embedded pictures, or a test's).
+class PictureSource {
+ public:
+  virtual ~PictureSource() = default;
+  // Loads the built-in picture of that name, matched without regard to case.
+  virtual bool LoadPicture(std::string_view name, Bitmap& out) = 0;
+};
+
+// Raised when a built-in picture is missing: the program cannot go on without it.
+class ResourceNotFound : public std::runtime_error {
+ public:
+  explicit ResourceNotFound(const std::string& name)
+      : std::runtime_error("built-in picture not found: " + name) {}
+};
+
+// The picture name a sheet's file name selects: no folder part, no 4-character extension.
+std::string PictureNameFromFile(std::string_view fileName);
+
+// Loads a built-in picture or raises ResourceNotFound.
+Bitmap LoadBuiltInPicture(PictureSource& source, std::string_view name);
+
+// Makes the mask of a frame: black where the image is pure white, white elsewhere.
+void MakeMask(const Bitmap& image, Bitmap& mask);
+
+// Draws image through mask with its top-left corner at (x, y) of target, clipped.
+void DrawMasked(Bitmap& target, int x, int y, const Bitmap& image, const Bitmap& mask);
+
+class TSpriter {
+ public:
+  static constexpr int kMaxFrames = 32;
+
+  // Cuts frameTotal frames of frameWidth x frameHeight from the strip that fileName selects.
+  TSpriter(Bitmap& target, PictureSource& source, std::string_view fileName, int frameWidth,
+           int frameHeight, int frameTotal);
+
+  // Draws frame index with its top-left corner at (x, y) of the target; an index
+  // outside the sheet draws nothing.
+  void Draw(int index, int x, int y) const;
+
+  Bitmap* Target;
+  int FrameWidth;
+  int FrameHeight;
+  int FrameTotal;
+  std::array<Bitmap, kMaxFrames> Images;
+  std::array<Bitmap, kMaxFrames> Masks;
+  std::array<TRect, kMaxFrames> FrameRects{};
+};
+
+}  // namespace quillane
