@@ -22,8 +22,10 @@ using namespace quillane;
 
 namespace {
 
-int Usage(const char* message) {
-  std::fprintf(stderr, "quillane-sim: %s\nusage: quillane-sim [--frames N] [--trace] FILE\n", message);
+// One line on standard error and exit status 2.
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "quillane-sim: %s (usage: quillane-sim [--frames N] [--trace] FILE)\n",
+               message.c_str());
   return 2;
 }
 
@@ -68,20 +70,20 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
       char* end = nullptr;
       frames = std::strtol(argv[++i], &end, 10);
-      if (*end != '\0' || frames < 1) return Usage("--frames takes a whole number of at least 1");
+      if (*end != '\0' || frames < 1) return Fail("--frames takes a whole number of at least 1");
     } else if (file == nullptr) {
       file = argv[i];
     } else {
-      return Usage("one file only");
+      return Fail("one file only");
     }
   }
-  if (file == nullptr) return Usage("no file given");
+  if (file == nullptr) return Fail("no file given");
 
   std::ifstream in(file, std::ios::binary);
-  if (!in) return Usage((std::string("cannot read ") + file).c_str());
+  if (!in) return Fail(std::string("cannot read ") + file);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Usage((std::string("cannot read ") + file).c_str());
-  if (bytes.size() < TStageData::kSize) return Usage((std::string("too short for a stage: ") + file).c_str());
+  if (in.bad()) return Fail(std::string("cannot read ") + file);
+  if (bytes.size() < TStageData::kSize) return Fail(std::string("too short for a stage: ") + file);
 
   PatternPictures pictures;  // the pictures do not change what happens
   VirtualPlatform platform(pictures);

@@ -1,0 +1,68 @@
+// The test harness.
+#include "Harness.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace quillane::test {
+
+TStageData MakeStage(const std::vector<std::string>& rows, int timeLimit,
+                     std::initializer_list<TEnemyStart> enemies) {
+  TStageData s;
+  s.TimeLimit = timeLimit;
+  s.Designer.Assign("tester");
+  s.DesignerComment.Assign("made by a test");
+  s.EnemyCount = static_cast<std::uint8_t>(enemies.size());
+  int i = 0;
+  for (const TEnemyStart& e : enemies) s.EnemyStarts[i++] = e;
+  for (int y = 0; y < static_cast<int>(rows.size()) && y < 10; ++y) {
+    std::istringstream in(rows[y]);
+    std::string cell;
+    for (int x = 0; x < 11 && in >> cell; ++x)
+      MapSet(s.Map, x + 1, y + 1, cell == "." ? 0 : static_cast<std::uint8_t>(std::stoi(cell)));
+  }
+  return s;
+}
+
+void WriteStageFile(const std::filesystem::path& path, const TStageData& stage) {
+  std::array<std::uint8_t, TStageData::kSize> bytes{};
+  stage.Write(bytes);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+Harness::Harness() {
+  std::random_device rd;
+  Dir = std::filesystem::temp_directory_path() / ("quillane-test-" + std::to_string(rd()));
+  std::filesystem::create_directories(Dir / "system/stages");
+  std::filesystem::create_directories(Dir / "system/demos");
+  Form.FormCreate(Dir.string() + "/", (Dir / "quillane.ini").string());
+}
+
+Harness::~Harness() {
+  std::error_code ec;
+  std::filesystem::remove_all(Dir, ec);
+}
+
+void Harness::Frames(int n) {
+  for (int i = 0; i < n; ++i) Platform.Step(Form);
+}
+
+bool Harness::RunUntilState(int state, int limit) {
+  for (int i = 0; i < limit; ++i) {
+    if (Form.GameState == state) return true;
+    Platform.Step(Form);
+  }
+  return Form.GameState == state;
+}
+
+void Harness::LoadStage(const TStageData& stage, const std::string& name) {
+  const auto path = Dir / name;
+  WriteStageFile(path, stage);
+  Platform.FileAnswers.push_back(path.string());
+  Form.Load1Click();
+}
+
+void Harness::SkipToPlay() { RunUntilState(gsPlay); }
+
+}  // namespace quillane::test

@@ -1,0 +1,44 @@
+// A headless game for the tests: the real shell on a virtual clock with pattern
+// pictures, in a temporary program folder; and small builders for stage records.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/Main1.h"
+#include "app/VirtualPlatform.h"
+#include "ui/Pictures.h"
+
+namespace quillane::test {
+
+// A stage record from a picture of the visible field: 10 rows of 11 cells, each
+// cell a panel code in decimal, separated by blanks ("." means 0).
+TStageData MakeStage(const std::vector<std::string>& rows, int timeLimit = 60,
+                     std::initializer_list<TEnemyStart> enemies = {});
+
+// Writes a record to a file.
+void WriteStageFile(const std::filesystem::path& path, const TStageData& stage);
+
+class Harness {
+ public:
+  Harness();
+  ~Harness();
+
+  // Steps frames on the virtual clock.
+  void Frames(int n);
+  // Steps until the state is reached (at most limit frames); true when it was.
+  bool RunUntilState(int state, int limit = 5000);
+  // Starts a single stage from a record, as the Game menu's Load does.
+  void LoadStage(const TStageData& stage, const std::string& name = "stage.qst");
+  // Advances from READY into GO and play.
+  void SkipToPlay();
+
+  std::filesystem::path Dir;  // the program's folder, with system/stages and system/demos
+  PatternPictures Pictures;
+  VirtualPlatform Platform{Pictures};
+  TForm1 Form{Platform};
+};
+
+}  // namespace quillane::test
