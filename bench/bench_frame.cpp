@@ -1,0 +1,92 @@
+// Benchmarks of the game core: one frame step with ten enemies in play (rules and
+// composition together) beside the floor of two plain 352 x 320 copies, and the
+// headless playback speed in frames per second.
+#include <benchmark/benchmark.h>
+
+#include "app/Main1.h"
+#include "app/VirtualPlatform.h"
+#include "ui/Pictures.h"
+
+using namespace quillane;
+
+namespace {
+
+// Ten enemies run round the outer ring of grey arrows while the player circles
+// the middle of the field, so the play goes on forever without a catch.
+TStageData BusyStage() {
+  TStageData s;
+  s.TimeLimit = 0;
+  for (int x = 1; x <= 11; ++x)
+    for (int y = 1; y <= 10; ++y) MapSet(s.Map, x, y, panel::kCyanGlass);
+  // Outer ring, clockwise: right along row 1, down column 11, left along row 10, up column 1.
+  for (int x = 1; x <= 10; ++x) MapSet(s.Map, x, 1, panel::kGreyArrow + panel::kRight);
+  for (int y = 1; y <= 9; ++y) MapSet(s.Map, 11, y, panel::kGreyArrow + panel::kDown);
+  for (int x = 2; x <= 11; ++x) MapSet(s.Map, x, 10, panel::kGreyArrow + panel::kLeft);
+  for (int y = 2; y <= 10; ++y) MapSet(s.Map, 1, y, panel::kGreyArrow + panel::kUp);
+  // The player's loop: a 4 x 3 square in the middle.
+  MapSet(s.Map, 4, 4, panel::kStartArrow + panel::kRight);
+  MapSet(s.Map, 8, 4, panel::kGreyArrow + panel::kDown);
+  MapSet(s.Map, 8, 7, panel::kGreyArrow + panel::kLeft);
+  MapSet(s.Map, 4, 7, panel::kGreyArrow + panel::kUp);
+  s.EnemyCount = 10;
+  const std::uint8_t cells[10][2] = {{1, 0}, {5, 0}, {9, 0}, {10, 3}, {10, 7},
+                                     {8, 9}, {4, 9}, {0, 9}, {0, 6}, {0, 2}};
+  for (int i = 0; i < 10; ++i)
+    s.EnemyStarts[i] = {static_cast<std::uint8_t>(1 + i % 3), cells[i][0], cells[i][1]};
+  return s;
+}
+
+struct Game {
+  PatternPictures pictures;
+  VirtualPlatform platform{pictures};
+  TForm1 form{platform};
+  Game() {
+    form.FormCreate("/nonexistent/", "");
+    form.GameMode = gmSingle;
+    form.ReplayRec = TReplayData{};
+    form.ReplayRec.Stage = BusyStage();
+    form.StartStage(true, "");
+  }
+};
+
+void BM_FrameStepTenEnemies(benchmark::State& state) {
+  Game game;
+  for (int i = 0; i < 200; ++i) game.platform.Step(game.form);  // past READY and GO
+  if (game.form.GameState != gsPlay || game.form.EnemyCount() != 10) {
+    state.SkipWithError("the busy stage is not in play");
+    return;
+  }
+  for (auto _ : state) {
+    game.platform.Step(game.form);
+    benchmark::DoNotOptimize(game.form.FrameBmp.Data());
+  }
+  if (game.form.GameState != gsPlay) state.SkipWithError("the play ended during the benchmark");
+}
+BENCHMARK(BM_FrameStepTenEnemies);
+
+// The floor: two plain copies of a whole field, as every played frame makes at least.
+void BM_TwoFrameCopies(benchmark::State& state) {
+  Bitmap a(352, 320, Rgb(1, 2, 3)), b(352, 320), c(352, 320);
+  for (auto _ : state) {
+    CopyWhole(b, a);
+    CopyWhole(c, b);
+    benchmark::DoNotOptimize(c.Data());
+  }
+}
+BENCHMARK(BM_TwoFrameCopies);
+
+// A headless playback of 3000 frames, as quillane-sim runs it.
+void BM_Playback3000Frames(benchmark::State& state) {
+  for (auto _ : state) {
+    Game game;
+    for (int i = 0; i < 3000; ++i) game.platform.Step(game.form);
+    benchmark::DoNotOptimize(game.form.Player.PixelX);
+  }
+  state.counters["frames_per_second"] =
+      benchmark::Counter(3000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Playback3000Frames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
