@@ -48,8 +48,9 @@ tone n3 0.30 square 1568 lowpass 3500
 finish ninten.wav n1 n2 n3
 
 # reverse: arrows reversed / a question - a swoop up and back down
-$S -n $FMT "$tmp/r1.wav" synth 0.22 sine 350:1500 tremolo 18 40 fade q 0.01 0.22 0
-$S -n $FMT "$tmp/r2.wav" synth 0.26 sine 1500:520 tremolo 18 40 fade q 0 0.26 0.08
+# (the way down is the way up played backwards, so the join is seamless)
+$S -n $FMT "$tmp/r1.wav" synth 0.24 sine 400:1500 tremolo 18 40 fade q 0.01 0.24 0.006
+$S "$tmp/r1.wav" "$tmp/r2.wav" reverse fade q 0 0.24 0.1
 finish reverse.wav r1 r2
 
 # auto: an arrow turned itself - a short tick-turn
