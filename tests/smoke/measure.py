@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Measures the real program under Xvfb: start-up to the first frame shown, memory
+in use while a stage plays, and CPU use while playing, paused and on the title.
+
+usage: measure.py BUILD_DIR
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from PIL import Image
+
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_seconds(pid):
+    fields = open("/proc/%d/stat" % pid).read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def rss_mb(pid):
+    for line in open("/proc/%d/status" % pid):
+        if line.startswith("VmRSS:"):
+            return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def cpu_share(pid, seconds):
+    c0, t0 = cpu_seconds(pid), time.time()
+    time.sleep(seconds)
+    return 100.0 * (cpu_seconds(pid) - c0) / (time.time() - t0)
+
+
+def main():
+    build = sys.argv[1]
+    display = ":%d" % (190 + os.getpid() % 50)
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    home = tempfile.mkdtemp(prefix="quillane-measure-")
+    game = None
+    try:
+        time.sleep(1.5)
+        for item in ("quillane", "system", "help"):
+            src = os.path.join(build, item)
+            (shutil.copytree if os.path.isdir(src) else shutil.copy)(src, os.path.join(home, item))
+        for wav in os.listdir(build):
+            if wav.endswith(".wav"):
+                shutil.copy(os.path.join(build, wav), home)
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+        t0 = time.time()
+        game = subprocess.Popen([os.path.join(home, "quillane")], env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # First frame: the playfield shows the logo field (not black any more).
+        shot = os.path.join(home, "shot.png")
+        first = None
+        while time.time() - t0 < 20:
+            subprocess.run(["import", "-display", display, "-window", "root", shot],
+                           check=True, capture_output=True)
+            img = Image.open(shot).convert("RGB")
+            if img.getbbox() and len(set(img.crop((0, 0, 400, 450)).getdata())) > 8:
+                first = time.time() - t0
+                break
+            time.sleep(0.02)
+        print("start-up to the first frame shown: %.0f ms (screenshot polling, upper bound)" % (1000 * first))
+        time.sleep(4)
+        print("CPU while the title waits: %.1f %% of one core" % cpu_share(game.pid, 5))
+        xenv = dict(os.environ, DISPLAY=display)
+        wid = subprocess.run(["xdotool", "search", "--name", "^Quillane$"], env=xenv,
+                             capture_output=True, text=True).stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", wid], env=xenv)
+        subprocess.run(["xdotool", "key", "--window", wid, "alt+g"], env=xenv)
+        time.sleep(0.4)
+        subprocess.run(["xdotool", "key", "--window", wid, "s"], env=xenv)
+        time.sleep(3)
+        print("CPU while a stage plays: %.1f %% of one core" % cpu_share(game.pid, 5))
+        print("memory in use while a stage plays: %.1f MB resident" % rss_mb(game.pid))
+    finally:
+        if game:
+            game.terminate()
+            game.wait(5)
+        xvfb.terminate()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
