@@ -467,13 +467,14 @@ def notice(text_lines, ground, edge, ink):
         for x in range(4, w - 4, 4):
             d.point((x, 3), fill=edge)
             d.point((x, h - 4), fill=edge)
-        lh = 8 if len(text_lines) > 1 else 9
-        total = lh * len(text_lines) + 2 * (len(text_lines) - 1)
+        gap = 2
+        heights = [font.baseline for _, font in text_lines]
+        total = sum(heights) + gap * (len(text_lines) - 1)
         y = (h - total) // 2
-        for line, font in text_lines:
+        for (line, font), lh in zip(text_lines, heights):
             tw = font.width(line)
             pix.draw_text(img, line, (w - tw) // 2, y, ink, font)
-            y += lh + 2
+            y += lh + gap
     return fn
 
 
@@ -526,10 +527,10 @@ def build():
         tiles[88 + i] = face(k)
     for i, t in enumerate(banner(wexley)):
         tiles[71 + i] = t
-    for i, t in enumerate(banner(notice([("FILE NOT FOUND", fonts.SMALL)],
+    for i, t in enumerate(banner(notice([("FILE", fonts.BOLD), ("NOT FOUND", fonts.BOLD)],
                                         (255, 236, 236), RED["dark"], RED["dark"]))):
         tiles[74 + i] = t
-    for i, t in enumerate(banner(notice([("NOW LOADING...", fonts.SMALL)],
+    for i, t in enumerate(banner(notice([("NOW", fonts.BOLD), ("LOADING...", fonts.BOLD)],
                                         (230, 244, 255), BLUE["dark"], BLUE["dark"]))):
         tiles[77 + i] = t
     sheet = Image.new("RGB", (COLS * T, ROWS * T), WHITE)
