@@ -26,8 +26,8 @@ def E(box):
     return pix.ellipse_mask(T, T, box)
 
 
-def part(mask, colour, shade_colour=None, light_colour=None):
-    """An outlined RGBA part with optional shading on its lower right."""
+def piece(mask, colour, shade_colour=None, light_colour=None):
+    """An outlined RGBA piece with optional shading on its lower right."""
     lay = pix.layer(T, T)
     pix.paint(lay, mask, colour)
     if shade_colour is not None:
@@ -93,11 +93,11 @@ def creature(view, step=0, mood="walk"):
         feet = []
         for i, (x0, x1) in enumerate(((8, 15), (17, 24))):
             lift = -1 if i == lf else 0
-            feet.append(part(E((x0, 25 + lift, x1, 31 + lift)), FOOT))
-        ears = [part(E((5, 4 + bob, 13, 13 + bob)), BODY, BODY_D),
-                part(E((19, 4 + bob, 27, 13 + bob)), BODY, BODY_D)]
+            feet.append(piece(E((x0, 25 + lift, x1, 31 + lift)), FOOT))
+        ears = [piece(E((5, 4 + bob, 13, 13 + bob)), BODY, BODY_D),
+                piece(E((19, 4 + bob, 27, 13 + bob)), BODY, BODY_D)]
         body_m = E((4, 8 + bob, 28, 30 + bob))
-        body = part(body_m, BODY, BODY_D, BODY_L)
+        body = piece(body_m, BODY, BODY_D, BODY_L)
         layers = ears + feet + [body]
         face = pix.layer(T, T)
         d = ImageDraw.Draw(face)
@@ -129,17 +129,17 @@ def creature(view, step=0, mood="walk"):
             back = pix.inter(E((8, 6 + bob, 24, 20 + bob)), body_m)
             pix.paint(face, pix.erode4(back), pix.mix(BODY, BODY_D, 0.35))
             tail = E((12, 21 + bob, 20, 29 + bob))
-            face.alpha_composite(part(tail, BELLY, pix.mix(BELLY, BODY, 0.5)))
+            face.alpha_composite(piece(tail, BELLY, pix.mix(BELLY, BODY, 0.5)))
         layers.append(face)
     else:  # left
         fwd = 2 if step == 0 else -2
-        feet = [part(E((16 - fwd, 25, 23 - fwd, 31)), pix.mix(FOOT, INK, 0.2)),
-                part(E((8 + fwd, 25 + bob, 15 + fwd, 31 + bob)), FOOT)]
-        far_ear = part(E((19, 3 + bob, 26, 12 + bob)), BODY_D)
-        tail = part(E((22, 17 + bob, 30, 25 + bob)), BELLY, pix.mix(BELLY, BODY, 0.5))
+        feet = [piece(E((16 - fwd, 25, 23 - fwd, 31)), pix.mix(FOOT, INK, 0.2)),
+                piece(E((8 + fwd, 25 + bob, 15 + fwd, 31 + bob)), FOOT)]
+        far_ear = piece(E((19, 3 + bob, 26, 12 + bob)), BODY_D)
+        tail = piece(E((22, 17 + bob, 30, 25 + bob)), BELLY, pix.mix(BELLY, BODY, 0.5))
         body_m = E((3, 8 + bob, 27, 30 + bob))
-        body = part(body_m, BODY, BODY_D, BODY_L)
-        ear = part(E((13, 4 + bob, 21, 13 + bob)), BODY, BODY_D)
+        body = piece(body_m, BODY, BODY_D, BODY_L)
+        ear = piece(E((13, 4 + bob, 21, 13 + bob)), BODY, BODY_D)
         face = pix.layer(T, T)
         d = ImageDraw.Draw(face)
         d.rectangle([16, 7 + bob, 18, 8 + bob], fill=EAR_IN + (255,))
