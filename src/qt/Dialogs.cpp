@@ -1,0 +1,100 @@
+// Layout of the version box and the all-clear window.
+#include "Dialogs.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "Crisp.h"
+
+namespace quillane {
+
+namespace {
+// A picture label drawn without smoothing, at whole-factor sizes.
+class CrispPicture : public QWidget {
+ public:
+  CrispPicture(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+    resize(picture.size());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    DrawCrisp(painter, *this, QPoint(0, 0), picture_);
+  }
+
+ private:
+  QImage picture_;
+};
+
+QLabel* Text(const QString& text, QWidget* parent, int x, int y) {
+  auto* label = new QLabel(text, parent);
+  label->move(x, y);
+  label->adjustSize();
+  return label;
+}
+}  // namespace
+
+AboutDialog::AboutDialog(const QImage& icon, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("バージョン情報"));
+  setModal(true);
+  setFixedSize(225, 153);
+
+  auto* panel = new QFrame(this);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setGeometry(8, 8, 209, 105);
+
+  auto* programIcon = new CrispPicture(icon, panel);
+  programIcon->setObjectName(QStringLiteral("ProgramIcon"));
+  programIcon->move(32, 16);
+
+  QLabel* name = Text(QStringLiteral("Quillane"), panel, 78, 16);
+  name->setObjectName(QStringLiteral("ProductName"));
+  QFont big = name->font();
+  big.setPixelSize(24);
+  name->setFont(big);
+  name->adjustSize();
+  Text(QStringLiteral("Version 1.00"), panel, 84, 40)->setObjectName(QStringLiteral("Version"));
+  Text(QStringLiteral("(C) 2026 Wexley — the Quillane team"), panel, 16, 62)
+      ->setObjectName(QStringLiteral("Copyright"));
+
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_->setGeometry(72, 119, 89, 26);
+  ok_->setDefault(true);
+  ok_->setAutoDefault(true);
+  ok_->setFocus();
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+AllClearDialog::AllClearDialog(const QImage& picture, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("AllClearBox"));
+  setWindowTitle(QStringLiteral("オールクリア！"));
+  setModal(true);
+  setFixedSize(258, 250);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+
+  auto* image = new CrispPicture(picture, this);
+  image->setObjectName(QStringLiteral("AllClearPicture"));
+  image->setGeometry(9, 8, 240, 200);
+
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_->setGeometry(88, 216, 81, 25);
+  ok_->setDefault(true);
+  ok_->setFocus();
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AllClearDialog::closeEvent(QCloseEvent* event) {
+  // Only OK leaves this window; a close request from the desktop is refused.
+  if (result() == QDialog::Accepted) event->accept();
+  else event->ignore();
+}
+
+}  // namespace quillane

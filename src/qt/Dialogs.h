@@ -1,0 +1,37 @@
+// The game's own dialogs: the version box and the all-clear window.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+
+class QPushButton;
+
+namespace quillane {
+
+// "バージョン情報": the icon, the name, the version and the credits; OK closes it.
+class AboutDialog : public QDialog {
+  Q_OBJECT
+ public:
+  AboutDialog(const QImage& icon, QWidget* parent = nullptr);
+  QPushButton* OkButton() const { return ok_; }
+
+ private:
+  QPushButton* ok_;
+};
+
+// "オールクリア！": the congratulation picture; its OK button is the only way out.
+class AllClearDialog : public QDialog {
+  Q_OBJECT
+ public:
+  AllClearDialog(const QImage& picture, QWidget* parent = nullptr);
+  QPushButton* OkButton() const { return ok_; }
+  void reject() override {}  // Escape does not close it
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QPushButton* ok_;
+};
+
+}  // namespace quillane

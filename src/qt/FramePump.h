@@ -1,0 +1,78 @@
+// The frame pump: calls the game shell's AppIdle as the event loop allows.
+//
+// While the game runs (AppIdle answers done = false) the next call is queued at
+// once; AppIdle itself sleeps in PumpWait until the frame's time is up, handling
+// clicks and menu commands as they come. When the game rests (done = true) the
+// next call waits for the next burst of window events: a press, a key, a change
+// of the active window or a tick of the one-second timer.
+//
+// Only one frame step is ever on the stack: a call that comes due while a step
+// runs (the all-clear window is shown from inside one) or while one of the game's
+// modal dialogs is open waits until it is over.
+#pragma once
+
+#include <QObject>
+
+namespace quillane {
+
+class TForm1;
+
+class FramePump : public QObject {
+  Q_OBJECT
+ public:
+  explicit FramePump(TForm1& form, QObject* parent = nullptr);
+  ~FramePump() override;
+
+  // Starts pumping once the event loop runs, and starts watching window events.
+  void Start();
+  // Stops for good (the window is closing).
+  void Stop();
+  // Asks for one call of AppIdle as soon as it may run.
+  void Kick();
+
+  bool Running() const { return started_ && !stopped_; }
+  bool InStep() const { return stepDepth_ > 0; }
+  long Steps() const { return steps_; }
+
+  // Held while a frame step runs outside the pump (the question box's loop).
+  class StepScope {
+   public:
+    explicit StepScope(FramePump& pump) : pump_(pump) { ++pump_.stepDepth_; }
+    ~StepScope();
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+
+   private:
+    FramePump& pump_;
+  };
+
+  // Held while one of the game's modal dialogs is open.
+  class ModalScope {
+   public:
+    explicit ModalScope(FramePump& pump) : pump_(pump) { ++pump_.modalDepth_; }
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+   private:
+    FramePump& pump_;
+  };
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Step();
+  void Resume();
+
+  TForm1& form_;
+  bool started_ = false;
+  bool stopped_ = false;
+  bool queued_ = false;    // a call of Step is waiting in the event queue
+  bool deferred_ = false;  // a call came due while it could not run
+  int stepDepth_ = 0;
+  int modalDepth_ = 0;
+  long steps_ = 0;
+};
+
+}  // namespace quillane

@@ -1,0 +1,182 @@
+// Painting and mouse handling of the window's pieces.
+#include "Widgets.h"
+
+#include <QBitmap>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+#include "Crisp.h"
+
+namespace quillane {
+
+namespace {
+QColor ToColor(Pixel p) { return QColor::fromRgb(static_cast<QRgb>(p)); }
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void PictureBox::SetPicture(const QImage& picture) {
+  picture_ = picture;
+  update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  DrawCrisp(painter, *this, QPoint(0, 0), picture_);
+}
+
+// ---------------------------------------------------------------------------
+
+FieldView::FieldView(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+  setObjectName(QStringLiteral("PaintBox1"));
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void FieldView::ShowFrame(const Bitmap& frame) {
+  CopyToImage(frame, frame_);
+  ++framesShown_;
+  update();
+}
+
+QPoint FieldView::FieldPixelAt(QPointF position) const {
+  return GamePixelAt(position, devicePixelRatioF());
+}
+
+void FieldView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  // The frame covers all but the last column and row, which stay black.
+  painter.fillRect(rect(), Qt::black);
+  DrawCrisp(painter, *this, QPoint(0, 0), frame_);
+}
+
+void FieldView::mousePressEvent(QMouseEvent* event) {
+  TMouseButton button;
+  switch (event->button()) {
+    case Qt::LeftButton: button = TMouseButton::mbLeft; break;
+    case Qt::RightButton: button = TMouseButton::mbRight; break;
+    case Qt::MiddleButton: button = TMouseButton::mbMiddle; break;
+    default: return;
+  }
+  const QPoint p = FieldPixelAt(event->position());
+  form_.PaintBox1MouseDown(button, p.x(), p.y());
+  event->accept();
+}
+
+// ---------------------------------------------------------------------------
+
+SymbolBox::SymbolBox(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+  setObjectName(QStringLiteral("InfoBox"));
+}
+
+void SymbolBox::ShowPanel(const Bitmap& panel) {
+  if (panel.Empty()) panel_ = QImage();
+  else CopyToImage(panel, panel_);
+  if (!painting_) update();
+}
+
+void SymbolBox::paintEvent(QPaintEvent*) {
+  // The game hands over its symbol picture through ShowPanel while we paint.
+  painting_ = true;
+  form_.InfoBoxPaint();
+  painting_ = false;
+  QPainter painter(this);
+  DrawCrisp(painter, *this, QPoint(0, 0), panel_);
+}
+
+// ---------------------------------------------------------------------------
+
+CounterView::CounterView(TBitmapLabel& label, QWidget* parent) : QWidget(parent), label_(label) {
+  FollowLabel();
+}
+
+void CounterView::FollowLabel() {
+  const QRect wanted(label_.Left, label_.Top, label_.Width, label_.Height);
+  if (geometry() != wanted) setGeometry(wanted);
+  setVisible(label_.Visible);
+}
+
+void CounterView::Invalidated(bool eraseParent) {
+  if (painting_) return;  // the paint under way already shows the change
+  const QRect before = geometry();
+  FollowLabel();
+  if (eraseParent && parentWidget() && before != geometry()) parentWidget()->update(before);
+  update();
+}
+
+void CounterView::paintEvent(QPaintEvent*) {
+  painting_ = true;
+  const LabelPaint made = label_.Paint();
+  painting_ = false;
+  if (made.Picture.Empty()) picture_ = QImage();
+  else CopyToImage(made.Picture, picture_);
+  output_ = QRect(made.Output.Left, made.Output.Top, made.Output.Width(), made.Output.Height());
+  if (geometry() != QRect(label_.Left, label_.Top, label_.Width, label_.Height)) {
+    // The label sized itself to its digits: take the new size, then paint again.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          FollowLabel();
+          update();
+        },
+        Qt::QueuedConnection);
+  }
+  // Only the glyphs are the label's; what lies outside them shows the parent.
+  QPainter painter(this);
+  DrawCrisp(painter, *this, output_, picture_, picture_.rect());
+}
+
+// ---------------------------------------------------------------------------
+
+UrlView::UrlView(TUrlLabel& link, QWidget* parent) : QLabel(parent), link_(link) {
+  setObjectName(QStringLiteral("SuperURL"));
+  QFont f = font();
+  f.setUnderline(true);
+  setFont(f);
+  setContextMenuPolicy(Qt::DefaultContextMenu);
+  Sync();
+}
+
+void UrlView::SetHandCursor(const QImage& hand) {
+  if (hand.isNull()) {
+    setCursor(Qt::PointingHandCursor);
+    return;
+  }
+  QPixmap pixmap = QPixmap::fromImage(hand);
+  // Without an alpha channel, pure white around the hand is see-through, as in
+  // every game picture.
+  if (!hand.hasAlphaChannel())
+    pixmap.setMask(QBitmap::fromImage(hand.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskOutColor)));
+  setCursor(QCursor(pixmap, 10, 1));
+}
+
+void UrlView::Sync() {
+  setText(QString::fromStdString(link_.Caption));
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, ToColor(link_.FontColor));
+  setPalette(pal);
+  setVisible(link_.Visible);
+}
+
+void UrlView::mousePressEvent(QMouseEvent* event) {
+  link_.MouseDown(event->button() == Qt::LeftButton);
+  Sync();
+}
+
+void UrlView::mouseReleaseEvent(QMouseEvent* event) {
+  const bool left = event->button() == Qt::LeftButton;
+  link_.MouseUp(left);
+  Sync();
+  if (left && rect().contains(event->position().toPoint())) link_.Click();
+}
+
+void UrlView::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.addAction(QStringLiteral("Copy"), this, [this] { link_.CopyClick(); });
+  menu.exec(event->globalPos());
+}
+
+}  // namespace quillane

@@ -1,0 +1,46 @@
+// Quillane: starts the window, runs the game and keeps its settings.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <exception>
+#include <memory>
+
+#include "MainWindow.h"
+#include "Paths.h"
+#include "SoundBank.h"
+
+using namespace quillane;
+
+int main(int argc, char* argv[]) {
+  // Pixel art is enlarged by whole factors only: a 150 % screen draws it 1 : 1, 200 % doubles it.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  SoundBank::SilenceMissingDeviceWarnings();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quillane"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("quillane"));
+  // The captions are Japanese: use a font that has every one of their characters.
+  if (QFontDatabase::families().contains(QStringLiteral("IPAPGothic"))) {
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+  }
+
+  MainWindow::Setup setup;
+  setup.appDir = ProgramFolder();
+  setup.settingsPath = SettingsPathForThisProgram();
+  std::unique_ptr<MainWindow> window;
+  try {
+    window = std::make_unique<MainWindow>(setup);
+  } catch (const std::exception& e) {
+    QMessageBox::critical(nullptr, QStringLiteral("Quillane"),
+                          QStringLiteral("Quillane を起動できません (cannot start):\n%1")
+                              .arg(QString::fromUtf8(e.what())));
+    return 1;
+  }
+  window->show();
+  window->Form().FormShow();
+  window->StartPump();
+  const int status = QApplication::exec();
+  window->Shutdown();
+  return status;
+}
