@@ -1,0 +1,371 @@
+// The settings file kept beside the program, and the code page 932 texts of the
+// records (the player's name in a saved replay, the information box).
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "replay/Cp932.h"
+#include "replay/Settings.h"
+
+using namespace quillane;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteText(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out.push_back(line);
+  }
+  return out;
+}
+
+// A program folder of its own, removed afterwards.
+struct TempDir {
+  TempDir() {
+    std::random_device rd;
+    path = fs::temp_directory_path() / ("quillane-settings-" + std::to_string(rd()));
+    fs::create_directories(path);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+// The game started with a given settings file (which may already exist).
+struct Program {
+  explicit Program(const fs::path& dir, const std::string& settings, int left = -1, int top = -1) {
+    platform.Left = left;  // start-up must move the window from here
+    platform.Top = top;
+    form.FormCreate(dir.string() + "/", settings);
+  }
+  PatternPictures pictures;
+  VirtualPlatform platform{pictures};
+  TForm1 form{platform};
+};
+
+}  // namespace
+
+TEST(Settings, WithoutAFileTheDefaultsHoldAndClosingWritesAllSixKeysInOrder) {
+  TempDir dir;
+  const fs::path ini = dir.path / "quillane.ini";
+  {
+    Program p(dir.path, ini.string());
+    EXPECT_EQ(p.platform.Left, 0);  // top left corner of the screen
+    EXPECT_EQ(p.platform.Top, 0);
+    EXPECT_EQ(p.form.Player.HiScore, 50000);
+    EXPECT_EQ(p.form.Status.HiScoreLab.Caption(), "50000");
+    EXPECT_EQ(p.form.Path1, "");
+    EXPECT_EQ(p.form.Path2, "");
+    EXPECT_EQ(p.form.Path3, "");
+    EXPECT_FALSE(fs::exists(ini));  // nothing is written before closing
+    p.platform.Left = 120;           // the window was moved meanwhile
+    p.platform.Top = -8;
+    p.form.FormDestroy();
+  }
+  const std::vector<std::string> lines = Lines(ReadText(ini));
+  const std::vector<std::string> expected = {"[FORM]", "LEFT=120", "TOP=-8", "[FILE]", "PATH1=",
+                                             "PATH2=", "PATH3=",   "[GAME]", "HISCORE=50000"};
+  ASSERT_GE(lines.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + expected.size()), expected);
+
+  // The next run reads back what was written.
+  Program again(dir.path, ini.string());
+  EXPECT_EQ(again.platform.Left, 120);
+  EXPECT_EQ(again.platform.Top, -8);
+}
+
+TEST(Settings, NumbersAreDecimalOrHexadecimalAndAnythingElseGivesTheDefault) {
+  struct Case {
+    const char* value;
+    std::int32_t hiScore;
+  };
+  const Case cases[] = {
+      {"abc", 50000}, {"0x10", 16},  {"-5", -5},      {"0X1f", 31},    {"0x", 50000},
+      {"12abc", 50000}, {"", 50000}, {"1.5", 50000}, {"30000", 30000}, {"0", 0},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const fs::path ini = dir.path / "quillane.ini";
+    WriteText(ini, std::string("[GAME]\nHISCORE=") + c.value + "\n");
+    Program p(dir.path, ini.string());
+    EXPECT_EQ(p.form.Player.HiScore, c.hiScore) << "HISCORE=" << c.value;
+  }
+
+  struct Parse {
+    const char* text;
+    bool ok;
+    std::int32_t value;
+  };
+  const Parse parses[] = {
+      {"2147483647", true, 2147483647}, {"-2147483648", true, INT32_MIN}, {"2147483648", false, 0},
+      {"0xFFFFFFFF", true, -1},         {"0x100000000", false, 0},        {"0xg", false, 0},
+      {"-", false, 0},                  {"-8", true, -8},
+  };
+  for (const Parse& c : parses) {
+    std::int32_t v = 12345;
+    EXPECT_EQ(ParseSettingInteger(c.text, v), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
+  }
+}
+
+TEST(Settings, SectionsAndKeysMatchWithoutRegardToCaseAndOtherLinesAreKept) {
+  TempDir dir;
+  const fs::path ini = dir.path / "quillane.ini";
+  WriteText(ini,
+            "; written by hand\r\n"
+            "[Other]\r\n"
+            "colour=green\r\n"
+            "[form]\r\n"
+            "left=12\r\n"
+            "Top=34\r\n"
+            "stray line without a key\r\n"
+            "[File]\r\n"
+            "path1=/stages/\r\n"
+            "PaTh3=/saved/\r\n"
+            "[game]\r\n"
+            "HiScore=777\r\n");
+  {
+    Program p(dir.path, ini.string());
+    EXPECT_EQ(p.platform.Left, 12);
+    EXPECT_EQ(p.platform.Top, 34);
+    EXPECT_EQ(p.form.Path1, "/stages/");
+    EXPECT_EQ(p.form.Path2, "");
+    EXPECT_EQ(p.form.Path3, "/saved/");
+    EXPECT_EQ(p.form.Player.HiScore, 777);
+    EXPECT_EQ(p.form.Status.HiScoreLab.Caption(), "777");
+    p.platform.Left = 50;
+    p.form.FormDestroy();
+  }
+  const std::vector<std::string> lines = Lines(ReadText(ini));
+  auto count = [&](const std::string& prefixLower) {
+    int n = 0;
+    for (const std::string& l : lines) {
+      std::string low = l;
+      for (char& ch : low) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      if (low.rfind(prefixLower, 0) == 0) ++n;
+    }
+    return n;
+  };
+  auto has = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  // Every key is written once, over its old line; nothing else is lost.
+  EXPECT_EQ(count("left="), 1);
+  EXPECT_EQ(count("top="), 1);
+  EXPECT_EQ(count("path1="), 1);
+  EXPECT_EQ(count("path2="), 1);
+  EXPECT_EQ(count("path3="), 1);
+  EXPECT_EQ(count("hiscore="), 1);
+  EXPECT_EQ(count("[form]"), 1);
+  EXPECT_TRUE(has("; written by hand"));
+  EXPECT_TRUE(has("[Other]"));
+  EXPECT_TRUE(has("colour=green"));
+  EXPECT_TRUE(has("stray line without a key"));
+  EXPECT_EQ(lines.front(), "; written by hand");
+
+  IniFile back;
+  back.Load(ini.string());
+  EXPECT_EQ(back.ReadInteger("FORM", "LEFT", -1), 50);
+  EXPECT_EQ(back.ReadInteger("FORM", "TOP", -1), 34);
+  EXPECT_EQ(back.ReadString("FILE", "PATH1", "?"), "/stages/");
+  EXPECT_EQ(back.ReadString("FILE", "PATH2", "?"), "");
+  EXPECT_EQ(back.ReadString("FILE", "PATH3", "?"), "/saved/");
+  EXPECT_EQ(back.ReadInteger("GAME", "HISCORE", -1), 777);
+  EXPECT_EQ(back.ReadString("OTHER", "COLOUR", "?"), "green");
+}
+
+TEST(Settings, TheFolderOfALoadedStageIsKeptForTheNextRun) {
+  TempDir dir;
+  const fs::path ini = dir.path / "quillane.ini";
+  fs::create_directories(dir.path / "my stages");
+  const fs::path stage = dir.path / "my stages" / "x.qst";
+  quillane::test::WriteStageFile(stage, quillane::test::MakeStage({}));
+  {
+    Program p(dir.path, ini.string());
+    p.platform.FileAnswers.push_back(stage.string());
+    p.form.Load1Click();
+    EXPECT_EQ(p.form.Path1, (dir.path / "my stages").string() + "/");
+    p.form.FormDestroy();
+  }
+  Program again(dir.path, ini.string());
+  EXPECT_EQ(again.form.Path1, (dir.path / "my stages").string() + "/");
+  // The stage dialog opens there.
+  again.form.Load1Click();
+  ASSERT_FALSE(again.platform.FileDialogs.empty());
+  EXPECT_EQ(again.platform.FileDialogs.back().second, again.form.Path1);
+}
+
+TEST(Settings, ANewHighScoreIsWrittenAndALowerScoreNeverLowersIt) {
+  TempDir dir;
+  const fs::path ini = dir.path / "quillane.ini";
+  WriteText(ini, "[GAME]\nHISCORE=60000\n");
+  {
+    Program p(dir.path, ini.string());
+    p.form.GameMode = gmGame;    // the high score follows the score in a game
+    p.form.Player.Score = 1200;  // a poor game
+    p.form.Player.CheckExtraLife();
+    EXPECT_EQ(p.form.Player.HiScore, 60000);
+    p.form.FormDestroy();
+  }
+  {
+    IniFile back;
+    back.Load(ini.string());
+    EXPECT_EQ(back.ReadInteger("GAME", "HISCORE", -1), 60000);
+  }
+  {
+    Program p(dir.path, ini.string());
+    p.form.GameMode = gmGame;
+    p.form.Player.Score = 61500;  // a better one
+    p.form.Player.CheckExtraLife();
+    EXPECT_EQ(p.form.Player.HiScore, 61500);
+    EXPECT_EQ(p.form.Status.HiScoreLab.Caption(), "61500");
+    p.form.Player.ResetScoreBoard();  // the game ends; the high score stays
+    p.form.FormDestroy();
+  }
+  IniFile back;
+  back.Load(ini.string());
+  EXPECT_EQ(back.ReadInteger("GAME", "HISCORE", -1), 61500);
+}
+
+TEST(Settings, AFileThatCannotBeWrittenIsReportedByNameAndTheOldFileStays) {
+  TempDir dir;
+  // The settings would go into a "folder" that is a file.
+  const fs::path blocker = dir.path / "blocker";
+  WriteText(blocker, "not a folder\n");
+  const fs::path ini = blocker / "quillane.ini";
+  {
+    Program p(dir.path, ini.string());
+    EXPECT_EQ(p.form.Player.HiScore, 50000);  // unreadable reads as missing
+    p.form.FormDestroy();
+    ASSERT_EQ(p.platform.Messages.size(), 1u);
+    EXPECT_EQ(p.platform.Messages[0].rfind("error: ", 0), 0u);
+    EXPECT_NE(p.platform.Messages[0].find(ini.string()), std::string::npos);
+  }
+  EXPECT_EQ(ReadText(blocker), "not a folder\n");
+
+  // A write that fails halfway (the file size limit holds for every user) leaves
+  // the old file whole.
+  const fs::path good = dir.path / "quillane.ini";
+  const std::string old = "[FORM]\nLEFT=1\nTOP=2\n[FILE]\nPATH1=/a/\nPATH2=/b/\nPATH3=/c/\n[GAME]\nHISCORE=123\n";
+  WriteText(good, old);
+  Program p(dir.path, good.string());
+  p.form.Player.HiScore = 999999;
+  p.form.Path1 = std::string(200, 'p') + "/";
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  p.form.FormDestroy();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  ASSERT_EQ(p.platform.Messages.size(), 1u);
+  EXPECT_NE(p.platform.Messages[0].find(good.string()), std::string::npos);
+  EXPECT_EQ(ReadText(good), old);
+  // No half-written file is left beside it.
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(dir.path))
+    if (e.is_regular_file()) ++files;
+  EXPECT_EQ(files, 2);  // the blocker and the settings file
+}
+
+TEST(Settings, TheFileNameIsTheProgramsPathWithItsExtensionReplaced) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/games/q/panel.exe", "/games/q/panel.ini"},
+      {"/games/q/quillane", "/games/q/quillane.ini"},
+      {"/games/q.d/quillane", "/games/q.d/quillane.ini"},  // a dot in a folder is not an extension
+      {"/games/q/quillane.bin.x", "/games/q/quillane.bin.ini"},  // only the last one goes
+      {"quillane.sh", "quillane.ini"},
+  };
+  for (const auto& [program, settings] : cases) EXPECT_EQ(SettingsPathFor(program), settings) << program;
+}
+
+// ---------------------------------------------------------------------------
+// Code page 932 texts
+
+TEST(Cp932Text, APlayersNameIsStoredInAtMost24BytesCutOnACharacterBoundary) {
+  quillane::test::Harness h;
+  struct Case {
+    std::string typed;     // UTF-8, as the name box gives it
+    std::string stored;    // code page 932 bytes
+  };
+  const Case cases[] = {
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", "ABCDEFGHIJKLMNOPQRSTUVWX"},  // 30 characters: the first 24
+      {"Quill", "Quill"},
+      // Hiragana are two bytes each: twelve fit.
+      {"あいうえおかきくけこさしすせそ",
+       "\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB\x82\xAD\x82\xAF\x82\xB1\x82\xB3\x82\xB5"},
+      // One byte ahead: the twelfth hiragana would need bytes 24 and 25, so it goes whole.
+      {"aあいうえおかきくけこさし",
+       "a\x82\xA0\x82\xA2\x82\xA4\x82\xA6\x82\xA8\x82\xA9\x82\xAB\x82\xAD\x82\xAF\x82\xB1\x82\xB3"},
+      // Half-width katakana are one byte each.
+      {"ｱｲｳｴｵ", "\xB1\xB2\xB3\xB4\xB5"},
+  };
+  for (const Case& c : cases) {
+    h.Platform.NameAnswers.push_back(c.typed);
+    h.Form.Save1Click();  // the file dialog is then cancelled; the name is kept all the same
+    EXPECT_EQ(std::string(h.Form.ReplayRec.PlayerName.Text()), c.stored) << c.typed;
+    EXPECT_LE(h.Form.ReplayRec.PlayerName.Raw[0], 24);
+  }
+  EXPECT_EQ(Cp932ToUtf8(h.Form.ReplayRec.PlayerName.Text()), "ｱｲｳｴｵ");
+}
+
+TEST(Cp932Text, TheInformationBoxShowsTheRecordsTextsInUtf8) {
+  quillane::test::Harness h;
+  h.Platform.RecordAllSounds = true;
+  // Designer "クリ" and a comment mixing ASCII, kanji and half-width katakana.
+  h.Form.Stage.Designer.Assign("\x83\x4E\x83\x8A");
+  h.Form.Stage.DesignerComment.Assign("Stage \x88\xEA \xB1");  // 一 and ｱ
+  h.Form.ReplayRec.PlayerName.Assign("\x82\xA0");               // あ
+  h.Form.Information1Click();
+  ASSERT_EQ(h.Platform.Messages.size(), 1u);
+  EXPECT_EQ(h.Platform.Messages[0],
+            "info: PlayerName : あ\r\nDesigner : クリ\r\nDesignerComment : Stage 一 ｱ");
+  EXPECT_EQ(h.Platform.AllSounds.back(), "reverse.wav");
+
+  // Right after start-up the three values are empty.
+  quillane::test::Harness fresh;
+  fresh.Form.Information1Click();
+  EXPECT_EQ(fresh.Platform.Messages.back(), "info: PlayerName : \r\nDesigner : \r\nDesignerComment : ");
+}
+
+TEST(Cp932Text, ConversionsInBothDirectionsAndBadBytes) {
+  EXPECT_EQ(Cp932ToUtf8("abc"), "abc");
+  EXPECT_EQ(Cp932ToUtf8("\x82\xA0\x83\x4E"), "あク");
+  EXPECT_EQ(Cp932ToUtf8("\x81\x5B"), "ー");
+  // A lead byte cut off at the end, and bytes that start no character, become '?'.
+  EXPECT_EQ(Cp932ToUtf8("a\x82"), "a?");
+  EXPECT_EQ(Cp932ToUtf8("\xFD" "b"), "?b");
+  EXPECT_EQ(Utf8ToCp932("あク", 100), "\x82\xA0\x83\x4E");
+  EXPECT_EQ(Utf8ToCp932("あク", 3), "\x82\xA0");
+  EXPECT_EQ(Utf8ToCp932("ab", 0), "");
+  // A character with no code page 932 form.
+  EXPECT_EQ(Utf8ToCp932("a\xF0\x9F\x98\x80" "b", 10), "a?b");
+}
