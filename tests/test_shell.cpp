@@ -1,0 +1,853 @@
+// The game shell on the virtual clock: the opening, the title and its
+// demonstrations, READY / GO / play, pausing, the menu's questions, and how a
+// stage ends (clear, fall, caught, time up) in a game and alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+#include "ui/FieldDraw.h"
+
+using namespace quillane;
+using quillane::test::Harness;
+using quillane::test::MakeStage;
+using quillane::test::WriteStageFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPanelPic = 0, kPlayerPic = 4, kLogoPic = 5, kGameOverPic = 6;
+Pixel Pattern(int picture, int x, int y) { return PatternPictures::PatternPixel(picture, x, y); }
+// Column 0 of each big sign, drawn at (76, 148).
+Pixel SignPixel(int sign, int u = 0, int v = 0) { return Pattern(kLogoPic, 200 * sign + u, v); }
+
+// The player walks the top row to the right: four symbols, then the goal (cell 6).
+TStageData ClearStage(int timeLimit = 300) {
+  return MakeStage({"17 19 20 21 22 18 70 70 70 70 70"}, timeLimit);
+}
+// A pit in cell 6 of the top row.
+TStageData PitStage() { return MakeStage({"17 70 70 70 70 9 70 70 70 70 70"}); }
+// A small loop in the top left corner that the player walks for ever.
+TStageData LoopStage(int timeLimit) { return MakeStage({"17 3", "1 2"}, timeLimit); }
+// A green enemy standing in cell 6 of the top row, in the player's way.
+TStageData CatchStage() {
+  return MakeStage({"17 70 70 70 70 70 70 70 70 70 70"}, 300, {TEnemyStart{1, 5, 0}});
+}
+
+void WriteGameStage(const Harness& h, int n, const TStageData& s) {
+  WriteStageFile(h.Dir / "system/stages" / (ThreeDigits(n) + ".qst"), s);
+}
+
+void WriteReplayFile(const fs::path& path, const TReplayData& r) {
+  std::array<std::uint8_t, TReplayData::kSize> bytes{};
+  r.Write(bytes);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// Steps until cond holds after a step; the virtual time at which that step ran.
+std::uint32_t StepUntil(Harness& h, const std::function<bool()>& cond, int limit = 3000) {
+  for (int i = 0; i < limit; ++i) {
+    const std::uint32_t t = h.Platform.Now;
+    h.Platform.Step(h.Form);
+    if (cond()) return t;
+  }
+  ADD_FAILURE() << "the awaited moment never came";
+  return 0;
+}
+std::uint32_t StepUntilState(Harness& h, int state, int limit = 3000) {
+  return StepUntil(h, [&] { return h.Form.GameState == state; }, limit);
+}
+
+// The sound cues of the last step.
+bool StepPlayed(const VirtualPlatform& p, const std::string& name) {
+  for (int i = 0; i < p.StepSoundCount; ++i)
+    if (name == p.StepSounds[i].data()) return true;
+  return false;
+}
+
+bool Contains(const std::vector<std::string>& v, const std::string& s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+Bitmap FieldPicture(const Harness& h, const TMap& map) {
+  Bitmap b(352, 320);
+  DrawField(b, h.Form.PanelSheet, map);
+  return b;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Opening, title and demonstrations
+
+TEST(Shell, StartUpLeavesTheOpeningOfTheTitleMode) {
+  Harness h;
+  EXPECT_EQ(h.Form.GameMode, gmTitle);
+  EXPECT_EQ(h.Form.GameState, gsOpening);
+  EXPECT_TRUE(h.Form.Running);
+  EXPECT_FALSE(h.Form.Playing);
+  EXPECT_FALSE(h.Form.Replaying);
+  EXPECT_FALSE(h.Form.DemoHeld);
+  EXPECT_EQ(h.Form.DemoNo, 0);
+  EXPECT_EQ(h.Form.StageNo, 1);
+  EXPECT_EQ(h.Form.Status.StageLab.Caption(), "-");
+  EXPECT_EQ(h.Form.Status.HiScoreLab.Caption(), "50000");
+  // The opening shows the maker's logo field, drawn by start-up into the frame.
+  TMap logo{};
+  FillLogoField(logo);
+  EXPECT_EQ(h.Form.FrameBmp, FieldPicture(h, logo));
+  h.Frames(50);
+  EXPECT_EQ(h.Form.GameState, gsOpening);
+  EXPECT_EQ(h.Form.FrameBmp, FieldPicture(h, logo));
+  EXPECT_EQ(h.Platform.LastFrame, &h.Form.FrameBmp);
+}
+
+TEST(Shell, TheOpeningLasts2500MsAndTheTitle10sBeforeTheFirstDemonstration) {
+  Harness h;
+  // The first step, at time 0, starts the opening's watch.
+  const std::uint32_t tTitle = StepUntilState(h, gsTitle);
+  EXPECT_GT(tTitle, 2500u);
+  EXPECT_LE(tTitle, 2524u);
+  EXPECT_EQ(h.Form.FrameBmp, h.Form.TitleBmp);
+  EXPECT_FALSE(h.Form.Playing);
+
+  const std::uint32_t tDemo = StepUntilState(h, gsReady);
+  EXPECT_GT(tDemo - tTitle, 10000u);
+  EXPECT_LE(tDemo - tTitle, 10024u);
+  EXPECT_EQ(h.Form.DemoNo, 1);
+  EXPECT_EQ(h.Form.GameMode, gmTitle);
+  EXPECT_TRUE(h.Form.Replaying);
+  EXPECT_TRUE(h.Form.Playing);
+  // No demonstration file: the replay record, all zeros at start-up, plays
+  // (an untimed field of cyan glass panels), and nobody is told.
+  EXPECT_EQ(h.Form.Stage, TStageData{});
+  EXPECT_EQ(h.Form.FieldBmp, FieldPicture(h, TMap{}));
+  EXPECT_FALSE(h.Form.TimeLimited);
+  EXPECT_TRUE(h.Platform.Messages.empty());
+}
+
+TEST(Shell, AMissingDemonstrationFilePlaysTheReplayRecordAndTheTitleReturnsAfterItsClear) {
+  Harness h;
+  const TStageData stage = ClearStage();
+  h.LoadStage(stage);  // recorded into the replay record
+  h.Frames(5);
+  h.Form.Title1Click();  // a single stage: no question
+  EXPECT_TRUE(h.Platform.Questions.empty());
+  EXPECT_EQ(h.Form.GameState, gsTitle);
+
+  StepUntilState(h, gsReady, 600);
+  EXPECT_EQ(h.Form.DemoNo, 1);
+  EXPECT_EQ(h.Form.CurrentFile, h.Form.DemoFileName(1));
+  EXPECT_EQ(h.Form.Stage.Map, stage.Map);  // not the file-not-found field
+  EXPECT_EQ(h.Form.FieldBmp, FieldPicture(h, stage.Map));
+  EXPECT_TRUE(h.Platform.Messages.empty());
+
+  // The demonstration clears its stage; 3.2 s later the title is back with the
+  // score board cleared, and the next demonstration follows 10 s after that.
+  const std::uint32_t tClear = StepUntilState(h, gsClear);
+  EXPECT_FALSE(h.Form.Replaying);
+  EXPECT_GT(h.Form.Player.Score, 0);
+  const std::uint32_t tTitle = StepUntilState(h, gsTitle);
+  EXPECT_GT(tTitle - tClear, 3200u);
+  EXPECT_LE(tTitle - tClear, 3224u);
+  EXPECT_FALSE(h.Form.Playing);
+  EXPECT_EQ(h.Form.Player.Score, 0);
+  // The title's 10 s run from its first step after the demonstration gave way.
+  const std::uint32_t tNext = StepUntilState(h, gsReady, 600);
+  EXPECT_GT(tNext - tTitle, 10000u);
+  EXPECT_LE(tNext - tTitle, 10048u);
+  EXPECT_EQ(h.Form.DemoNo, 2);
+}
+
+// ---------------------------------------------------------------------------
+// READY, GO!!, play
+
+TEST(Shell, ReadyLastsOneSecondThenGoOnePointTwoSecondsThenPlay) {
+  Harness h;
+  h.LoadStage(ClearStage(60));
+  EXPECT_EQ(h.Form.GameState, gsReady);
+  EXPECT_EQ(h.Form.GameMode, gmSingle);
+  EXPECT_TRUE(h.Form.Playing);
+  EXPECT_EQ(h.Form.StageNo, 0);
+  EXPECT_EQ(h.Form.TimeLeft, 61);
+  EXPECT_EQ(h.Form.Status.TimeLab.Caption(), "60");
+  const std::uint32_t t0 = h.Platform.Now;
+
+  // READY: the creatures are frozen; FrameCount counts two per frame.
+  h.Frames(10);
+  EXPECT_EQ(h.Form.GameState, gsReady);
+  EXPECT_FALSE(h.Form.Player.Active);
+  EXPECT_EQ(h.Form.Player.PixelX, 0);
+  EXPECT_EQ(h.Form.FrameCount, 20);
+  EXPECT_FALSE(h.Platform.TimerRunning);
+
+  const std::uint32_t tGo = StepUntilState(h, gsGo);
+  EXPECT_GT(tGo - t0, 1000u);
+  EXPECT_LE(tGo - t0, 1024u);
+  // The step that ends READY already moves the creatures, counts from 0 again,
+  // starts the countdown and plays "pokopoko".
+  EXPECT_TRUE(h.Form.Player.Active);
+  EXPECT_EQ(h.Form.Player.PixelX, 2);
+  EXPECT_EQ(h.Form.FrameCount, 1);
+  EXPECT_TRUE(h.Platform.TimerRunning);
+  EXPECT_EQ(h.Platform.TimerNextDue, tGo + 1000);
+  EXPECT_TRUE(StepPlayed(h.Platform, "pokopoko.wav"));
+
+  const std::uint32_t tPlay = StepUntilState(h, gsPlay);
+  EXPECT_GT(tPlay - tGo, 1200u);
+  EXPECT_LE(tPlay - tGo, 1224u);
+  EXPECT_EQ(h.Form.TimeLeft, 60);  // one tick fell into GO!!
+  EXPECT_TRUE(h.Form.Playing);
+}
+
+TEST(Shell, TheFrameThatEndsReadyShowsReadyUnderGoAndTheFrameThatEndsGoStillShowsGo) {
+  Harness h;
+  h.LoadStage(ClearStage());
+  StepUntilState(h, gsGo);
+  const Bitmap& frame = h.Form.FrameBmp;
+  const Bitmap& field = h.Form.FieldBmp;
+  // READY's column 7 is opaque where GO!!'s (strip column 207) is white, and
+  // GO!!'s column 15 is opaque where READY's is white.
+  for (int v = 0; v < 24; ++v) {
+    EXPECT_EQ(frame.At(76 + 7, 148 + v), SignPixel(0, 7, v));
+    EXPECT_EQ(frame.At(76 + 15, 148 + v), SignPixel(1, 15, v));
+    EXPECT_EQ(frame.At(76 + 0, 148 + v), SignPixel(1, 0, v));  // GO!! drawn over READY
+  }
+  h.Frames(1);  // GO!! alone: READY's pixels are gone
+  for (int v = 0; v < 24; ++v) {
+    EXPECT_EQ(frame.At(76 + 7, 148 + v), field.At(76 + 7, 148 + v));
+    EXPECT_EQ(frame.At(76 + 0, 148 + v), SignPixel(1, 0, v));
+  }
+  StepUntilState(h, gsPlay);
+  EXPECT_EQ(frame.At(76, 148), SignPixel(1));
+  EXPECT_EQ(frame.At(274, 171), SignPixel(1, 198, 23));
+  h.Frames(1);
+  EXPECT_EQ(frame.At(76, 148), field.At(76, 148));
+  EXPECT_EQ(frame.At(274, 171), field.At(274, 171));
+}
+
+// ---------------------------------------------------------------------------
+// Losing and regaining the focus
+
+TEST(Shell, LosingTheFocusInPlayShowsPauseAndStopsEverythingUntilItComesBack) {
+  Harness h;
+  h.LoadStage(LoopStage(60));
+  h.SkipToPlay();
+  h.Frames(60);
+  const std::int32_t time = h.Form.TimeLeft;
+  const std::int32_t x = h.Form.Player.PixelX, y = h.Form.Player.PixelY;
+  const std::int32_t frames = h.Form.FrameCount;
+  const long shown = h.Platform.FramesShown;
+
+  h.Form.AppDeactivate();
+  EXPECT_EQ(h.Form.GameState, gsPlay);
+  EXPECT_FALSE(h.Form.Playing);
+  EXPECT_FALSE(h.Form.Running);
+  EXPECT_EQ(h.Platform.FramesShown, shown + 1);  // the PAUSE sign went to the screen
+  EXPECT_EQ(h.Form.FrameBmp.At(76, 148), SignPixel(2));
+  EXPECT_EQ(h.Form.FrameBmp.At(275, 171), SignPixel(2, 199, 23));
+  const Bitmap paused = h.Form.FrameBmp;
+
+  h.Frames(150);  // 3.6 s: timer ticks arrive but do not count
+  EXPECT_EQ(h.Form.TimeLeft, time);
+  EXPECT_EQ(h.Form.Player.PixelX, x);
+  EXPECT_EQ(h.Form.Player.PixelY, y);
+  EXPECT_EQ(h.Form.FrameCount, frames);
+  EXPECT_EQ(h.Form.FrameBmp, paused);
+  EXPECT_EQ(h.Form.GameState, gsPlay);
+
+  h.Form.AppActivate();
+  EXPECT_TRUE(h.Form.Playing);
+  EXPECT_TRUE(h.Form.Running);
+  h.Frames(50);
+  EXPECT_LT(h.Form.TimeLeft, time);
+  EXPECT_GE(h.Form.TimeLeft, time - 2);
+  EXPECT_NE(h.Form.FrameCount, frames);
+  EXPECT_NE(h.Form.FrameBmp.At(76, 148), SignPixel(2));
+}
+
+TEST(Shell, LosingTheFocusOnTheTitleHoldsTheDemonstrationsUntilItComesBack) {
+  Harness h;
+  StepUntilState(h, gsTitle);
+  h.Frames(100);
+  h.Form.AppDeactivate();
+  EXPECT_TRUE(h.Form.DemoHeld);
+  EXPECT_FALSE(h.Form.Running);
+  EXPECT_EQ(h.Form.GameState, gsTitle);
+  h.Frames(1100);  // 26 s
+  EXPECT_EQ(h.Form.DemoNo, 0);
+  EXPECT_EQ(h.Form.GameState, gsTitle);
+
+  h.Form.AppActivate();
+  EXPECT_FALSE(h.Form.DemoHeld);
+  EXPECT_TRUE(h.Form.Running);
+  const std::uint32_t t = h.Platform.Now;
+  const std::uint32_t tDemo = StepUntilState(h, gsReady, 500);
+  EXPECT_LE(tDemo - t, 10024u);
+  EXPECT_EQ(h.Form.DemoNo, 1);
+}
+
+TEST(Shell, LosingTheFocusDuringADemonstrationEndsItWithTheScoreBoardCleared) {
+  Harness h;
+  StepUntilState(h, gsReady, 600);  // the first demonstration
+  h.SkipToPlay();
+  h.Form.Player.Score = 700;
+  h.Form.Player.Lives = 2;
+  h.Form.TimeLeft = 9;
+  h.Form.TimeLimited = true;
+  h.Form.AppDeactivate();
+  EXPECT_EQ(h.Form.GameMode, gmTitle);
+  EXPECT_EQ(h.Form.GameState, gsTitle);
+  EXPECT_FALSE(h.Form.Playing);
+  EXPECT_FALSE(h.Form.Running);
+  EXPECT_TRUE(h.Form.DemoHeld);
+  EXPECT_EQ(h.Form.Player.Score, 0);
+  EXPECT_EQ(h.Form.Player.Lives, 0);
+  EXPECT_EQ(h.Form.TimeLeft, 0);
+  EXPECT_FALSE(h.Form.TimeLimited);
+  EXPECT_EQ(h.Form.Status.ScoreLab.Caption(), "0");
+  EXPECT_EQ(h.Form.Status.LifeLab.Caption(), "0");
+  h.Frames(1);
+  EXPECT_EQ(h.Form.FrameBmp, h.Form.TitleBmp);
+  EXPECT_EQ(h.Form.Status.TimeLab.Caption(), "0");
+}
+
+TEST(Shell, LosingTheFocusDuringReadyGoOrTheDyingAnimationChangesNothing) {
+  Harness h;
+  h.LoadStage(CatchStage());
+  h.Frames(3);
+  auto deactivateAndCheck = [&](int state) {
+    ASSERT_EQ(h.Form.GameState, state);
+    const bool playing = h.Form.Playing;
+    h.Form.AppDeactivate();
+    EXPECT_EQ(h.Form.GameState, state);
+    EXPECT_EQ(h.Form.Playing, playing);
+    EXPECT_TRUE(h.Form.Running);
+    EXPECT_FALSE(h.Form.DemoHeld);
+    EXPECT_EQ(h.Form.GameMode, gmSingle);
+  };
+  deactivateAndCheck(gsReady);
+  StepUntilState(h, gsGo);
+  h.Frames(2);
+  deactivateAndCheck(gsGo);
+  // The sequence runs on into play, unpaused.
+  StepUntilState(h, gsPlay);
+  h.Frames(1);
+  EXPECT_TRUE(h.Form.Playing);
+  StepUntilState(h, gsDying);
+  h.Frames(1);
+  deactivateAndCheck(gsDying);
+  EXPECT_EQ(StepUntilState(h, gsLost) > 0, true);
+}
+
+// ---------------------------------------------------------------------------
+// The Game menu's questions
+
+namespace {
+
+// A platform that notes the last sound heard when a question comes up.
+struct AskingPlatform : VirtualPlatform {
+  using VirtualPlatform::VirtualPlatform;
+  bool AskQuestion(const std::string& text) override {
+    soundBefore.push_back(AllSounds.empty() ? std::string() : AllSounds.back());
+    return VirtualPlatform::AskQuestion(text);
+  }
+  std::vector<std::string> soundBefore;
+};
+
+struct AskingShell {
+  AskingShell() {
+    std::random_device rd;
+    dir = fs::temp_directory_path() / ("quillane-ask-" + std::to_string(rd()));
+    fs::create_directories(dir / "system/stages");
+    fs::create_directories(dir / "system/demos");
+    WriteStageFile(dir / "system/stages/001.qst", LoopStage(200));
+    WriteStageFile(dir / "single.qst", ClearStage());
+    form.FormCreate(dir.string() + "/", "");
+    platform.RecordAllSounds = true;
+  }
+  ~AskingShell() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) platform.Step(form);
+  }
+  void StepsToState(int state) {
+    for (int i = 0; i < 3000 && form.GameState != state; ++i) platform.Step(form);
+    ASSERT_EQ(form.GameState, state);
+  }
+  fs::path dir;
+  PatternPictures pictures;
+  AskingPlatform platform{pictures};
+  TForm1 form{platform};
+};
+
+}  // namespace
+
+TEST(Shell, DuringAGameTheCommandsPlayReverseAskAndOnCancelChangeNothing) {
+  struct Command {
+    const char* question;
+    void (TForm1::*click)();
+  };
+  const Command commands[] = {
+      {"現在のゲームをやめてステージをロードしますか？", &TForm1::Load1Click},
+      {"最初のステージからやり直しになります。よろしいですか？", &TForm1::GameStart1Click},
+      {"タイトル画面に戻ります。よろしいですか？", &TForm1::Title1Click},
+  };
+  for (const Command& c : commands) {
+    SCOPED_TRACE(c.question);
+    AskingShell s;
+    s.form.GameStart1Click();
+    s.StepsToState(gsPlay);
+    s.Steps(20);
+    s.form.Player.Score = 1234;
+    s.form.Player.Lives = 2;
+
+    const TStageData stage = s.form.Stage;
+    const std::int32_t time = s.form.TimeLeft;
+    const std::size_t sounds = s.platform.AllSounds.size();
+    s.platform.QuestionAnswers.push_back(false);
+    (s.form.*c.click)();
+    ASSERT_EQ(s.platform.Questions.size(), 1u);
+    EXPECT_EQ(s.platform.Questions[0], c.question);
+    EXPECT_EQ(s.platform.soundBefore[0], "reverse.wav");
+    EXPECT_EQ(s.platform.AllSounds.size(), sounds + 1);  // the cue and nothing else
+    EXPECT_TRUE(s.platform.FileDialogs.empty());
+    EXPECT_EQ(s.form.GameMode, gmGame);
+    EXPECT_EQ(s.form.GameState, gsPlay);
+    EXPECT_TRUE(s.form.Playing);
+    EXPECT_EQ(s.form.StageNo, 1);
+    EXPECT_EQ(s.form.Player.Score, 1234);
+    EXPECT_EQ(s.form.Player.Lives, 2);
+    EXPECT_EQ(s.form.TimeLeft, time);
+    EXPECT_EQ(s.form.Stage, stage);
+    s.Steps(5);  // the game goes on
+    EXPECT_EQ(s.form.GameState, gsPlay);
+
+    s.platform.QuestionAnswers.push_back(true);
+    s.platform.FileAnswers.push_back((s.dir / "single.qst").string());
+    (s.form.*c.click)();
+    ASSERT_EQ(s.platform.Questions.size(), 2u);
+    EXPECT_EQ(s.platform.Questions[1], c.question);
+    EXPECT_EQ(s.platform.soundBefore[1], "reverse.wav");
+    if (c.click == &TForm1::Load1Click) {
+      EXPECT_EQ(s.form.GameMode, gmSingle);
+      EXPECT_EQ(s.form.GameState, gsReady);
+      EXPECT_EQ(s.form.CurrentFile, (s.dir / "single.qst").string());
+      EXPECT_EQ(s.form.Player.Score, 0);
+    } else if (c.click == &TForm1::GameStart1Click) {
+      EXPECT_EQ(s.form.GameMode, gmGame);
+      EXPECT_EQ(s.form.GameState, gsReady);
+      EXPECT_EQ(s.form.StageNo, 1);
+      EXPECT_EQ(s.form.Player.Lives, 3);
+      EXPECT_EQ(s.form.Player.Score, 0);
+    } else {
+      EXPECT_EQ(s.form.GameMode, gmTitle);
+      EXPECT_EQ(s.form.GameState, gsTitle);
+      EXPECT_FALSE(s.form.Playing);
+      EXPECT_EQ(s.form.Player.Score, 0);
+    }
+  }
+}
+
+TEST(Shell, OutsideAGameTheCommandsActAtOnceWithoutSoundOrQuestion) {
+  AskingShell s;
+  s.Steps(3);
+  s.form.Title1Click();  // from the opening
+  EXPECT_EQ(s.form.GameState, gsTitle);
+  s.platform.FileAnswers.push_back((s.dir / "single.qst").string());
+  s.form.Load1Click();  // from the title
+  EXPECT_EQ(s.form.GameMode, gmSingle);
+  s.StepsToState(gsPlay);
+  s.form.GameStart1Click();  // from a single stage
+  EXPECT_EQ(s.form.GameMode, gmGame);
+  s.form.Title1Click();  // in a game: asks (OK)
+  EXPECT_EQ(s.platform.Questions.size(), 1u);
+  s.platform.FileAnswers.push_back((s.dir / "single.qst").string());
+  s.form.Load1Click();
+  s.Steps(3);
+  s.form.Title1Click();  // from a single stage
+  EXPECT_EQ(s.form.GameState, gsTitle);
+  s.StepsToState(gsReady);  // a demonstration
+  s.platform.FileAnswers.push_back((s.dir / "single.qst").string());
+  s.form.Load1Click();  // replaces it
+  EXPECT_EQ(s.form.GameMode, gmSingle);
+  EXPECT_FALSE(s.form.Replaying);
+  s.form.Reset1Click();
+  EXPECT_EQ(s.form.GameState, gsReady);
+
+  EXPECT_EQ(s.platform.Questions.size(), 1u);
+  EXPECT_EQ(std::count(s.platform.AllSounds.begin(), s.platform.AllSounds.end(), "reverse.wav"), 1);
+
+  // Exit in a game ends the program without a question.
+  s.form.GameStart1Click();
+  s.form.Exit1Click();
+  EXPECT_TRUE(s.platform.QuitRequested);
+  EXPECT_EQ(s.platform.Questions.size(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// How a stage ends in a game
+
+TEST(Shell, AClearInAGameChecksTheBonusFrom1800MsAndStartsTheNextStageAt3200Ms) {
+  Harness h;
+  WriteGameStage(h, 1, ClearStage(300));
+  const TStageData second = MakeStage({"70 17 19 20 21 22 18"}, 45);
+  WriteGameStage(h, 2, second);
+  h.Form.GameStart1Click();
+  EXPECT_EQ(h.Form.Player.Lives, 3);
+  EXPECT_EQ(h.Form.Status.StageLab.Caption(), "1");
+
+  const std::uint32_t tClear = StepUntilState(h, gsClear);
+  const std::int32_t time = h.Form.TimeLeft;
+  // Four symbols, the time bonus and the stage bonus: a score between 10000 and
+  // 29999, which earns the first extra life, but only at the bonus check.
+  EXPECT_EQ(h.Form.Player.Score, 4 * 1000 + 30 * time + 1 * 1000);
+  ASSERT_GE(h.Form.Player.Score, 10000);
+  EXPECT_EQ(h.Form.Player.Lives, 3);
+  EXPECT_FALSE(h.Form.Player.Active);
+  for (int i = 1; i <= 10; ++i) EXPECT_TRUE(h.Form.Enemies[i].Erased);
+
+  const std::uint32_t tLife = StepUntil(h, [&] { return h.Form.Player.Lives == 4; });
+  EXPECT_GT(tLife - tClear, 1800u);
+  EXPECT_LE(tLife - tClear, 1824u);
+  EXPECT_EQ(h.Form.Status.LifeLab.Caption(), "4");
+  EXPECT_EQ(h.Form.GameState, gsClear);
+  EXPECT_EQ(h.Form.TimeLeft, time);  // no countdown during CLEAR!
+
+  const std::uint32_t tNext = StepUntilState(h, gsReady);
+  EXPECT_GT(tNext - tClear, 3200u);
+  EXPECT_LE(tNext - tClear, 3224u);
+  EXPECT_EQ(h.Form.StageNo, 2);
+  EXPECT_EQ(h.Form.GameMode, gmGame);
+  EXPECT_EQ(h.Form.Stage.Map, second.Map);
+  EXPECT_EQ(h.Form.TimeLeft, 46);
+  EXPECT_EQ(h.Form.Player.Lives, 4);
+  EXPECT_EQ(h.Form.Status.StageLab.Caption(), "2");
+}
+
+TEST(Shell, ASingleStageClearLeavesClearOnTheScreen) {
+  Harness h;
+  h.LoadStage(ClearStage());
+  StepUntilState(h, gsClear);
+  h.Frames(300);
+  EXPECT_EQ(h.Form.GameState, gsClear);
+  EXPECT_EQ(h.Form.GameMode, gmSingle);
+  EXPECT_TRUE(h.Form.Playing);
+  EXPECT_EQ(h.Form.FrameBmp.At(76, 148), SignPixel(3));
+  EXPECT_EQ(h.Form.Player.Lives, 0);  // no extra life outside a game
+}
+
+TEST(Shell, AFallCostsALifeOneSecondLaterAndTheLastLifeEndsInGameOver) {
+  Harness h;
+  WriteGameStage(h, 1, PitStage());
+  h.Form.GameStart1Click();
+  // The player falls while it moves; the next step sees it, stops the countdown
+  // and starts the second that the fall costs.
+  const std::uint32_t tFall = StepUntil(h, [&] { return h.Form.Player.Fallen; });
+  EXPECT_EQ(h.Form.GameState, gsPlay);
+  EXPECT_EQ(h.Form.Player.Lives, 3);
+  h.Frames(1);
+  EXPECT_FALSE(h.Platform.TimerRunning);
+  const std::int32_t time = h.Form.TimeLeft;
+  h.Frames(30);
+  EXPECT_EQ(h.Form.TimeLeft, time);
+
+  const std::uint32_t tRestart = StepUntilState(h, gsReady);
+  EXPECT_GT(tRestart - tFall, 1024u);
+  EXPECT_LE(tRestart - tFall, 1048u);
+  EXPECT_EQ(h.Form.Player.Lives, 2);
+  EXPECT_EQ(h.Form.Status.LifeLab.Caption(), "2");
+  EXPECT_FALSE(h.Form.Player.Fallen);
+  EXPECT_EQ(h.Form.StageNo, 1);
+
+  h.Form.Player.Lives = 1;
+  const std::uint32_t tFall2 = StepUntil(h, [&] { return h.Form.Player.Fallen; });
+  const std::uint32_t tOver = StepUntilState(h, gsFallGameOver);
+  EXPECT_GT(tOver - tFall2, 1024u);
+  EXPECT_LE(tOver - tFall2, 1048u);
+  EXPECT_EQ(h.Form.Player.Lives, 0);
+  EXPECT_TRUE(h.Form.Playing);
+  h.Frames(10);
+  EXPECT_FALSE(h.Form.Player.Fallen);  // counts as not fallen again
+  EXPECT_EQ(h.Form.FrameBmp.At(26, 148), Pattern(kGameOverPic, 0, 0));
+
+  const std::uint32_t tGameOver = StepUntilState(h, gsGameOver);
+  EXPECT_GT(tGameOver - tOver, 4000u);
+  EXPECT_LE(tGameOver - tOver, 4024u);
+  EXPECT_FALSE(h.Form.Playing);
+  EXPECT_EQ(h.Form.GameMode, gmTitle);
+  // The next 4 s are timed from the first step of the frozen GAMEOVER.
+  const std::uint32_t tTitle = StepUntilState(h, gsTitle);
+  EXPECT_GT(tTitle - tGameOver, 4000u);
+  EXPECT_LE(tTitle - tGameOver, 4048u);
+  h.Frames(1);  // the title picture follows in the next step
+  EXPECT_EQ(h.Form.FrameBmp, h.Form.TitleBmp);
+}
+
+TEST(Shell, CaughtThePlayerShrinksThroughFrames21To31WithAHalfSecondHoldAt22) {
+  Harness h;
+  WriteGameStage(h, 1, CatchStage());
+  h.Form.GameStart1Click();
+  StepUntilState(h, gsDying);
+  EXPECT_EQ(h.Form.Player.Frame, 21);
+  EXPECT_FALSE(h.Form.Playing);
+  EXPECT_FALSE(h.Platform.TimerRunning);
+  EXPECT_TRUE(StepPlayed(h.Platform, "ninten.wav"));
+
+  std::vector<int> drawn;
+  std::uint32_t tLast = 0;
+  while (h.Form.GameState == gsDying && drawn.size() < 20) {
+    const int f = h.Form.Player.Frame;
+    tLast = h.Platform.Now;
+    h.Platform.Step(h.Form);
+    drawn.push_back(f);
+    // The dying frame shows that frame of the player, on top of everything.
+    const int px = h.Form.Player.PixelX, py = h.Form.Player.PixelY;
+    EXPECT_EQ(h.Form.FrameBmp.At(px + 3, py + 5), Pattern(kPlayerPic, f * 32 + 3, 5)) << "frame " << f;
+    EXPECT_EQ(h.Platform.Held, f == 22) << "frame " << f;
+    EXPECT_EQ(StepPlayed(h.Platform, "over.wav"), f == 22) << "frame " << f;
+  }
+  EXPECT_EQ(drawn, (std::vector<int>{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}));
+  EXPECT_EQ(h.Form.GameState, gsLost);
+  EXPECT_EQ(h.Form.Player.Frame, 31);
+  EXPECT_NE(h.Form.FrameBmp.At(76, 148), SignPixel(4));  // time is left: no TIMEUP
+
+  const std::uint32_t tRestart = StepUntilState(h, gsReady);
+  EXPECT_GT(tRestart - tLast, 1000u);
+  EXPECT_LE(tRestart - tLast, 1024u);
+  EXPECT_EQ(h.Form.Player.Lives, 2);
+  EXPECT_EQ(h.Form.GameMode, gmGame);
+  EXPECT_EQ(h.Form.StageNo, 1);
+
+  // The last life: GAMEOVER over the frozen field for 4 s, then the title.
+  h.Form.Player.Lives = 1;
+  StepUntilState(h, gsLost);
+  const std::uint32_t tOver = StepUntilState(h, gsGameOver);
+  EXPECT_EQ(h.Form.Player.Lives, 0);
+  EXPECT_EQ(h.Form.FrameBmp.At(26, 148), Pattern(kGameOverPic, 0, 0));
+  const std::uint32_t tTitle = StepUntilState(h, gsTitle);
+  EXPECT_GT(tTitle - tOver, 4000u);
+  EXPECT_LE(tTitle - tOver, 4048u);
+  EXPECT_EQ(h.Form.GameMode, gmTitle);
+}
+
+TEST(Shell, ClearingStage30ShowsTheAllClearWindowAndReturnsToTheTitle) {
+  Harness h;
+  for (int n = 1; n <= 30; ++n) WriteGameStage(h, n, ClearStage());
+  // Stage 31 is never read, however broken its file.
+  std::ofstream(h.Dir / "system/stages/031.qst") << "short";
+  h.Platform.RecordAllSounds = true;
+  h.Form.GameStart1Click();
+  for (int n = 1; n <= 30; ++n) {
+    ASSERT_EQ(h.Form.StageNo, n);
+    ASSERT_EQ(h.Form.Status.StageLab.Caption(), std::to_string(n));
+    StepUntilState(h, gsClear);
+    if (n < 30) StepUntilState(h, gsReady);
+  }
+  StepUntil(h, [&] { return h.Platform.AllClearShown > 0; });
+  EXPECT_EQ(h.Platform.AllClearShown, 1);
+  EXPECT_TRUE(Contains(h.Platform.AllSounds, "final.wav"));
+  EXPECT_EQ(h.Form.StageNo, 31);
+  EXPECT_EQ(h.Form.GameMode, gmTitle);
+  EXPECT_EQ(h.Form.GameState, gsTitle);
+  EXPECT_FALSE(h.Form.Playing);
+  EXPECT_EQ(h.Form.Player.Score, 0);
+  EXPECT_TRUE(h.Platform.Questions.empty());
+  EXPECT_TRUE(h.Platform.Messages.empty());
+  h.Frames(5);
+  EXPECT_EQ(h.Form.FrameBmp, h.Form.TitleBmp);
+  EXPECT_EQ(h.Form.StageNo, 31);
+  EXPECT_EQ(h.Platform.AllClearShown, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Stage files
+
+TEST(Shell, AMissingStageFileStartsOnTheFileNotFoundFieldWithTheRestOfTheStageBefore) {
+  Harness h;
+  TStageData before = MakeStage({"17"}, 77, {TEnemyStart{2, 4, 4}});
+  before.Designer.Assign("someone");
+  h.LoadStage(before);
+  h.Frames(3);
+  h.Form.Title1Click();
+  h.Form.GameStart1Click();  // there is no 001.qst
+  EXPECT_EQ(h.Form.GameState, gsReady);
+  EXPECT_EQ(h.Form.GameMode, gmGame);
+  EXPECT_TRUE(h.Platform.Messages.empty());
+  for (int x = 1; x <= 11; ++x)
+    for (int y = 1; y <= 10; ++y) {
+      const int want = y == 5 && x >= 5 && x <= 7 ? 74 + x - 5 : 70;
+      EXPECT_EQ(MapGet(h.Form.Stage.Map, x, y), want) << x << "," << y;
+    }
+  EXPECT_EQ(h.Form.Stage.TimeLimit, 77);
+  EXPECT_EQ(h.Form.TimeLeft, 78);
+  EXPECT_EQ(h.Form.Stage.EnemyCount, 1);
+  EXPECT_EQ(h.Form.Stage.EnemyStarts[0], (TEnemyStart{2, 4, 4}));
+  EXPECT_EQ(h.Form.Stage.Designer.Text(), "someone");
+  // The banner is drawn from the sheet's columns 160 to 255 of row 3.
+  for (int u = 0; u < 96; u += 5)
+    EXPECT_EQ(h.Form.FieldBmp.At(128 + u, 140), Pattern(kPanelPic, 160 + u, 96 + 12));
+}
+
+TEST(Shell, AStageFileShorterThanARecordIsReportedByNameAndNothingChanges) {
+  Harness h;
+  WriteGameStage(h, 1, LoopStage(60));
+  h.Form.GameStart1Click();
+  h.SkipToPlay();
+  h.Frames(5);
+
+  const fs::path cut = h.Dir / "cut.qst";
+  WriteStageFile(cut, ClearStage());
+  fs::resize_file(cut, 271);
+  const TStageData stage = h.Form.Stage;
+  const std::int32_t time = h.Form.TimeLeft;
+  h.Platform.FileAnswers.push_back(cut.string());
+  h.Form.Load1Click();  // asked, and OK
+  ASSERT_EQ(h.Platform.Messages.size(), 1u);
+  EXPECT_EQ(h.Platform.Messages[0].rfind("error: ", 0), 0u);
+  EXPECT_NE(h.Platform.Messages[0].find(cut.string()), std::string::npos);
+  EXPECT_EQ(h.Form.Stage, stage);
+  EXPECT_EQ(h.Form.GameMode, gmGame);
+  EXPECT_EQ(h.Form.GameState, gsPlay);
+  EXPECT_TRUE(h.Form.Playing);
+  EXPECT_EQ(h.Form.StageNo, 1);
+  EXPECT_EQ(h.Form.TimeLeft, time);
+  EXPECT_EQ(h.Form.CurrentFile, "");
+  EXPECT_FALSE(h.Platform.MenuEnabled[static_cast<int>(MenuItem::Reset1)]);
+  h.Frames(5);
+  EXPECT_EQ(h.Form.GameState, gsPlay);
+
+  // Reset of a loaded stage whose file has been cut short since.
+  const fs::path good = h.Dir / "good.qst";
+  WriteStageFile(good, LoopStage(90));
+  h.Platform.FileAnswers.push_back(good.string());
+  h.Form.Load1Click();
+  h.SkipToPlay();
+  h.Frames(5);
+  fs::resize_file(good, 100);
+  const TStageData loaded = h.Form.Stage;
+  const std::int32_t loadedTime = h.Form.TimeLeft;
+  h.Form.Reset1Click();
+  ASSERT_EQ(h.Platform.Messages.size(), 2u);
+  EXPECT_NE(h.Platform.Messages[1].find(good.string()), std::string::npos);
+  EXPECT_EQ(h.Form.Stage, loaded);
+  EXPECT_EQ(h.Form.GameState, gsPlay);
+  EXPECT_EQ(h.Form.GameMode, gmSingle);
+  EXPECT_TRUE(h.Form.Playing);
+  EXPECT_TRUE(h.Form.TimeLimited);
+  EXPECT_EQ(h.Form.TimeLeft, loadedTime);
+
+  // A file longer than a record loads as its first 272 bytes.
+  const fs::path longer = h.Dir / "longer.qst";
+  WriteStageFile(longer, ClearStage(33));
+  std::ofstream(longer, std::ios::binary | std::ios::app) << std::string(28, '\xEE');
+  h.Platform.FileAnswers.push_back(longer.string());
+  h.Form.Load1Click();
+  EXPECT_EQ(h.Platform.Messages.size(), 2u);
+  EXPECT_EQ(h.Form.Stage, ClearStage(33));
+  EXPECT_EQ(h.Form.GameState, gsReady);
+}
+
+// ---------------------------------------------------------------------------
+// The countdown
+
+TEST(Shell, RunningOutOfTimeOnATimedStageShowsTimeUpForASecond) {
+  Harness h;
+  h.LoadStage(LoopStage(3));
+  EXPECT_EQ(h.Form.TimeLeft, 4);
+  EXPECT_TRUE(h.Form.TimeLimited);
+  EXPECT_EQ(h.Form.Status.TimeLab.Caption(), "3");
+  StepUntil(h, [&] { return h.Form.TimeLeft == 0; });
+  // The loss comes in the very step whose tick brought the time to 0.
+  EXPECT_EQ(h.Form.GameState, gsDying);
+  EXPECT_EQ(h.Form.Status.TimeLab.Caption(), "0");
+
+  const std::uint32_t tLost = StepUntilState(h, gsLost);
+  EXPECT_EQ(h.Form.FrameBmp.At(76, 148), SignPixel(4));
+  h.Frames(20);
+  EXPECT_EQ(h.Form.FrameBmp.At(76, 148), SignPixel(4));
+  // Alone, nothing follows; one second on the field is composed again over the sign.
+  const std::uint32_t tWiped = StepUntil(h, [&] { return h.Form.FrameBmp.At(76, 148) != SignPixel(4); });
+  EXPECT_GT(tWiped - tLost, 1000u);
+  EXPECT_LE(tWiped - tLost, 1024u);
+  EXPECT_EQ(h.Form.FrameBmp.At(76, 148), h.Form.FieldBmp.At(76, 148));
+  h.Frames(100);
+  EXPECT_EQ(h.Form.GameState, gsLost);
+  EXPECT_EQ(h.Form.GameMode, gmSingle);
+  EXPECT_EQ(h.Form.FrameBmp.At(76, 148), h.Form.FieldBmp.At(76, 148));
+}
+
+TEST(Shell, WithoutATimeLimitTheCountdownGoesBelowZeroAndTheCounterSeemsToCountUp) {
+  for (int limit : {0, -5}) {
+    SCOPED_TRACE(limit);
+    Harness h;
+    h.LoadStage(LoopStage(limit));
+    EXPECT_FALSE(h.Form.TimeLimited);
+    EXPECT_EQ(h.Form.TimeLeft, limit + 1);
+    StepUntil(h, [&] { return h.Form.TimeLeft == limit - 2; });
+    EXPECT_EQ(h.Form.GameState, gsPlay);
+    EXPECT_TRUE(h.Form.Playing);
+    EXPECT_EQ(h.Form.Status.TimeLab.Caption(), std::to_string(limit - 2));
+    // The digits alone, without the minus sign.
+    TBitmapLabel& lab = h.Form.Status.TimeLab;
+    for (int i = 0; i < 3; ++i) lab.Paint();
+    EXPECT_EQ(lab.Width, 8 * static_cast<int>(std::to_string(2 - limit).size()));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Menu items that change their enabling
+
+TEST(Shell, ResetReplayAndReplayLoadAreEnabledAsTheGameGoesOn) {
+  Harness h;
+  auto enabled = [&](MenuItem m) { return h.Platform.MenuEnabled[static_cast<int>(m)]; };
+  EXPECT_FALSE(enabled(MenuItem::Reset1));
+  EXPECT_FALSE(enabled(MenuItem::Replay2));
+  EXPECT_TRUE(enabled(MenuItem::Load2));
+
+  h.Form.Reset1Click();  // nothing placed yet: nothing happens
+  EXPECT_EQ(h.Form.GameState, gsOpening);
+  EXPECT_FALSE(h.Form.Playing);
+
+  h.LoadStage(ClearStage());
+  EXPECT_TRUE(enabled(MenuItem::Reset1));
+  EXPECT_TRUE(enabled(MenuItem::Replay2));
+  EXPECT_TRUE(enabled(MenuItem::Load2));
+
+  h.Form.Title1Click();
+  h.Frames(1);
+  EXPECT_TRUE(enabled(MenuItem::Reset1));  // the title leaves it alone
+  EXPECT_FALSE(enabled(MenuItem::Replay2));
+  EXPECT_TRUE(enabled(MenuItem::Load2));
+
+  h.Form.GameStart1Click();
+  EXPECT_FALSE(enabled(MenuItem::Reset1));
+  EXPECT_FALSE(enabled(MenuItem::Replay2));
+  EXPECT_FALSE(enabled(MenuItem::Load2));
+  h.Frames(100);
+  EXPECT_FALSE(enabled(MenuItem::Load2));
+
+  h.Form.Title1Click();  // asked, and OK
+  h.Frames(1);
+  EXPECT_FALSE(enabled(MenuItem::Reset1));
+  EXPECT_FALSE(enabled(MenuItem::Replay2));
+  EXPECT_TRUE(enabled(MenuItem::Load2));
+
+  TReplayData replay;
+  replay.Stage = ClearStage();
+  const fs::path file = h.Dir / "play.qrp";
+  WriteReplayFile(file, replay);
+  h.Platform.FileAnswers.push_back(file.string());
+  h.Form.Load2Click();
+  EXPECT_TRUE(h.Form.Replaying);
+  EXPECT_TRUE(enabled(MenuItem::Reset1));
+  EXPECT_TRUE(enabled(MenuItem::Replay2));
+  EXPECT_TRUE(enabled(MenuItem::Load2));
+}
