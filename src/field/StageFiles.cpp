@@ -151,6 +151,11 @@ void TForm1::Load1Click() {
 
 void TForm1::Reset1Click() {
   if (!CreaturesPlaced) return;
+  // As with Load: a file that cannot be read is reported before the running play
+  // loses its mode, score board and countdown.
+  TStageData scratch;
+  const ReadResult check = PeekStageFile(CurrentFile, scratch);
+  if (check == ReadResult::Short || check == ReadResult::Unreadable) return;
   GameMode = gmSingle;
   Player.ResetScoreBoard();
   StartStage(false, CurrentFile);
