@@ -3,6 +3,7 @@
 // stage ends (clear, fall, caught, time up) in a game and alone.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -350,14 +351,27 @@ TEST(Shell, LosingTheFocusDuringReadyGoOrTheDyingAnimationChangesNothing) {
 
 namespace {
 
-// A platform that notes the last sound heard when a question comes up.
+// A platform that notes the last sound heard when a question comes up, can
+// answer the tick count from a script, and notes every wait of the pump.
 struct AskingPlatform : VirtualPlatform {
   using VirtualPlatform::VirtualPlatform;
   bool AskQuestion(const std::string& text) override {
     soundBefore.push_back(AllSounds.empty() ? std::string() : AllSounds.back());
     return VirtualPlatform::AskQuestion(text);
   }
+  std::uint32_t TickCount() override {
+    if (ticks.empty()) return Now;
+    const std::uint32_t t = ticks.front();
+    ticks.pop_front();
+    return t;
+  }
+  void PumpWait(std::uint32_t ms) override {
+    waits.push_back(ms);
+    VirtualPlatform::PumpWait(ms);
+  }
   std::vector<std::string> soundBefore;
+  std::deque<std::uint32_t> ticks;
+  std::vector<std::uint32_t> waits;
 };
 
 struct AskingShell {
@@ -490,6 +504,59 @@ TEST(Shell, OutsideAGameTheCommandsActAtOnceWithoutSoundOrQuestion) {
   s.form.Exit1Click();
   EXPECT_TRUE(s.platform.QuitRequested);
   EXPECT_EQ(s.platform.Questions.size(), 1u);
+}
+
+// ---------------------------------------------------------------------------
+// The frame pump
+
+TEST(Shell, TheIdlePumpPacesFramesTo24MsWhileRunningAndStepsOnceOtherwise) {
+  AskingShell s;
+  struct Case {
+    std::uint32_t start, end;  // tick counts before and after the frame step
+    std::vector<std::uint32_t> waits;
+  };
+  const Case cases[] = {
+      {1000, 1010, {14}},
+      {1000, 1000, {24}},
+      {1000, 1023, {1}},
+      {1000, 1024, {}},  // a step of 24 ms or more is followed at once by the next
+      {1000, 1090, {}},
+      {0xFFFFFFF0u, 4, {4}},  // the count wraps during the step: 20 ms
+  };
+  for (const Case& c : cases) {
+    s.platform.ticks = {c.start, c.start, c.end};  // the pump, the frame step, the pump
+    s.platform.waits.clear();
+    const long shown = s.platform.FramesShown;
+    bool done = true;
+    s.form.AppIdle(done);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(s.platform.FramesShown, shown + 1);
+    EXPECT_EQ(s.platform.waits, c.waits) << c.start << " to " << c.end;
+    EXPECT_TRUE(s.platform.ticks.empty());
+  }
+  // Not running (the title without the focus): one step per call, then rest.
+  s.form.Title1Click();
+  s.form.AppDeactivate();
+  ASSERT_FALSE(s.form.Running);
+  s.platform.waits.clear();
+  const long shown = s.platform.FramesShown;
+  bool done = false;
+  s.form.AppIdle(done);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(s.platform.FramesShown, shown + 1);
+  EXPECT_TRUE(s.platform.waits.empty());
+}
+
+TEST(Shell, ClosingTheWindowDuringPlayStopsTheCreaturesFirst) {
+  Harness h;
+  h.LoadStage(CatchStage());
+  h.SkipToPlay();
+  ASSERT_TRUE(h.Form.Player.Active);
+  h.Form.FormDestroy();
+  EXPECT_FALSE(h.Form.Playing);
+  EXPECT_FALSE(h.Form.Player.Active);
+  for (int i = 1; i <= 10; ++i) EXPECT_FALSE(h.Form.Enemies[i].Active);
+  EXPECT_TRUE(fs::exists(h.Dir / "quillane.ini"));
 }
 
 // ---------------------------------------------------------------------------
@@ -636,6 +703,36 @@ TEST(Shell, CaughtThePlayerShrinksThroughFrames21To31WithAHalfSecondHoldAt22) {
   EXPECT_GT(tTitle - tOver, 4000u);
   EXPECT_LE(tTitle - tOver, 4048u);
   EXPECT_EQ(h.Form.GameMode, gmTitle);
+}
+
+TEST(Shell, ALossRecomposesTheFrameWithoutTheSignsDrawnBeforeIt) {
+  // An enemy on the player's start cell catches it in the first frame of READY:
+  // the contact test does not ask whether the creatures are active.
+  {
+    Harness h;
+    h.LoadStage(MakeStage({"17"}, 300, {TEnemyStart{1, 0, 0}}));
+    h.Frames(1);
+    EXPECT_EQ(h.Form.GameState, gsDying);
+    EXPECT_EQ(h.Form.Player.Frame, 21);
+    for (int v = 0; v < 24; ++v)
+      EXPECT_EQ(h.Form.FrameBmp.At(76 + 7, 148 + v), h.Form.FieldBmp.At(76 + 7, 148 + v));
+  }
+  // Caught during GO!!: GO!! shows until the frame of the loss, which has none.
+  {
+    Harness h;
+    h.LoadStage(MakeStage({"17 70 70 70 70"}, 300, {TEnemyStart{1, 2, 0}}));
+    StepUntilState(h, gsGo);
+    h.Frames(1);
+    EXPECT_EQ(h.Form.FrameBmp.At(76, 148), SignPixel(1));
+    StepUntil(h, [&] { return h.Form.GameState != gsGo; });
+    EXPECT_EQ(h.Form.GameState, gsDying);
+    EXPECT_EQ(h.Form.FrameBmp.At(76, 148), h.Form.FieldBmp.At(76, 148));
+    // The loss frame shows the creatures where this frame's move left them.
+    const int px = h.Form.Player.PixelX;
+    const Pixel p = h.Form.FrameBmp.At(px + 1, 5);
+    EXPECT_TRUE(p == Pattern(kPlayerPic, 32 * 6 + 1, 5) || p == Pattern(kPlayerPic, 32 * 7 + 1, 5))
+        << "a walking-right frame at the player's new place";
+  }
 }
 
 TEST(Shell, ClearingStage30ShowsTheAllClearWindowAndReturnsToTheTitle) {
