@@ -150,9 +150,21 @@ TEST(Shell, AMissingDemonstrationFilePlaysTheReplayRecordAndTheTitleReturnsAfter
 
   // The demonstration clears its stage; 3.2 s later the title is back with the
   // score board cleared, and the next demonstration follows 10 s after that.
+  // The corner mark: REPLAY during READY and GO!!, DEMONSTRATION in play, none after the clear.
+  const Pixel demonstration = Pattern(7, 0, 0), replay = Pattern(7, 144, 0);
+  h.Frames(1);
+  EXPECT_EQ(h.Form.FrameBmp.At(208, 300), replay);
+  StepUntilState(h, gsGo);
+  h.Frames(1);
+  EXPECT_EQ(h.Form.FrameBmp.At(208, 300), replay);
+  StepUntilState(h, gsPlay);
+  h.Frames(1);
+  EXPECT_EQ(h.Form.FrameBmp.At(208, 300), demonstration);
   const std::uint32_t tClear = StepUntilState(h, gsClear);
   EXPECT_FALSE(h.Form.Replaying);
   EXPECT_GT(h.Form.Player.Score, 0);
+  h.Frames(1);
+  EXPECT_EQ(h.Form.FrameBmp.At(208, 300), h.Form.FieldBmp.At(208, 300));
   const std::uint32_t tTitle = StepUntilState(h, gsTitle);
   EXPECT_GT(tTitle - tClear, 3200u);
   EXPECT_LE(tTitle - tClear, 3224u);
@@ -597,6 +609,9 @@ TEST(Shell, AClearInAGameChecksTheBonusFrom1800MsAndStartsTheNextStageAt3200Ms) 
   EXPECT_EQ(h.Form.TimeLeft, 46);
   EXPECT_EQ(h.Form.Player.Lives, 4);
   EXPECT_EQ(h.Form.Status.StageLab.Caption(), "2");
+  // The countdown of stage 1 still runs: its tick in this READY already counts.
+  StepUntilState(h, gsGo);
+  EXPECT_EQ(h.Form.TimeLeft, 45);
 }
 
 TEST(Shell, ASingleStageClearLeavesClearOnTheScreen) {
@@ -609,6 +624,24 @@ TEST(Shell, ASingleStageClearLeavesClearOnTheScreen) {
   EXPECT_TRUE(h.Form.Playing);
   EXPECT_EQ(h.Form.FrameBmp.At(76, 148), SignPixel(3));
   EXPECT_EQ(h.Form.Player.Lives, 0);  // no extra life outside a game
+}
+
+TEST(Shell, AFallInASingleStageLeavesTheStageRunningWithTheCountdownStopped) {
+  Harness h;
+  // An enemy walks a small loop of arrows below the player's row.
+  h.LoadStage(MakeStage({"17 70 70 70 70 9 70 70 70 70 70", "70", "4 3", "1 2"}, 300,
+                        {TEnemyStart{1, 0, 2}}));
+  StepUntil(h, [&] { return h.Form.Player.Fallen; });
+  h.Frames(1);
+  const std::int32_t time = h.Form.TimeLeft, frames = h.Form.FrameCount;
+  const std::int32_t ex = h.Form.Enemies[1].PixelX, ey = h.Form.Enemies[1].PixelY;
+  h.Frames(100);
+  EXPECT_TRUE(h.Form.Enemies[1].PixelX != ex || h.Form.Enemies[1].PixelY != ey);
+  EXPECT_EQ(h.Form.GameState, gsPlay);
+  EXPECT_TRUE(h.Form.Playing);
+  EXPECT_TRUE(h.Form.Player.Fallen);
+  EXPECT_EQ(h.Form.TimeLeft, time);
+  EXPECT_EQ(h.Form.FrameCount, frames + 200);
 }
 
 TEST(Shell, AFallCostsALifeOneSecondLaterAndTheLastLifeEndsInGameOver) {
@@ -633,6 +666,9 @@ TEST(Shell, AFallCostsALifeOneSecondLaterAndTheLastLifeEndsInGameOver) {
   EXPECT_EQ(h.Form.Status.LifeLab.Caption(), "2");
   EXPECT_FALSE(h.Form.Player.Fallen);
   EXPECT_EQ(h.Form.StageNo, 1);
+  // The countdown stopped at the fall: the restarted READY keeps the full time.
+  StepUntilState(h, gsGo);
+  EXPECT_EQ(h.Form.TimeLeft, 61);  // the pit stage allows 60 seconds
 
   h.Form.Player.Lives = 1;
   const std::uint32_t tFall2 = StepUntil(h, [&] { return h.Form.Player.Fallen; });
