@@ -200,6 +200,28 @@ TEST(Settings, SectionsAndKeysMatchWithoutRegardToCaseAndOtherLinesAreKept) {
   EXPECT_EQ(back.ReadString("OTHER", "COLOUR", "?"), "green");
 }
 
+TEST(Settings, AKeyCountsOnlyInItsOwnSectionAndFoldersAreHandedOnAsStored) {
+  TempDir dir;
+  const fs::path ini = dir.path / "quillane.ini";
+  WriteText(ini,
+            "LEFT=5\n"  // before any section
+            "[GAME]\n"
+            "LEFT=6\n"
+            "[FILE]\n"
+            "PATH2=/no/such/folder/\n"
+            "[FORMS]\n"
+            "TOP=7\n");
+  Program p(dir.path, ini.string());
+  EXPECT_EQ(p.platform.Left, 0);
+  EXPECT_EQ(p.platform.Top, 0);
+  EXPECT_EQ(p.form.Player.HiScore, 50000);
+  // A folder that no longer exists goes to the replay dialog unchanged.
+  p.form.Load2Click();
+  ASSERT_EQ(p.platform.FileDialogs.size(), 1u);
+  EXPECT_EQ(p.platform.FileDialogs[0].first, FileDialog::OpenReplay);
+  EXPECT_EQ(p.platform.FileDialogs[0].second, "/no/such/folder/");
+}
+
 TEST(Settings, TheFolderOfALoadedStageIsKeptForTheNextRun) {
   TempDir dir;
   const fs::path ini = dir.path / "quillane.ini";
