@@ -246,17 +246,26 @@ TEST(StageFiles, OpeningFillsTheLogoFieldAndLeavesEverythingElse) {
 
 TEST(StageFiles, TimeLimitOfZeroOrLessMeansNoLimit) {
   struct Case {
-    int limit;
+    std::int32_t limit, timeLeft;
     bool limited;
     const char* shown;
   };
-  for (const Case c : {Case{60, true, "60"}, Case{0, false, "0"}, Case{-5, false, "-5"}}) {
+  const Case cases[] = {
+      {60, 61, true, "60"},
+      {0, 1, false, "0"},
+      {-5, -4, false, "-5"},
+      // The seconds wrap at 32 bits: the longest limit starts with no time at all.
+      {2147483647, -2147483647 - 1, true, "2147483647"},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.limit);
     Harness h;
     h.LoadStage(MakeStage({}, c.limit));
-    EXPECT_EQ(h.Form.TimeLeft, c.limit + 1);
+    EXPECT_EQ(h.Form.TimeLeft, c.timeLeft);
     EXPECT_EQ(h.Form.TimeLimited, c.limited);
     EXPECT_EQ(h.Form.Status.TimeLab.Caption(), c.shown);
+    h.Frames(1);
+    EXPECT_EQ(h.Form.GameState, c.limited && c.timeLeft <= 0 ? gsDying : gsReady);
   }
 }
 

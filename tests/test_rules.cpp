@@ -754,3 +754,125 @@ TEST(OffTheMap, CreaturesWalkOffTheFieldReadingCodeZero) {
   EXPECT_EQ(h.Form.Enemies[1].PixelY, h.Form.Player.PixelY);
   EXPECT_EQ(h.Form.GameState, gsPlay);
 }
+
+// ---------------------------------------------------------------------------
+// Creature records.
+
+TEST(CreatureRecords, AnimationPeriodFollowsTheSpeedBand) {
+  struct Case {
+    double speed, period;  // period -1: unchanged
+  };
+  const Case cases[] = {{0.0, 0.0}, {0.8, 4.0}, {1.0, 5.0}, {1.9, 9.5}, {2.0, 4.0}, {3.5, 7.0},
+                        {4.0, 4.0}, {9.5, 9.5}, {10.0, -1}, {25.0, -1}, {-1.0, -1}};
+  for (const Case& c : cases) {
+    TLife p;
+    p.AnimPeriod = 123.0;
+    p.SetSpeed(c.speed);
+    EXPECT_EQ(p.Speed, c.speed);
+    EXPECT_EQ(p.AnimPeriod, c.period < 0 ? 123.0 : c.period) << c.speed;
+  }
+}
+
+TEST(CreatureRecords, EnemyKindSetsTheSpeedOrKeepsIt) {
+  struct Case {
+    int kind;
+    double speed, period;
+  };
+  // From a red enemy (4.0): kinds 1, 4 and 5 walk at 2.0, 2 at 0.8, 3 at 4.0; any
+  // other kind keeps the speed it had.
+  const Case cases[] = {{1, 2.0, 4.0}, {2, 0.8, 4.0}, {3, 4.0, 4.0}, {4, 2.0, 4.0},
+                        {5, 2.0, 4.0}, {0, 4.0, 4.0}, {6, 4.0, 4.0}, {-1, 4.0, 4.0}};
+  for (const Case& c : cases) {
+    TLifeEnemy e;
+    e.Place(0, 0, 3);
+    e.Active = true;
+    e.Place(64, 96, c.kind);
+    EXPECT_EQ(e.Kind, c.kind);
+    EXPECT_EQ(e.Speed, c.speed) << c.kind;
+    EXPECT_EQ(e.AnimPeriod, c.period) << c.kind;
+    EXPECT_TRUE(e.Active);
+  }
+}
+
+TEST(CreatureRecords, PlaceResetsTheWalkButKeepsScoreLivesAndLatches) {
+  TLife p;
+  p.PosX = p.PosY = p.StepX = p.StepY = p.AnimClock = 7;
+  p.FallBase = 17;
+  p.PixelX = p.PixelY = 99;
+  p.CellX = p.CellY = 4;
+  p.Frame = 19;
+  p.Entered = false;
+  p.Fallen = p.Boosted = p.OnGoal = p.HasBlossom = p.HasSwan = p.HasWaves = p.HasCrescent = true;
+  p.Active = p.AwardA = p.AwardB = true;
+  p.Score = 4321;
+  p.HiScore = 99999;
+  p.Lives = 5;
+  p.SetSpeed(4.0);
+  p.Place(160, -32, 2.0);
+  EXPECT_EQ(p.PosX, 160.0);
+  EXPECT_EQ(p.PosY, -32.0);
+  EXPECT_EQ(p.Speed, 2.0);
+  EXPECT_EQ(p.AnimPeriod, 4.0);
+  EXPECT_TRUE(p.Entered);
+  EXPECT_EQ(p.StepX, 0.0);
+  EXPECT_EQ(p.StepY, 0.0);
+  EXPECT_EQ(p.AnimClock, 0.0);
+  EXPECT_EQ(p.FallBase, 0);
+  EXPECT_EQ(p.Frame, 0);
+  EXPECT_EQ(p.PixelX, 0);  // not the rounded position: the first update sees cell (1, 1)
+  EXPECT_EQ(p.PixelY, 0);
+  EXPECT_EQ(p.CellX, 0);
+  EXPECT_EQ(p.CellY, 0);
+  EXPECT_FALSE(p.Fallen || p.Boosted || p.OnGoal || p.HasBlossom || p.HasSwan || p.HasWaves || p.HasCrescent);
+  EXPECT_TRUE(p.Active && p.AwardA && p.AwardB);
+  EXPECT_EQ(p.Score, 4321);
+  EXPECT_EQ(p.HiScore, 99999);
+  EXPECT_EQ(p.Lives, 5);
+
+  TLifeEnemy e;
+  e.Place(0, 0, 1);
+  e.FadeClock = e.AnimClock = e.StepX = 3;
+  e.Frame = 12;
+  e.Fallen = e.Erased = true;
+  e.PixelX = e.PixelY = 50;
+  e.CellX = e.CellY = 2;
+  e.Entered = false;
+  e.Place(32, 64, 2);
+  EXPECT_EQ(e.FadeClock, 0.0);
+  EXPECT_EQ(e.AnimClock, 0.0);
+  EXPECT_EQ(e.StepX, 0.0);
+  EXPECT_EQ(e.Frame, 0);
+  EXPECT_FALSE(e.Fallen || e.Erased);
+  EXPECT_EQ(e.PixelX, 0);
+  EXPECT_EQ(e.CellX, 0);
+  EXPECT_TRUE(e.Entered);
+}
+
+TEST(CreatureRecords, PositionsRoundToTheNearestPixelTiesToEven) {
+  struct Case {
+    double v;
+    int pixel;
+  };
+  const Case cases[] = {{2.5, 2},   {3.5, 4},    {-0.5, 0},  {-1.5, -2}, {0.4999, 0},
+                        {95.6, 96}, {-63.6, -64}, {4294967301.0, 5},  // beyond 32 bits: wraps
+                        {2147483648.0, -2147483647 - 1}};
+  for (const Case& c : cases) EXPECT_EQ(RoundPixel(c.v), c.pixel) << c.v;
+}
+
+TEST(StageStart, EnemyCountAboveTenIsReadAsTen) {
+  // Twelve enemies listed: the ten slots take part, the tenth one blocks its cell.
+  Harness h;
+  TStageData s = MakeStage({}, 60, {{1, 0, 0}, {1, 1, 0}, {1, 2, 0}, {1, 3, 0}, {1, 4, 0},
+                                    {1, 5, 0}, {1, 6, 0}, {1, 7, 0}, {1, 8, 0}, {2, 9, 9}});
+  s.EnemyCount = 12;
+  MapSet(s.Map, 10, 10, 4);
+  MapSet(s.Map, 5, 5, 17);
+  h.LoadStage(s);
+  h.Frames(2);
+  EXPECT_EQ(h.Form.EnemyCount(), 10);
+  EXPECT_EQ(h.Form.Enemies[10].CellX, 10);
+  EXPECT_EQ(h.Form.Enemies[10].CellY, 10);
+  h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, 9 * 32 + 5, 9 * 32 + 5);
+  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 0);
+  EXPECT_EQ(MapGet(h.Form.Stage.Map, 10, 10), 4);
+}
