@@ -20,9 +20,10 @@ double GamePixelSize(double devicePixelRatio) {
 }
 
 QPoint GamePixelAt(QPointF logical, double devicePixelRatio) {
+  // The same hair of tolerance: a point on a pixel's edge belongs to that pixel.
   const double size = GamePixelSize(devicePixelRatio);
-  return {static_cast<int>(std::floor(logical.x() / size)),
-          static_cast<int>(std::floor(logical.y() / size))};
+  return {static_cast<int>(std::floor(logical.x() / size + 1e-6)),
+          static_cast<int>(std::floor(logical.y() / size + 1e-6))};
 }
 
 void CopyToImage(const Bitmap& from, QImage& image) {

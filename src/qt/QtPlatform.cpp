@@ -123,9 +123,10 @@ void QtPlatform::ShowError(const std::string& text) {
 }
 
 QString QtPlatform::FilterOf(FileDialog dialog) {
-  // Each filter reads exactly as its caption; the pattern after it is hidden in the list.
+  // Each filter is its caption followed by its pattern; the dialog hides the
+  // pattern (HideNameFilterDetails), so the list reads exactly as the captions.
   const QString stages = QStringLiteral("Quillaneステージファイル(*.qst) (*.qst)");
-  const QString replays = QStringLiteral("Quillaneリプレイファイル (*.qrp)");
+  const QString replays = QStringLiteral("Quillaneリプレイファイル (*.qrp) (*.qrp)");
   if (dialog == FileDialog::OpenStage)
     return stages + QStringLiteral(";;Quillaneリプレイファイル （*.qrp) (*.qrp)");
   return replays;

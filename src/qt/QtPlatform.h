@@ -27,7 +27,8 @@ class QtPlatform : public Platform {
   // Tests run the game on their own clock: TickCount reads *now, and PumpWait
   // moves it on and handles pending events instead of sleeping.
   void UseManualClock(std::uint32_t* now) { manualClock_ = now; }
-  // Counts the one-second timer: tests can see it started and stopped.
+  // The one-second timer whose ticks call WMTimer.
+  QTimer& SecondTimer() { return timer_; }
   bool TimerActive() const { return timer_.isActive(); }
 
   // --- Platform

@@ -28,10 +28,9 @@ void FilteringHandler(QtMsgType type, const QMessageLogContext& context, const Q
 }  // namespace
 
 void SoundBank::SilenceMissingDeviceWarnings() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  previousHandler = qInstallMessageHandler(FilteringHandler);
+  // Goes in front of the handler in use; a second call does not stack a second filter.
+  const QtMessageHandler current = qInstallMessageHandler(FilteringHandler);
+  if (current != FilteringHandler) previousHandler = current;
 }
 
 bool SoundBank::SystemHasAudioOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }

@@ -1,0 +1,139 @@
+// A game window on a clock of the test's own: a temporary game folder with a
+// small stage 1, and helpers that step frames and answer dialogs.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "MainWindow.h"
+#include "field/StageData.h"
+
+namespace quillane::testing {
+
+// Cells of the test stage (map columns 1..11 and rows 1..10 are on the field).
+// The player starts at (1, 1) heading right and runs round the field's edge on
+// fixed grey arrows; a blossom lies on the way at (6, 1). Inside the ring are a
+// cyan arrow at (5, 5) and a red arrow at (8, 7), which clicks turn.
+inline constexpr int kBlossomColumn = 6, kBlossomRow = 1;
+inline constexpr int kCyanColumn = 5, kCyanRow = 5;
+inline constexpr int kRedColumn = 8, kRedRow = 7;
+
+inline TStageData TestStage() {
+  using namespace panel;
+  TStageData stage;
+  stage.Designer.Assign("Wexley");
+  stage.DesignerComment.Assign("round and round");
+  const auto set = [&stage](int x, int y, int code) {
+    MapSet(stage.Map, x, y, static_cast<Code>(code));
+  };
+  for (int x = 0; x < kMapColumns; ++x)
+    for (int y = 0; y < kMapRows; ++y) set(x, y, kBlank);
+  set(1, 1, kStartArrow + kRight);
+  set(11, 1, kGreyArrow + kDown);
+  set(11, 10, kGreyArrow + kLeft);
+  set(1, 10, kGreyArrow + kUp);
+  set(kBlossomColumn, kBlossomRow, kBlossom);
+  set(kCyanColumn, kCyanRow, kCyanArrow + kUp);
+  set(kRedColumn, kRedRow, kRedArrow + kLeft);
+  return stage;
+}
+
+inline bool WriteStageFile(const QString& path, const TStageData& stage) {
+  std::array<std::uint8_t, TStageData::kSize> bytes{};
+  stage.Write(bytes);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  return file.write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) ==
+         static_cast<qint64>(bytes.size());
+}
+
+struct TestGame {
+  QTemporaryDir dir;
+  std::uint32_t now = 100000;  // the game's clock, moved only by frames
+  std::unique_ptr<MainWindow> window;
+
+  // A game folder with the test stage as stage 1 (or with no stages at all).
+  explicit TestGame(bool withStage = true) {
+    if (withStage) WriteStageFile(StagePath(), TestStage());
+    Open(SettingsPath());
+  }
+  explicit TestGame(const TStageData& stage) {
+    WriteStageFile(StagePath(), stage);
+    Open(SettingsPath());
+  }
+
+  QString StagePath() const { return dir.filePath(QStringLiteral("system/stages/001.qst")); }
+  QString SettingsPath() const { return dir.filePath(QStringLiteral("quillane.ini")); }
+
+  void Open(const QString& settingsPath) {
+    MainWindow::Setup setup;
+    setup.appDir = (dir.path() + QLatin1Char('/')).toStdString();
+    setup.settingsPath = settingsPath.toStdString();
+    setup.sound = false;
+    setup.manualClock = &now;
+    window = std::make_unique<MainWindow>(setup);
+    window->show();
+    window->Form().FormShow();
+  }
+
+  TForm1& Form() { return window->Form(); }
+
+  // One frame step as the pump makes it; a resting game lets a frame's time pass too.
+  void Frame() {
+    bool done = false;
+    Form().AppIdle(done);
+    if (done) now += kFramePeriod;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  // Steps until the condition holds; false when it did not within limit frames.
+  bool FramesUntil(const std::function<bool()>& condition, int limit = 2000) {
+    for (int i = 0; i < limit; ++i) {
+      if (condition()) return true;
+      Frame();
+    }
+    return condition();
+  }
+  // Starts a game from the Game menu and steps into play.
+  bool StartGame() {
+    window->findChild<QAction*>(QStringLiteral("GameStart1"))->trigger();
+    return FramesUntil([this] { return Form().GameState == gsPlay; });
+  }
+};
+
+// The visible top-level widget of type T, or nullptr.
+template <class T>
+T* VisibleTopLevel() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+  return nullptr;
+}
+
+// Acts on the next dialog of type T to show, as soon as ready() holds. The check
+// runs from the event loop, so it also runs inside a dialog's own loop.
+template <class T>
+void WhenShown(std::function<void(T*)> act, std::function<bool()> ready = {}) {
+  auto* timer = new QTimer;
+  timer->setInterval(0);
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, act, ready] {
+    T* dialog = VisibleTopLevel<T>();
+    if (dialog == nullptr || (ready && !ready())) return;
+    timer->stop();
+    timer->deleteLater();
+    act(dialog);
+  });
+  timer->start();
+}
+
+}  // namespace quillane::testing

@@ -1,0 +1,577 @@
+// The window's services one by one: embedded pictures, sounds, addresses and
+// the clipboard, the dialogs and their files, the settings file's place, and
+// the whole-factor pixel mapping.
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFrame>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "Crisp.h"
+#include "Dialogs.h"
+#include "GameFixture.h"
+#include "Paths.h"
+#include "QtPictures.h"
+#include "SoundBank.h"
+#include "Widgets.h"
+#include "app/Addresses.h"
+#include "replay/ReplayData.h"
+#include "ui/Pictures.h"
+
+using namespace quillane;
+using namespace quillane::testing;
+
+namespace {
+
+// Every message that gets through the game's filter while a Recording lasts.
+QStringList logged;
+void Record(QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; }
+
+struct Recording {
+  Recording() {
+    logged.clear();
+    before = qInstallMessageHandler(Record);
+    SoundBank::SilenceMissingDeviceWarnings();  // as the game does at start-up
+  }
+  ~Recording() { qInstallMessageHandler(before); }
+  QtMessageHandler before;
+};
+
+// Takes the addresses the desktop is asked to open.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void open(const QUrl& url) { urls << url; }
+};
+
+// A short sound file: 20 ms of 8-bit mono silence.
+void WriteWave(const QString& path) {
+  QByteArray data(160, char(0x80));
+  QByteArray wav;
+  auto le32 = [&wav](quint32 v) {
+    for (int i = 0; i < 4; ++i) wav.append(char((v >> (8 * i)) & 0xFF));
+  };
+  auto le16 = [&wav](quint16 v) {
+    wav.append(char(v & 0xFF));
+    wav.append(char(v >> 8));
+  };
+  wav.append("RIFF");
+  le32(36 + data.size());
+  wav.append("WAVEfmt ");
+  le32(16);
+  le16(1);
+  le16(1);
+  le32(8000);
+  le32(8000);
+  le16(1);
+  le16(8);
+  wav.append("data");
+  le32(data.size());
+  wav.append(data);
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(wav);
+}
+
+QAction* Command(TestGame& game, const char* name) {
+  return game.window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QStringList ComboItems(QFileDialog* dialog) {
+  QStringList items;
+  if (auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+  return items;
+}
+
+}  // namespace
+
+class PartsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void picturesByNameInAnyCase_data();
+  void picturesByNameInAnyCase();
+  void pictureWithoutThatName();
+  void picturePixelsBecomeOpaqueWords_data();
+  void picturePixelsBecomeOpaqueWords();
+  void soundFilesByBareNameInAnyCase_data();
+  void soundFilesByBareNameInAnyCase();
+  void noSoundDeviceMeansQuietFalse();
+  void missingDeviceNoiseIsFiltered();
+  void soundWithDeviceCutsThePrevious();
+  void addressesOpened_data();
+  void addressesOpened();
+  void aboutMenuOpensAddresses();
+  void copyFromTheLinkLabel();
+  void aboutBox();
+  void informationBoxShowsLineBreaks();
+  void fileDialogs_data();
+  void fileDialogs();
+  void loadingAStageFromTheMenu();
+  void unreadableStageIsReported();
+  void savingAsksBeforeReplacing();
+  void settingsFilePlace_data();
+  void settingsFilePlace();
+  void wholeFactors_data();
+  void wholeFactors();
+};
+
+// ---------------------------------------------------------------------------
+// Pictures
+
+void PartsTest::picturesByNameInAnyCase_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QSize>("size");
+  for (const BuiltInPicture& p : kBuiltInPictures) {
+    const QString name = QString::fromLatin1(p.Name);
+    QTest::newRow(qPrintable(name)) << name << QSize(p.Width, p.Height);
+    QTest::newRow(qPrintable(name.toUpper())) << name.toUpper() << QSize(p.Width, p.Height);
+    QTest::newRow(qPrintable(name.toLower() + ".png")) << name.toLower() + ".png" << QSize(p.Width, p.Height);
+  }
+  QTest::newRow("logosF") << "logosF" << QSize(1000, 24);
+}
+
+void PartsTest::picturesByNameInAnyCase() {
+  QFETCH(QString, name);
+  QFETCH(QSize, size);
+  ResourcePictures pictures;
+  Bitmap bitmap;
+  QVERIFY(pictures.LoadPicture(name.toStdString(), bitmap));
+  QCOMPARE(QSize(bitmap.Width(), bitmap.Height()), size);
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x) QCOMPARE(bitmap.At(x, y) >> 24, 0xFFu);
+}
+
+void PartsTest::pictureWithoutThatName() {
+  ResourcePictures pictures;
+  Bitmap bitmap(3, 3, kBlack);
+  QVERIFY(!pictures.LoadPicture("moe4", bitmap));
+  QVERIFY(!pictures.LoadPicture("", bitmap));
+  QCOMPARE(bitmap, Bitmap(3, 3, kBlack));
+}
+
+void PartsTest::picturePixelsBecomeOpaqueWords_data() {
+  QTest::addColumn<QImage>("image");
+  QTest::addColumn<uint>("pixel");
+  QImage rgb32(2, 1, QImage::Format_RGB32);
+  rgb32.setPixel(1, 0, qRgb(0x12, 0x34, 0x56));
+  QTest::newRow("rgb32") << rgb32 << 0xFF123456u;
+  QImage argb(2, 1, QImage::Format_ARGB32);
+  argb.setPixel(1, 0, qRgba(0xAB, 0xCD, 0xEF, 0xFF));
+  QTest::newRow("argb32 opaque") << argb << 0xFFABCDEFu;
+  QImage rgb888(2, 1, QImage::Format_RGB888);
+  rgb888.setPixel(1, 0, qRgb(0xFF, 0xFF, 0xFF));
+  QTest::newRow("rgb888 white") << rgb888 << 0xFFFFFFFFu;
+  QImage indexed(2, 1, QImage::Format_Indexed8);
+  indexed.setColorTable({qRgb(0, 0, 0), qRgb(0x80, 0x00, 0x40)});
+  indexed.setPixel(0, 0, 0);
+  indexed.setPixel(1, 0, 1);
+  QTest::newRow("indexed") << indexed << 0xFF800040u;
+}
+
+void PartsTest::picturePixelsBecomeOpaqueWords() {
+  QFETCH(QImage, image);
+  QFETCH(uint, pixel);
+  Bitmap bitmap;
+  CopyFromImage(image, bitmap);
+  QCOMPARE(bitmap.Width(), 2);
+  QCOMPARE(bitmap.At(1, 0), Pixel(pixel));
+  // And back: the window shows the same colour.
+  QCOMPARE(ToImage(bitmap).pixel(1, 0), QRgb(pixel));
+}
+
+// ---------------------------------------------------------------------------
+// Sounds
+
+void PartsTest::soundFilesByBareNameInAnyCase_data() {
+  QTest::addColumn<QString>("asked");
+  QTest::addColumn<QString>("file");  // "" for none
+  QTest::newRow("as stored") << "RIVUZI.wav" << "RIVUZI.wav";
+  QTest::newRow("lower case") << "rivuzi.wav" << "RIVUZI.wav";
+  QTest::newRow("upper-case extension") << "getin.wav" << "GetIn.WAV";
+  QTest::newRow("folder ignored") << "sounds/Rivuzi.wav" << "RIVUZI.wav";
+  QTest::newRow("not a sound") << "notes.txt" << "";
+  QTest::newRow("missing") << "over.wav" << "";
+}
+
+void PartsTest::soundFilesByBareNameInAnyCase() {
+  QFETCH(QString, asked);
+  QFETCH(QString, file);
+  QTemporaryDir dir;
+  WriteWave(dir.filePath(QStringLiteral("RIVUZI.wav")));
+  WriteWave(dir.filePath(QStringLiteral("GetIn.WAV")));
+  QFile notes(dir.filePath(QStringLiteral("notes.txt")));
+  QVERIFY(notes.open(QIODevice::WriteOnly));
+  notes.close();
+  SoundBank sounds(dir.path(), false);
+  const QString found = sounds.FileFor(asked.toLocal8Bit().constData());
+  QCOMPARE(found, file.isEmpty() ? QString() : dir.filePath(file));
+}
+
+void PartsTest::noSoundDeviceMeansQuietFalse() {
+  QTemporaryDir dir;
+  WriteWave(dir.filePath(QStringLiteral("rivuzi.wav")));
+  Recording recording;
+  // As the game starts: it asks the system for an output device first.
+  const bool device = SoundBank::SystemHasAudioOutput();
+  if (device) QSKIP("this machine has an audio output device");
+  SoundBank sounds(dir.path());
+  QVERIFY(!sounds.HasDevice());
+  QCOMPARE(sounds.EffectCount(), 0);
+  QVERIFY(!sounds.PlayFile("rivuzi.wav", sndAsync | sndNoDefault));
+  QVERIFY(!sounds.PlayFile("missing.wav", sndAsync));
+  QCoreApplication::processEvents();
+  QVERIFY2(logged.isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
+}
+
+void PartsTest::missingDeviceNoiseIsFiltered() {
+  Recording recording;
+  qWarning("PulseAudioService: pa_context_connect() failed");
+  const QLoggingCategory multimedia("qt.multimedia.audiooutput");
+  qCWarning(multimedia) << "No audio device detected";
+  qWarning("The stage file could not be read");
+  QCOMPARE(logged, QStringList{QStringLiteral("The stage file could not be read")});
+}
+
+void PartsTest::soundWithDeviceCutsThePrevious() {
+  if (!SoundBank::SystemHasAudioOutput()) QSKIP("no audio output device here");
+  QTemporaryDir dir;
+  WriteWave(dir.filePath(QStringLiteral("one.wav")));
+  WriteWave(dir.filePath(QStringLiteral("TWO.wav")));
+  SoundBank sounds(dir.path());
+  QCOMPARE(sounds.EffectCount(), 2);
+  QVERIFY(sounds.PlayFile("ONE.WAV", sndAsync));
+  const QSoundEffect* first = sounds.Current();
+  QVERIFY(first != nullptr);
+  QVERIFY(sounds.PlayFile("two.wav", sndAsync));
+  QVERIFY(sounds.Current() != first);
+  QVERIFY(!sounds.PlayFile("three.wav", sndAsync));
+}
+
+// ---------------------------------------------------------------------------
+// Desktop
+
+void PartsTest::addressesOpened_data() {
+  QTest::addColumn<QString>("target");
+  QTest::addColumn<QUrl>("url");  // invalid: nothing is opened
+  QTest::newRow("help page") << "/opt/quillane/help/help.htm"
+                             << QUrl::fromLocalFile(QStringLiteral("/opt/quillane/help/help.htm"));
+  QTest::newRow("folder with blanks") << "/home/a b/help/help.htm"
+                                      << QUrl::fromLocalFile(QStringLiteral("/home/a b/help/help.htm"));
+  QTest::newRow("https") << "https://quillane.example.org/" << QUrl("https://quillane.example.org/");
+  QTest::newRow("http, blanks around") << "  http://wexley.example.org/ " << QUrl("http://wexley.example.org/");
+  QTest::newRow("mailto") << "mailto:support@quillane.example.org?subject=QuillaneUserSupport"
+                          << QUrl("mailto:support@quillane.example.org?subject=QuillaneUserSupport");
+  QTest::newRow("ftp") << "ftp://example.org/" << QUrl();
+  QTest::newRow("javascript") << "javascript:alert(1)" << QUrl();
+  QTest::newRow("relative path") << "help/help.htm" << QUrl();
+  QTest::newRow("caption") << "URL" << QUrl();
+  QTest::newRow("blank") << "   " << QUrl();
+}
+
+void PartsTest::addressesOpened() {
+  QFETCH(QString, target);
+  QFETCH(QUrl, url);
+  QCOMPARE(QtPlatform::UrlFor(target.toStdString()), url);
+}
+
+void PartsTest::aboutMenuOpensAddresses() {
+  TestGame game;
+  UrlCatcher catcher;
+  for (const char* scheme : {"http", "https", "mailto", "file"})
+    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
+  Command(game, "Quillane")->trigger();
+  Command(game, "Mail")->trigger();
+  Command(game, "Wexley")->trigger();
+  Command(game, "Help")->trigger();
+  for (const char* scheme : {"http", "https", "mailto", "file"})
+    QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+  const QList<QUrl> expected{
+      QUrl(QString::fromLatin1(address::kHomePage)),
+      QUrl(QStringLiteral("mailto:%1?subject=QuillaneUserSupport").arg(QLatin1String(address::kSupportMail))),
+      QUrl(QString::fromLatin1(address::kMakerPage)),
+      QUrl::fromLocalFile(game.dir.filePath(QStringLiteral("help/help.htm")))};
+  QCOMPARE(catcher.urls, expected);
+}
+
+void PartsTest::copyFromTheLinkLabel() {
+  TestGame game;
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  UrlView* url = game.window->Url();
+  WhenShown<QMenu>([](QMenu* menu) {
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("Copy"));
+    menu->actions().first()->trigger();
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), url->mapToGlobal(QPoint(3, 3)));
+  QCoreApplication::sendEvent(url, &event);
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("URL"));
+}
+
+// ---------------------------------------------------------------------------
+// Dialogs
+
+void PartsTest::aboutBox() {
+  TestGame game;
+  bool seen = false;
+  WhenShown<AboutDialog>([&](AboutDialog* box) {
+    seen = true;
+    QCOMPARE(box->windowTitle(), QStringLiteral("バージョン情報"));
+    QCOMPARE(box->size(), QSize(225, 153));
+    QVERIFY(box->isModal());
+    auto* panel = box->findChild<QFrame*>();
+    QVERIFY(panel != nullptr);
+    QCOMPARE(panel->geometry(), QRect(8, 8, 209, 105));
+    QCOMPARE(panel->frameShadow(), QFrame::Sunken);
+    QCOMPARE(box->findChild<QWidget*>(QStringLiteral("ProgramIcon"))->geometry(), QRect(32, 16, 32, 32));
+    auto* name = box->findChild<QLabel*>(QStringLiteral("ProductName"));
+    QCOMPARE(name->text(), QStringLiteral("Quillane"));
+    QCOMPARE(name->pos(), QPoint(78, 16));
+    QCOMPARE(name->font().pixelSize(), 24);
+    auto* version = box->findChild<QLabel*>(QStringLiteral("Version"));
+    QCOMPARE(version->text(), QStringLiteral("Version 1.00"));
+    QCOMPARE(version->pos(), QPoint(84, 40));
+    auto* credits = box->findChild<QLabel*>(QStringLiteral("Copyright"));
+    QVERIFY(credits->text().contains(QLatin1String("Wexley")));
+    QCOMPARE(credits->pos(), QPoint(16, 62));
+    QCOMPARE(box->OkButton()->geometry(), QRect(72, 119, 89, 26));
+    QVERIFY(box->OkButton()->isDefault());
+    QTest::keyClick(box, Qt::Key_Return);  // Enter closes it
+  });
+  Command(game, "Version")->trigger();
+  QVERIFY(seen);
+  QVERIFY(VisibleTopLevel<AboutDialog>() == nullptr);
+}
+
+void PartsTest::informationBoxShowsLineBreaks() {
+  TestGame game;
+  QVERIFY(game.StartGame());
+  QString text, title;
+  QMessageBox::StandardButtons buttons;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    text = box->text();
+    title = box->windowTitle();
+    buttons = box->standardButtons();
+    box->button(QMessageBox::Ok)->click();
+  });
+  Command(game, "Information1")->trigger();
+  QCOMPARE(title, QStringLiteral("情報"));
+  QCOMPARE(buttons, QMessageBox::Ok);
+  QCOMPARE(text, QStringLiteral("PlayerName : \nDesigner : Wexley\nDesignerComment : round and round"));
+}
+
+void PartsTest::fileDialogs_data() {
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QStringList>("shown");  // the filter list as the player reads it
+  QTest::addColumn<QString>("suffix");
+  QTest::addColumn<bool>("save");
+  QTest::newRow("Game, load")
+      << "Load1"
+      << QStringList{"Quillaneステージファイル(*.qst)", "Quillaneリプレイファイル （*.qrp)"} << "qst" << false;
+  QTest::newRow("Replay, load") << "Load2" << QStringList{"Quillaneリプレイファイル (*.qrp)"} << "qrp" << false;
+  QTest::newRow("Replay, save") << "Save1" << QStringList{"Quillaneリプレイファイル (*.qrp)"} << "qrp" << true;
+}
+
+void PartsTest::fileDialogs() {
+  QFETCH(QString, command);
+  QFETCH(QStringList, shown);
+  QFETCH(QString, suffix);
+  QFETCH(bool, save);
+  TestGame game;
+  QTemporaryDir start;
+  game.Form().Path1 = game.Form().Path2 = game.Form().Path3 = (start.path() + "/").toStdString();
+  game.Form().PlayerNameSetting = "Mika";
+
+  QString askedName;
+  bool nameAsked = false;
+  if (save)
+    WhenShown<QInputDialog>([&](QInputDialog* ask) {
+      nameAsked = true;
+      askedName = ask->textValue();
+      ask->setTextValue(QStringLiteral("Rin"));
+      ask->accept();
+    });
+  bool seen = false;
+  QStringList items;
+  QString defaultSuffix, folder;
+  QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+  bool confirms = false;
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    seen = true;
+    items = ComboItems(dialog);
+    defaultSuffix = dialog->defaultSuffix();
+    folder = dialog->directory().absolutePath();
+    mode = dialog->acceptMode();
+    confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+    dialog->reject();
+  });
+  Command(game, command.toLatin1().constData())->trigger();
+  QVERIFY(seen);
+  QCOMPARE(items, shown);
+  QCOMPARE(defaultSuffix, suffix);
+  QCOMPARE(folder, QDir(start.path()).absolutePath());
+  QCOMPARE(mode, save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  if (save) {
+    QVERIFY(nameAsked);
+    QCOMPARE(askedName, QStringLiteral("Mika"));
+    QCOMPARE(game.Form().PlayerNameSetting, std::string("Rin"));
+    QVERIFY(confirms);
+  }
+  // Cancelled: nothing changed.
+  QCOMPARE(int(game.Form().GameMode), int(gmTitle));
+}
+
+void PartsTest::loadingAStageFromTheMenu() {
+  TestGame game;
+  QTemporaryDir other;
+  const QString file = other.filePath(QStringLiteral("mine.qst"));
+  TStageData stage = TestStage();
+  stage.Designer.Assign("Rin");
+  QVERIFY(WriteStageFile(file, stage));
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    dialog->selectFile(file);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  Command(game, "Load1")->trigger();
+  TForm1& form = game.Form();
+  QCOMPARE(form.CurrentFile, file.toStdString());
+  QCOMPARE(int(form.GameMode), int(gmSingle));
+  QCOMPARE(std::string(form.Stage.Designer.Text()), std::string("Rin"));
+  QCOMPARE(form.Path1, (other.path() + "/").toStdString());
+  QVERIFY(game.window->Action(MenuItem::Reset1)->isEnabled());
+  QVERIFY(game.window->Action(MenuItem::Replay2)->isEnabled());
+  game.Frame();
+  QCOMPARE(int(form.GameState), int(gsReady));
+}
+
+void PartsTest::unreadableStageIsReported() {
+  TestGame game;
+  QTemporaryDir other;
+  const QString file = other.filePath(QStringLiteral("short.qst"));
+  QFile shortFile(file);
+  QVERIFY(shortFile.open(QIODevice::WriteOnly));
+  shortFile.write(QByteArray(100, '\0'));
+  shortFile.close();
+  QString error, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+      error = box->text();
+      title = box->windowTitle();
+      icon = box->icon();
+      box->button(QMessageBox::Ok)->click();
+    });
+    dialog->selectFile(file);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  Command(game, "Load1")->trigger();
+  QCOMPARE(icon, QMessageBox::Critical);
+  QCOMPARE(title, QStringLiteral("エラー"));
+  QVERIFY2(error.contains(file), qPrintable(error));
+  QCOMPARE(int(game.Form().GameMode), int(gmTitle));  // nothing was started
+}
+
+void PartsTest::savingAsksBeforeReplacing() {
+  TestGame game;
+  QVERIFY(game.StartGame());
+  QTemporaryDir out;
+  const QString typed = out.filePath(QStringLiteral("record"));
+  const QString saved = typed + QStringLiteral(".qrp");
+  int confirmations = 0;
+  auto save = [&](bool replace) {
+    WhenShown<QInputDialog>([](QInputDialog* ask) { ask->accept(); });
+    WhenShown<QFileDialog>([&, replace](QFileDialog* dialog) {
+      if (QFile::exists(saved))
+        WhenShown<QMessageBox>([&, replace](QMessageBox* box) {
+          ++confirmations;
+          box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+      dialog->selectFile(typed);
+      static_cast<QDialog*>(dialog)->accept();
+      if (dialog->isVisible()) dialog->reject();  // not replaced: give up
+    });
+    Command(game, "Save1")->trigger();
+  };
+  save(true);
+  QCOMPARE(confirmations, 0);
+  QVERIFY(QFile::exists(saved));  // the default suffix was added
+  QCOMPARE(QFileInfo(saved).size(), qint64(TReplayData::kSize));
+
+  QFile::resize(saved, 10);
+  save(false);
+  QCOMPARE(confirmations, 1);
+  QCOMPARE(QFileInfo(saved).size(), qint64(10));  // left alone
+  save(true);
+  QCOMPARE(confirmations, 2);
+  QCOMPARE(QFileInfo(saved).size(), qint64(TReplayData::kSize));
+}
+
+// ---------------------------------------------------------------------------
+// Places and pixels
+
+void PartsTest::settingsFilePlace_data() {
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<bool>("writable");
+  QTest::addColumn<QString>("configHome");
+  QTest::addColumn<QString>("settings");
+  QTest::newRow("beside the program") << "/home/rin/games/quillane/quillane" << true << "/home/rin/.config"
+                                      << "/home/rin/games/quillane/quillane.ini";
+  QTest::newRow("extension replaced") << "/opt/q/quillane.bin" << true << "/c" << "/opt/q/quillane.ini";
+  QTest::newRow("system install") << "/usr/lib/quillane/quillane" << false << "/home/rin/.config"
+                                  << "/home/rin/.config/quillane/quillane.ini";
+  QTest::newRow("no config home") << "/usr/lib/quillane/quillane" << false << ""
+                                  << "/usr/lib/quillane/quillane.ini";
+}
+
+void PartsTest::settingsFilePlace() {
+  QFETCH(QString, program);
+  QFETCH(bool, writable);
+  QFETCH(QString, configHome);
+  QFETCH(QString, settings);
+  QCOMPARE(QString::fromStdString(ChooseSettingsPath(program.toStdString(), writable, configHome)), settings);
+}
+
+void PartsTest::wholeFactors_data() {
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<int>("factor");
+  QTest::addColumn<QPointF>("logical");
+  QTest::addColumn<QPoint>("pixel");
+  QTest::newRow("100 %") << 1.0 << 1 << QPointF(100.5, 3) << QPoint(100, 3);
+  QTest::newRow("125 %") << 1.25 << 1 << QPointF(80, 8) << QPoint(100, 10);
+  QTest::newRow("150 %") << 1.5 << 1 << QPointF(100, 2) << QPoint(150, 3);
+  QTest::newRow("200 %") << 2.0 << 2 << QPointF(100.5, 3) << QPoint(100, 3);
+  QTest::newRow("nearly 200 %") << 1.9999999 << 2 << QPointF(10, 10) << QPoint(10, 10);
+  QTest::newRow("250 %") << 2.5 << 2 << QPointF(100, 10) << QPoint(125, 12);
+  QTest::newRow("300 %") << 3.0 << 3 << QPointF(7, 0) << QPoint(7, 0);
+}
+
+void PartsTest::wholeFactors() {
+  QFETCH(double, ratio);
+  QFETCH(int, factor);
+  QFETCH(QPointF, logical);
+  QFETCH(QPoint, pixel);
+  QCOMPARE(WholeFactor(ratio), factor);
+  QCOMPARE(GamePixelAt(logical, ratio), pixel);
+}
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  PartsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_parts.moc"
