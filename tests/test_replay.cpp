@@ -383,3 +383,24 @@ TEST(ReplayLoad, LongerFileLoadsItsFirstRecord) {
   EXPECT_EQ(loaded, r);
   EXPECT_EQ(h.Form.Stage, r.Stage);
 }
+
+TEST(ReplayLoad, ReplayCommandPlaysTheLastPlayFromTheMapItBeganWith) {
+  Harness h;
+  TStageData s = MakeStage({"17 19 4"}, 30);
+  h.LoadStage(s);
+  h.Frames(1);
+  h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(3), Px(1));  // 4 -> 1
+  h.RunUntilState(gsPlay);
+  h.Frames(10);
+  ASSERT_TRUE(h.Form.Player.HasBlossom);
+  ASSERT_EQ(MapGet(h.Form.Stage.Map, 2, 1), 13);
+  h.Form.Replay2Click();
+  EXPECT_TRUE(h.Form.Replaying);
+  EXPECT_EQ(h.Form.Stage, s);
+  EXPECT_EQ(h.Form.Player.Score, 0);
+  // The logged click, stamped 2, waits in step 0 (count 1) and comes in step 1 (3).
+  h.Frames(1);
+  EXPECT_EQ(MapGet(h.Form.Stage.Map, 3, 1), 4);
+  h.Frames(1);
+  EXPECT_EQ(MapGet(h.Form.Stage.Map, 3, 1), 1);
+}

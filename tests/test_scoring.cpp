@@ -187,6 +187,35 @@ TEST_F(Scoring, ClearOfAWalkedStageInOneFrameWithTheEnemysLastMove) {
   EXPECT_EQ(p.PixelX, 192);
 }
 
+TEST_F(Scoring, ClearWithAnEnemyInAPitGivesNoTimeBonusAndLetsItSinkOn) {
+  // A red enemy runs from (1, 10) to (11, 10) (80 frames at 4 pixels), then up
+  // column 11 into the pit at (11, 1): on it in frame 194, pictures 3, 4 and 5 for
+  // three frames each, so picture 5 at the clear in frame 202 and gone (16) in 203.
+  TStageData s = ClearStage();
+  MapSet(s.Map, 11, 8, 0);
+  s.EnemyCount = 2;
+  s.EnemyStarts[1] = {3, 0, 9};
+  MapSet(s.Map, 1, 10, 4);
+  MapSet(s.Map, 11, 10, 1);
+  MapSet(s.Map, 11, 1, 9);
+  h.LoadStage(s);
+  h.Frames(kGoalFrame + 1);
+  TLifeEnemy& sinking = f.Enemies[2];
+  ASSERT_TRUE(sinking.Fallen);
+  EXPECT_EQ(sinking.PixelX, 320);
+  EXPECT_EQ(sinking.PixelY, 0);
+  h.Frames(1);
+  ASSERT_EQ(f.GameState, gsClear);
+  EXPECT_EQ(p.Score, 4000);
+  EXPECT_TRUE(sinking.Erased);
+  EXPECT_EQ(sinking.Frame, 5);
+  EXPECT_EQ(f.Enemies[1].Frame, 7);
+  h.Frames(1);
+  EXPECT_EQ(sinking.Frame, 16);
+  h.Frames(40);
+  EXPECT_EQ(sinking.Frame, 16);
+}
+
 TEST_F(Scoring, ClearAndLossFoundInOneFrameEndInDying) {
   h.LoadStage(ClearStage());
   h.Frames(kGoalFrame + 1);
