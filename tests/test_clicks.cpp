@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "ui/FieldDraw.h"
 
 using namespace quillane;
 using namespace quillane::test;
@@ -40,6 +41,11 @@ class Clicks : public ::testing::Test {
   std::uint8_t At(int x, int y) const { return MapGet(f.Stage.Map, x, y); }
   std::int32_t Count() const { return f.ReplayRec.ClickCount; }
   const TClickEntry& Entry(int i) const { return f.ReplayRec.Clicks[i]; }
+  bool PictureShowsTheMap() const {
+    Bitmap fresh(352, 320);
+    DrawField(fresh, f.PanelSheet, f.Stage.Map);
+    return fresh == f.FieldBmp;
+  }
 
   Harness h;
   TForm1& f = h.Form;
@@ -124,12 +130,14 @@ TEST_F(Clicks, TakenClicksAreLoggedWithTheFrameCountAndTurnTheArrow) {
   h.Platform.AllSounds.clear();
   Click(TMouseButton::mbLeft, 4, 4);
   EXPECT_EQ(At(4, 4), 1);
+  EXPECT_TRUE(PictureShowsTheMap());
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(Entry(0), (TClickEntry{4, 4, 1, 0, 6}));
   EXPECT_EQ(h.Platform.AllSounds, (std::vector<std::string>{"rivuzi.wav"}));
   h.Frames(1);
   Click(TMouseButton::mbRight, 4, 4);
   EXPECT_EQ(At(4, 4), 4);
+  EXPECT_TRUE(PictureShowsTheMap());
   EXPECT_EQ(Entry(1), (TClickEntry{4, 4, 2, 0, 8}));
   // A grey arrow does not turn, but the click is logged all the same, silently.
   Click(TMouseButton::mbLeft, 5, 4);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "ui/FieldDraw.h"
 
 using namespace quillane;
 using namespace quillane::test;
@@ -78,6 +79,9 @@ TEST(ReplayStep, ClickIsAppliedInTheStepWhoseFirstCountReachesItsStamp) {
   h.Frames(1);  // step 20
   EXPECT_EQ(h.Form.ReplayRec.ClickCount, 1);
   EXPECT_EQ(at(4, 4), 1);
+  Bitmap fresh(352, 320);
+  DrawField(fresh, h.Form.PanelSheet, h.Form.Stage.Map);
+  EXPECT_EQ(fresh, h.Form.FieldBmp);  // the turned arrow is redrawn
   EXPECT_EQ(at(5, 5), 4);
   h.Frames(1);  // step 21
   EXPECT_EQ(h.Form.ReplayRec.ClickCount, 2);

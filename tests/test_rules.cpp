@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "ui/FieldDraw.h"
 
 using namespace quillane;
 using namespace quillane::test;
@@ -28,6 +29,13 @@ class Creatures : public ::testing::Test {
   void Field(std::initializer_list<Cell> cells) {
     f.Stage = MakeStage({}, 60);
     for (const Cell& c : cells) MapSet(f.Stage.Map, c.x, c.y, static_cast<std::uint8_t>(c.code));
+    DrawField(f.FieldBmp, f.PanelSheet, f.Stage.Map);
+  }
+  // Every cell a creature changed has been redrawn into the field picture.
+  bool PictureShowsTheMap() const {
+    Bitmap fresh(352, 320);
+    DrawField(fresh, f.PanelSheet, f.Stage.Map);
+    return fresh == f.FieldBmp;
   }
   std::uint8_t At(int x, int y) const { return MapGet(f.Stage.Map, x, y); }
 
@@ -98,6 +106,7 @@ TEST_F(Creatures, PlayerTurnsRedAndGreenArrowsOnEntryAndLeavesTheNewWay) {
     PutPlayer(2, 5);
     ASSERT_GT(PlayerTo(4, 5), 0);
     EXPECT_EQ(At(4, 5), c.after);
+    EXPECT_TRUE(PictureShowsTheMap());
     EXPECT_EQ(p.StepX, 2.0 * c.dx);
     EXPECT_EQ(p.StepY, 2.0 * c.dy);
     EXPECT_EQ(Sounds("auto.wav"), 1);
@@ -114,6 +123,7 @@ TEST_F(Creatures, EnemyTurnsRedAndGreenArrowsOnEntryAndLeavesTheNewWay) {
     PutEnemy(2, 5, 1);
     ASSERT_GT(EnemyTo(4, 5), 0);
     EXPECT_EQ(At(4, 5), c.after);
+    EXPECT_TRUE(PictureShowsTheMap());
     EXPECT_EQ(e.StepX, 2.0 * c.dx);
     EXPECT_EQ(e.StepY, 2.0 * c.dy);
     EXPECT_EQ(Sounds("auto.wav"), 1);
@@ -223,6 +233,7 @@ TEST_F(Creatures, JarChangesSpeedAndAnimationAtOnceButNotTheStepInProgress) {
     EXPECT_EQ(p.AnimClock, c.clock);
     EXPECT_EQ(p.StepX, 2.0);  // the step in progress keeps its size
     EXPECT_EQ(At(3, 5), 13);
+    EXPECT_TRUE(PictureShowsTheMap());
     EXPECT_EQ(p.Score, 1000);
     EXPECT_EQ(Sounds("power.wav"), 1);
     ASSERT_EQ(PlayerTo(4, 5), 16);
@@ -239,6 +250,7 @@ TEST_F(Creatures, SymbolIsTakenOnceAndLeafScoresFiveThousand) {
   EXPECT_EQ(At(4, 5), 19);  // the second blossom stays
   EXPECT_EQ(At(5, 5), 13);
   EXPECT_EQ(At(6, 5), 13);
+  EXPECT_TRUE(PictureShowsTheMap());
   EXPECT_TRUE(p.HasBlossom);
   EXPECT_TRUE(p.HasCrescent);
   EXPECT_FALSE(p.HasSwan);
@@ -246,6 +258,22 @@ TEST_F(Creatures, SymbolIsTakenOnceAndLeafScoresFiveThousand) {
   EXPECT_EQ(Sounds("getin.wav"), 2);
   EXPECT_EQ(Sounds("power.wav"), 1);
   EXPECT_EQ(p.StepX, 2.0);
+}
+
+TEST_F(Creatures, EachSymbolLightsItsOwnPlaceOnTheSymbolPanel) {
+  for (int code = 19; code <= 22; ++code) {
+    SCOPED_TRACE("symbol " + std::to_string(code));
+    f.Status.ResetSymbols();
+    Field({{2, 5, 4}, {3, 5, code}});
+    PutPlayer(2, 5);
+    ASSERT_GT(PlayerTo(3, 5), 0);
+    const Bitmap lit = f.Status.SymbolBmp;
+    f.Status.ResetSymbols();
+    f.Status.LightSymbol(static_cast<std::uint8_t>(code - 18));  // 1 blossom .. 4 crescent
+    EXPECT_EQ(lit, f.Status.SymbolBmp);
+    f.Status.ResetSymbols();
+    EXPECT_NE(lit, f.Status.SymbolBmp);
+  }
 }
 
 TEST_F(Creatures, GoalWithoutSymbolsIsFlaggedForOneUpdateOnly) {
@@ -380,6 +408,7 @@ TEST_F(Creatures, ReversePanelUnderACreatureReversesTheFieldAndStays) {
     EXPECT_EQ(At(8, 7), 26);
     EXPECT_EQ(At(9, 7), 8);
     EXPECT_EQ(At(10, 7), 48);
+    EXPECT_TRUE(PictureShowsTheMap());
     EXPECT_EQ(Sounds("reverse.wav"), 1);
   }
 }
@@ -419,6 +448,7 @@ TEST_F(Creatures, EnemyOnAJarChangesKindAtOnceAndSpeedFromTheNextArrow) {
     EXPECT_EQ(e.Speed, c.speed);
     EXPECT_EQ(e.StepX, c.oldStep);
     EXPECT_EQ(At(3, 5), 13);
+    EXPECT_TRUE(PictureShowsTheMap());
     EXPECT_EQ(Sounds("power.wav"), 1);
     // The jar restarts the idle clock: the next idle frame comes after the new period.
     int frame = e.Frame, n = 0;
@@ -463,6 +493,7 @@ TEST_F(Creatures, EnemyOnALeafMovesOnceMoreThenFadesThreeFramesAPicture) {
   ASSERT_EQ(EnemyTo(3, 5), 18);
   EXPECT_TRUE(e.Erased);
   EXPECT_EQ(At(3, 5), 13);
+  EXPECT_TRUE(PictureShowsTheMap());
   EXPECT_EQ(Sounds("erase.wav"), 1);
   EXPECT_EQ(e.PixelX, 66);  // the move of the leaf's own update still happens
   std::vector<int> frames{e.Frame};
