@@ -251,13 +251,14 @@ TEST(SimFiles, BytesBeyondTheRecordAreIgnored) {
   }
 }
 
-TEST(SimFiles, MissingOrTooShortFileGivesExitTwoAndNothingOnStdout) {
+TEST(SimFiles, MissingUnreadableOrTooShortFileGivesExitTwoAndNothingOnStdout) {
   TempDir dir;
   const std::vector<std::uint8_t> stage = Bytes(ClearStage());
   WriteBytes(dir.path / "271.qst", {stage.begin(), stage.begin() + 271});
   WriteBytes(dir.path / "0.qst", {});
   WriteBytes(dir.path / "272.qst", stage);
-  for (const char* name : {"missing.qst", "271.qst", "0.qst"}) {
+  fs::create_directories(dir.path / "folder.qst");  // exists, but cannot be read as a file
+  for (const char* name : {"missing.qst", "271.qst", "0.qst", "folder.qst"}) {
     SCOPED_TRACE(name);
     const SimRun run = Sim(dir, "--trace '" + (dir.path / name).string() + "'");
     EXPECT_EQ(run.status, 2);
