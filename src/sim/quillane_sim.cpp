@@ -9,8 +9,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -79,10 +77,22 @@ int main(int argc, char** argv) {
   }
   if (file == nullptr) return Fail("no file given");
 
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Fail(std::string("cannot read ") + file);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Fail(std::string("cannot read ") + file);
+  // Only the first record counts. A file that opens but cannot be read (a folder,
+  // a read error) is refused like a missing one.
+  std::vector<std::uint8_t> bytes;
+  {
+    std::FILE* in = std::fopen(file, "rb");
+    if (in == nullptr) return Fail(std::string("cannot read ") + file);
+    std::uint8_t chunk[TReplayData::kSize];
+    while (bytes.size() < TReplayData::kSize) {
+      const std::size_t n = std::fread(chunk, 1, TReplayData::kSize - bytes.size(), in);
+      if (n == 0) break;
+      bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) return Fail(std::string("cannot read ") + file);
+  }
   if (bytes.size() < TStageData::kSize) return Fail(std::string("too short for a stage: ") + file);
 
   PatternPictures pictures;  // the pictures do not change what happens
