@@ -52,34 +52,56 @@ constexpr Group kGroups[] = {
     {"green framed arrows", 51, 54}, {"red pits", 55, 56},         {"reverse panels", 59, 63},
 };
 
-// Cells a creature can reach from the start when every turnable arrow may face
-// any way: a flood over (cell, heading). Framed arrows turn by themselves and are
-// taken to face any way too; grey arrows face their way, or both ways along
-// their line when a grey or yellow reverse panel lies on the field. Pits end a
-// path; leaving the field ends it.
-std::array<std::array<bool, 12>, 13> Reachable(const TMap& map, int sx, int sy, int sdir) {
-  std::array<std::array<bool, 12>, 13> reached{};
+// Cells the creature can reach from the start when every turnable arrow may face
+// any way: a flood over (cell, heading, pace). Framed arrows turn by themselves
+// and are taken to face any way too; grey arrows face their way, or both ways
+// along their line when a grey or yellow reverse panel lies on the field. The
+// pace follows the rules: an arrow sets the step to the creature's speed (which
+// the jars change), a slow or fast panel multiplies it once until the next arrow
+// or the goal, and a step of 64 or 128 pixels touches only every second or
+// fourth panel, so it flies over what lies between. Pits end a path, and so does
+// leaving the field. Jars and reverse panels are taken to be there every time.
+using Reach = std::array<std::array<bool, 12>, 13>;
+
+Reach Reachable(const TMap& map, int sx, int sy, int sdir) {
+  Reach reached{};
   bool greyFlips = false;
   for (int x = 1; x <= 11; ++x)
     for (int y = 1; y <= 10; ++y) {
       const Code c = MapGet(map, x, y);
       if (c == kReverseGrey || c == kReverseAll) greyFlips = true;
     }
-  std::set<std::array<int, 3>> seen;
-  std::queue<std::array<int, 3>> todo;
-  const auto push = [&](int x, int y, int d) {
-    if (!Visible(x, y)) return;
-    if (seen.insert({x, y, d}).second) todo.push({x, y, d});
+  // A state: cell, heading, speed, step in pixels per frame, boosted.
+  struct State {
+    int X, Y, Dir;
+    double Speed, Step;
+    bool Boosted;
+    auto operator<=>(const State&) const = default;
+  };
+  std::set<State> seen;
+  std::queue<State> todo;
+  // Moves on from (x, y) by one landing: 1, 2 or 4 cells, as the step allows.
+  const auto move = [&](State s) {
+    int hop = 1;
+    if (s.Step > 32.0 && std::fmod(s.Step, 32.0) == 0.0) hop = static_cast<int>(s.Step / 32.0);
+    s.X += kDx[s.Dir] * hop;
+    s.Y += kDy[s.Dir] * hop;
+    if (!Visible(s.X, s.Y)) return;
+    if (seen.insert(s).second) todo.push(s);
   };
   reached[sx][sy] = true;
-  push(sx + kDx[sdir], sy + kDy[sdir], sdir);
+  move({sx, sy, sdir, 2.0, 2.0, false});
   while (!todo.empty()) {
-    const auto [x, y, d] = todo.front();
+    const State at = todo.front();
     todo.pop();
-    reached[x][y] = true;
-    const Code c = MapGet(map, x, y);
-    std::vector<int> ways;
+    reached[at.X][at.Y] = true;
+    const Code c = MapGet(map, at.X, at.Y);
     if (IsPit(c)) continue;
+    State next = at;
+    if (c == kYellowJar) next.Speed = 1.0;
+    if (c == kGreenJar) next.Speed = 2.0;
+    if (c == kRedJar) next.Speed = 4.0;
+    std::vector<int> ways;
     if (Clickable(c) || InGroup(c, kRedFramed) || InGroup(c, kGreenFramed)) {
       ways = {0, 1, 2, 3};
     } else if (InGroup(c, kGreyArrow)) {
@@ -87,10 +109,25 @@ std::array<std::array<bool, 12>, 13> Reachable(const TMap& map, int sx, int sy, 
       if (greyFlips) ways.push_back((c - kGreyArrow + 2) % 4);
     } else if (InGroup(c, kStartArrow)) {
       ways.push_back(c - kStartArrow);
-    } else {
-      ways.push_back(d);
     }
-    for (int w : ways) push(x + kDx[w], y + kDy[w], w);
+    if (!ways.empty()) {
+      next.Step = next.Speed;
+      next.Boosted = false;
+    } else if (c == kGoal) {
+      next.Boosted = false;
+    } else if (IsSpeedPanel(c) && !next.Boosted) {
+      static constexpr double kAcross[6] = {0.1, 0.2, 0.4, 2, 4, 8};
+      static constexpr double kAlong[6] = {0.1, 0.2, 0.4, 4, 8, 8};
+      const bool vertical = at.Dir == 0 || at.Dir == 2;
+      next.Step *= vertical ? kAlong[c - kSlowThree] : kAcross[c - kSlowThree];
+      next.Boosted = true;
+    }
+    if (ways.empty()) ways.push_back(at.Dir);
+    for (int w : ways) {
+      State s = next;
+      s.Dir = w;
+      move(s);
+    }
   }
   return reached;
 }
