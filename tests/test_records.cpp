@@ -154,21 +154,27 @@ TEST(StageFiles, FileOfThreeHundredBytesLoadsLikeItsFirstRecord) {
   EXPECT_EQ(h.Form.TimeLeft, 46);
 }
 
-TEST(StageFiles, FileShorterThanARecordIsReportedAndStartsNothing) {
+TEST(StageFiles, FileShorterThanARecordOrUnreadableIsReportedAndStartsNothing) {
   Harness h;
   h.RunUntilState(gsTitle);
   std::vector<std::uint8_t> bytes = StageBytes(MakeStage({"4"}));
   bytes.resize(271);
   WriteBytes(h.Dir / "short.qst", bytes);
+  WriteBytes(h.Dir / "empty.qst", {});
+  std::filesystem::create_directories(h.Dir / "folder.qst");
   const TStageData live = h.Form.Stage;
-  h.Platform.FileAnswers.push_back((h.Dir / "short.qst").string());
-  h.Form.Load1Click();
-  ASSERT_EQ(h.Platform.Messages.size(), 1u);
-  EXPECT_EQ(h.Platform.Messages[0].rfind("error:", 0), 0u);
-  EXPECT_EQ(h.Form.GameState, gsTitle);
-  EXPECT_FALSE(h.Form.Playing);
-  EXPECT_EQ(h.Form.Stage, live);
-  EXPECT_TRUE(h.Form.CurrentFile.empty());
+  for (const char* name : {"short.qst", "empty.qst", "folder.qst"}) {
+    SCOPED_TRACE(name);
+    h.Platform.Messages.clear();
+    h.Platform.FileAnswers.push_back((h.Dir / name).string());
+    h.Form.Load1Click();
+    ASSERT_EQ(h.Platform.Messages.size(), 1u);
+    EXPECT_EQ(h.Platform.Messages[0].rfind("error:", 0), 0u);
+    EXPECT_EQ(h.Form.GameState, gsTitle);
+    EXPECT_FALSE(h.Form.Playing);
+    EXPECT_EQ(h.Form.Stage, live);
+    EXPECT_TRUE(h.Form.CurrentFile.empty());
+  }
 }
 
 TEST(StageFiles, ReplayFileOpenedAsAStageStartsItsStageToPlay) {

@@ -360,18 +360,29 @@ TEST(ReplayLoad, FileShorterThanARecordLeavesTheRecordAndStartsNothing) {
   const std::int32_t count = h.Form.FrameCount;
 
   TReplayData other = Record(MakeStage({"1 1 1"}, 5), {});
-  for (std::size_t size : {std::size_t{272}, std::size_t{1107}, std::size_t{0}}) {
+  std::filesystem::create_directories(h.Dir / "folder.qrp");  // cannot be read at all
+  for (std::size_t size : {std::size_t{272}, std::size_t{1107}, std::size_t{0}, std::size_t{1}}) {
     SCOPED_TRACE(size);
-    WriteRecord(h.Dir / "short.qrp", other, size);
+    const auto file = h.Dir / (size == 1 ? "folder.qrp" : "short.qrp");
+    if (size != 1) WriteRecord(file, other, size);
     h.Platform.Messages.clear();
-    LoadReplay(h, h.Dir / "short.qrp");
+    LoadReplay(h, file);
     EXPECT_EQ(h.Platform.Messages.size(), 1u);
-    EXPECT_FALSE(h.Form.LoadReplayFile((h.Dir / "short.qrp").string()));
+    EXPECT_FALSE(h.Form.LoadReplayFile(file.string()));
     EXPECT_EQ(h.Form.ReplayRec, record);
     EXPECT_EQ(h.Form.Stage, live);
     EXPECT_EQ(h.Form.GameState, state);
     EXPECT_EQ(h.Form.FrameCount, count);
   }
+}
+
+TEST(ReplayInformation, RightAfterStartUpShowsTheThreeLabelsEmpty) {
+  Harness h;
+  h.Platform.RecordAllSounds = true;
+  h.Form.Information1Click();
+  ASSERT_EQ(h.Platform.Messages.size(), 1u);
+  EXPECT_EQ(h.Platform.Messages[0], "info: PlayerName : \r\nDesigner : \r\nDesignerComment : ");
+  EXPECT_EQ(h.Platform.AllSounds, (std::vector<std::string>{"reverse.wav"}));
 }
 
 TEST(ReplayLoad, LongerFileLoadsItsFirstRecord) {
