@@ -419,3 +419,31 @@ TEST(ReplayLoad, ReplayCommandPlaysTheLastPlayFromTheMapItBeganWith) {
   h.Frames(1);
   EXPECT_EQ(MapGet(h.Form.Stage.Map, 3, 1), 1);
 }
+
+TEST(ReplaySave, ClicksAtEndIsSetByAClearAndByDyingButNotByAFall) {
+  struct Case {
+    const char* what;
+    TStageData stage;
+    int expect;
+  };
+  // The player starts on (2, 2) facing right: a pit next to it, an enemy on it, or
+  // neither (the clear is then made by hand).
+  TStageData fall = MakeStage({". 17 9"}, 60);
+  TStageData caught = MakeStage({". 17"}, 60, {{1, 1, 0}});
+  TStageData clear = MakeStage({". 17"}, 60);
+  for (const Case& c : {Case{"fall", fall, 0}, Case{"caught", caught, 2}, Case{"clear", clear, 2}}) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    h.LoadStage(c.stage);
+    h.Form.ReplayRec.ClicksAtEnd = 0;
+    h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(5), Px(5));
+    h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(6), Px(5));
+    if (std::string(c.what) == "clear") {
+      TLife& p = h.Form.Player;
+      p.HasBlossom = p.HasSwan = p.HasWaves = p.HasCrescent = p.OnGoal = true;
+    }
+    h.Frames(80);
+    EXPECT_EQ(h.Form.ReplayRec.ClickCount, 2);
+    EXPECT_EQ(h.Form.ReplayRec.ClicksAtEnd, c.expect);
+  }
+}
