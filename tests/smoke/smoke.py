@@ -73,7 +73,10 @@ def main():
         while time.time() < deadline:
             time.sleep(0.5)
             shot = screenshot(display, os.path.join(out, "smoke-title.png"))
-            where = where or find(shot, header)
+            # The counters stand on the header, so look for its captions (x 52..112).
+            if not where:
+                at = find(shot, header.crop((52, 0, 112, 35)))
+                where = (at[0] - 52, at[1]) if at else None
             if where:
                 fx, fy = where[0] - 24 + 10, where[1] - 8 + 52
                 field = shot.crop((fx, fy, fx + 352, fy + 320))
