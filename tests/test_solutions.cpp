@@ -1,0 +1,255 @@
+// The stage series: every stage is cleared by its solution replay under the
+// simulator with a fifth of its time to spare, no stage clears itself, the five
+// demonstrations clear without a click in READY, the stage files are what their
+// sources compile to, the stage checker finds nothing to warn of in the series
+// (and does warn of a broken stage), and the series uses every panel group.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "field/PanelCodes.h"
+#include "field/StageData.h"
+#include "replay/ReplayData.h"
+
+#ifndef QUILLANE_STAGECHECK
+#define QUILLANE_STAGECHECK QUILLANE_BUILD_DIR "/quillane-stagecheck"
+#endif
+#ifndef QUILLANE_STAGE_COMPILER
+#define QUILLANE_STAGE_COMPILER QUILLANE_BUILD_DIR "/quillane-stage"
+#endif
+
+using namespace quillane;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStages = 30;
+constexpr int kDemos = 5;
+
+fs::path Source() { return fs::path(QUILLANE_SOURCE_DIR); }
+
+std::string StageName(int n) {
+  char name[8];
+  std::snprintf(name, sizeof name, "%03d", n);
+  return name;
+}
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool ReadStage(const fs::path& p, TStageData& out) {
+  const auto bytes = ReadBytes(p);
+  if (bytes.size() < TStageData::kSize) return false;
+  out.Read(std::span<const std::uint8_t, TStageData::kSize>(bytes.data(), TStageData::kSize));
+  return true;
+}
+
+struct ToolRun {
+  int Status = -1;
+  std::string Out;
+};
+
+// Runs a program with its standard output captured.
+ToolRun Capture(const std::string& command) {
+  ToolRun r;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return r;
+  std::array<char, 4096> buffer{};
+  std::size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.Out.append(buffer.data(), n);
+  const int rc = pclose(pipe);
+  r.Status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  return r;
+}
+
+std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+
+// The simulator's last line: result <what> frames <n> score <n> time <n> clicks <n>.
+struct SimResult {
+  std::string Result;
+  long Frames = -1;
+  long Time = -1;
+};
+
+SimResult Simulate(const fs::path& file) {
+  const ToolRun run = Capture(Quote(QUILLANE_SIM) + " " + Quote(file));
+  SimResult r;
+  EXPECT_EQ(run.Status, 0) << run.Out;
+  const std::size_t at = run.Out.rfind("result ");
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "no result line from the simulator for " << file << ":\n" << run.Out;
+    return r;
+  }
+  std::istringstream line(run.Out.substr(at));
+  std::string word, score, time, clicks;
+  long scoreValue = 0, clicksValue = 0;
+  line >> word >> r.Result >> word >> r.Frames >> score >> scoreValue >> time >> r.Time >> clicks >> clicksValue;
+  EXPECT_EQ(time, "time") << run.Out;
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// One test per stage: its solution replay.
+
+class StageSolution : public ::testing::TestWithParam<int> {};
+
+TEST_P(StageSolution, ClearsWithAFifthOfTheTimeLeft) {
+  const std::string name = StageName(GetParam());
+  const fs::path stageFile = Source() / "data/system/stages" / (name + ".qst");
+  const fs::path replayFile = Source() / "tests/solutions" / (name + ".qrp");
+  const auto stageBytes = ReadBytes(stageFile);
+  const auto replayBytes = ReadBytes(replayFile);
+  ASSERT_EQ(stageBytes.size(), TStageData::kSize) << stageFile;
+  ASSERT_EQ(replayBytes.size(), TReplayData::kSize) << replayFile;
+
+  // The solution plays the stage as it is shipped, not an older draft of it.
+  EXPECT_TRUE(std::equal(stageBytes.begin(), stageBytes.end(), replayBytes.begin()))
+      << replayFile << " was made for another version of " << stageFile;
+
+  TStageData stage;
+  ASSERT_TRUE(ReadStage(stageFile, stage));
+  ASSERT_GT(stage.TimeLimit, 0) << name << " has no time limit";
+
+  const SimResult played = Simulate(replayFile);
+  EXPECT_EQ(played.Result, "clear") << name;
+  EXPECT_GE(played.Time * 5, stage.TimeLimit)
+      << name << ": " << played.Time << " s left of " << stage.TimeLimit;
+
+  // And the stage is a puzzle: left alone, the creature does not clear it.
+  const SimResult alone = Simulate(stageFile);
+  EXPECT_NE(alone.Result, "clear") << name << " clears without a single click";
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, StageSolution, ::testing::Range(1, kStages + 1),
+                         [](const ::testing::TestParamInfo<int>& param) { return "Stage" + StageName(param.param); });
+
+// ---------------------------------------------------------------------------
+// One test per demonstration.
+
+class Demonstration : public ::testing::TestWithParam<int> {};
+
+TEST_P(Demonstration, ClearsWithNoClickDuringReady) {
+  const fs::path file = Source() / "data/system/demos" / (std::to_string(GetParam()) + ".QRP");
+  const auto bytes = ReadBytes(file);
+  ASSERT_EQ(bytes.size(), TReplayData::kSize) << file;
+  TReplayData rec;
+  rec.Read(std::span<const std::uint8_t, TReplayData::kSize>(bytes.data(), TReplayData::kSize));
+
+  // Entries that carry a click: a button or a cell other than the hidden corner.
+  int used = 0;
+  for (int i = 0; i < kLogEntries; ++i) {
+    const TClickEntry& e = rec.Clicks[i];
+    if (e.Button == 0 && e.ClickX == 0 && e.ClickY == 0) continue;
+    ++used;
+    EXPECT_GE(e.ClickFrame, 100) << file << ": entry " << i << " would land during READY";
+  }
+  EXPECT_GT(used, 0) << file << " shows no click at all";
+
+  // The demonstration plays one of the series' stages.
+  bool fromSeries = false;
+  for (int n = 1; n <= kStages && !fromSeries; ++n) {
+    const auto stage = ReadBytes(Source() / "data/system/stages" / (StageName(n) + ".qst"));
+    fromSeries = stage.size() == TStageData::kSize && std::equal(stage.begin(), stage.end(), bytes.begin());
+  }
+  EXPECT_TRUE(fromSeries) << file << " plays a stage that is not in the series";
+
+  EXPECT_EQ(Simulate(file).Result, "clear") << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Title, Demonstration, ::testing::Range(1, kDemos + 1),
+                         [](const ::testing::TestParamInfo<int>& param) { return "Demo" + std::to_string(param.param); });
+
+// ---------------------------------------------------------------------------
+// The series as a whole.
+
+std::string SeriesFiles() {
+  std::string files;
+  for (int n = 1; n <= kStages; ++n) files += " " + Quote(Source() / "data/system/stages" / (StageName(n) + ".qst"));
+  return files;
+}
+
+TEST(StageSeries, CheckerFindsNothingToWarnOf) {
+  const ToolRun run = Capture(Quote(QUILLANE_STAGECHECK) + SeriesFiles());
+  EXPECT_EQ(run.Status, 0) << run.Out;
+  EXPECT_EQ(run.Out.find("warning:"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("30 stages, 0 with warnings"), std::string::npos) << run.Out;
+}
+
+TEST(StageSeries, StageFilesAreWhatTheirSourcesCompileTo) {
+  const ToolRun run = Capture(Quote(QUILLANE_STAGE_COMPILER) + " --check --root " + Quote(Source()));
+  EXPECT_EQ(run.Status, 0) << run.Out;
+  EXPECT_NE(run.Out.find("all 30 stage files match their sources"), std::string::npos) << run.Out;
+}
+
+TEST(StageSeries, UsesEveryPanelGroupAndEveryStartArrow) {
+  std::set<int> used;
+  for (int n = 1; n <= kStages; ++n) {
+    TStageData stage;
+    ASSERT_TRUE(ReadStage(Source() / "data/system/stages" / (StageName(n) + ".qst"), stage)) << n;
+    for (int x = 1; x <= 11; ++x)
+      for (int y = 1; y <= 10; ++y) used.insert(MapGet(stage.Map, x, y));
+  }
+  // Every arrow of every group, every pit, symbol, speed panel, jar, the leaf,
+  // every reverse panel and the four start arrows.
+  std::vector<int> wanted;
+  for (int c = 1; c <= 10; ++c) wanted.push_back(c);
+  for (int c = 14; c <= 22; ++c) wanted.push_back(c);
+  for (int c = 24; c <= 33; ++c) wanted.push_back(c);
+  for (int c = 36; c <= 45; ++c) wanted.push_back(c);
+  for (int c = 47; c <= 56; ++c) wanted.push_back(c);
+  for (int c = 59; c <= 63; ++c) wanted.push_back(c);
+  for (int c : wanted) EXPECT_TRUE(used.count(c)) << "no stage uses panel code " << c;
+}
+
+// The checker is not silent by nature: a stage with its faults is reported.
+TEST(StageChecker, WarnsOfABrokenStage) {
+  std::random_device rd;
+  const fs::path dir = fs::temp_directory_path() / ("quillane-stagecheck-" + std::to_string(rd()));
+  fs::create_directories(dir);
+  const fs::path file = dir / "broken.qst";
+
+  TStageData s;
+  s.TimeLimit = 60;
+  s.Designer.Assign("Wexley");
+  s.DesignerComment.Assign("broken on purpose");
+  MapSet(s.Map, 2, 5, panel::kStartArrow + 3);  // start, facing right
+  MapSet(s.Map, 4, 5, panel::kBlossom);
+  MapSet(s.Map, 6, 5, panel::kBlossom);         // a second blossom
+  MapSet(s.Map, 8, 5, panel::kSwan);
+  MapSet(s.Map, 9, 5, panel::kBluePit);
+  MapSet(s.Map, 10, 5, panel::kWaves);           // behind the pit
+  MapSet(s.Map, 5, 8, panel::kCrescent);         // off the creature's line
+  MapSet(s.Map, 3, 3, 99);                       // no tile
+  s.EnemyCount = 11;
+  for (auto& e : s.EnemyStarts) e = {2, 1, 4};  // all on the start cell (2, 5)
+  std::array<std::uint8_t, TStageData::kSize> bytes{};
+  s.Write(bytes);
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+
+  const ToolRun run = Capture(Quote(QUILLANE_STAGECHECK) + " " + Quote(file));
+  fs::remove_all(dir);
+  EXPECT_EQ(run.Status, 1) << run.Out;
+  EXPECT_NE(run.Out.find("warning: no goal"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("warning: 2 blossom panels"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("warning: EnemyCount is 11"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("within 22 px of the start"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("warning: code above 91 at (3, 3)"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("the waves at (10, 5) cannot be reached"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("the crescent at (5, 8) cannot be reached"), std::string::npos) << run.Out;
+  EXPECT_EQ(run.Out.find("the swan at (8, 5) cannot be reached"), std::string::npos) << run.Out;
+}
+
+}  // namespace
