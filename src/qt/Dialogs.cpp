@@ -58,8 +58,12 @@ AboutDialog::AboutDialog(const QImage& icon, QWidget* parent) : QDialog(parent) 
   name->setFont(big);
   name->adjustSize();
   Text(QStringLiteral("Version 1.00"), panel, 84, 40)->setObjectName(QStringLiteral("Version"));
-  Text(QStringLiteral("(C) 2026 Wexley — the Quillane team"), panel, 16, 62)
-      ->setObjectName(QStringLiteral("Copyright"));
+  // The credits wrap inside the panel rather than run past its edge.
+  QLabel* credits = Text(QStringLiteral("(C) 2026 Wexley — the Quillane team"), panel, 16, 62);
+  credits->setObjectName(QStringLiteral("Copyright"));
+  credits->setWordWrap(true);
+  credits->setFixedWidth(panel->width() - 2 * 16);
+  credits->adjustSize();
 
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setGeometry(72, 119, 89, 26);

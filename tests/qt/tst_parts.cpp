@@ -347,6 +347,9 @@ void PartsTest::aboutBox() {
     auto* credits = box->findChild<QLabel*>(QStringLiteral("Copyright"));
     QVERIFY(credits->text().contains(QLatin1String("Wexley")));
     QCOMPARE(credits->pos(), QPoint(16, 62));
+    // Every text fits inside the panel.
+    for (QLabel* text : {name, version, credits})
+      QVERIFY2(panel->contentsRect().contains(text->geometry()), qPrintable(text->text()));
     QCOMPARE(box->OkButton()->geometry(), QRect(72, 119, 89, 26));
     QVERIFY(box->OkButton()->isDefault());
     QTest::keyClick(box, Qt::Key_Return);  // Enter closes it
