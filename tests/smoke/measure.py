@@ -77,6 +77,20 @@ def main():
         time.sleep(3)
         print("CPU while a stage plays: %.1f %% of one core" % cpu_share(game.pid, 5))
         print("memory in use while a stage plays: %.1f MB resident" % rss_mb(game.pid))
+        # Another window takes the focus: the play pauses.
+        other = subprocess.Popen(["xmessage", "-geometry", "+500+400", "another window"], env=xenv,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(1)
+            owid = subprocess.run(["xdotool", "search", "--name", "^xmessage$"], env=xenv,
+                                  capture_output=True, text=True).stdout.split()
+            if owid:
+                subprocess.run(["xdotool", "windowfocus", "--sync", owid[0]], env=xenv)
+            time.sleep(1)
+            print("CPU while the play is paused (another window focused): %.1f %% of one core"
+                  % cpu_share(game.pid, 5) if owid else "paused: no second window could be focused")
+        finally:
+            other.terminate()
     finally:
         if game:
             game.terminate()
