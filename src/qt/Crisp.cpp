@@ -1,29 +1,44 @@
-// Whole-factor drawing of game pictures.
+// Whole-factor scaling and nearest-neighbour drawing of game pictures.
 #include "Crisp.h"
 
+#include <QGuiApplication>
 #include <QPainter>
-#include <QWidget>
+#include <QStringList>
 #include <cmath>
 #include <cstring>
 
 namespace quillane {
 
-int WholeFactor(double devicePixelRatio) {
+int WholeFactor(double scale) {
   // A hair of tolerance: 1.9999 reported for a 200 % screen is still 2.
-  const int factor = static_cast<int>(std::floor(devicePixelRatio + 1e-6));
+  const int factor = static_cast<int>(std::floor(scale + 1e-6));
   return factor < 1 ? 1 : factor;
 }
 
-double GamePixelSize(double devicePixelRatio) {
-  if (devicePixelRatio <= 0) return 1.0;
-  return WholeFactor(devicePixelRatio) / devicePixelRatio;
+QString WholeScaleFactors(const QString& factors) {
+  QStringList out;
+  for (const QString& item : factors.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const qsizetype equals = item.lastIndexOf(QLatin1Char('='));
+    const QString name = equals >= 0 ? item.left(equals + 1) : QString();
+    bool ok = false;
+    const double value = item.mid(equals + 1).toDouble(&ok);
+    out << (ok ? name + QString::number(WholeFactor(value)) : item);
+  }
+  return out.join(QLatin1Char(';'));
 }
 
-QPoint GamePixelAt(QPointF logical, double devicePixelRatio) {
-  // The same hair of tolerance: a point on a pixel's edge belongs to that pixel.
-  const double size = GamePixelSize(devicePixelRatio);
-  return {static_cast<int>(std::floor(logical.x() / size + 1e-6)),
-          static_cast<int>(std::floor(logical.y() / size + 1e-6))};
+void UseWholeScaleFactors() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  // Factors set by hand (or by the desktop, as KDE does) are not rounded by Qt.
+  for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+    if (!qEnvironmentVariableIsSet(name)) continue;
+    const QString whole = WholeScaleFactors(qEnvironmentVariable(name));
+    qputenv(name, whole.toLocal8Bit());
+  }
+}
+
+QPoint GamePixelAt(QPointF logical) {
+  return {static_cast<int>(std::floor(logical.x())), static_cast<int>(std::floor(logical.y()))};
 }
 
 void CopyToImage(const Bitmap& from, QImage& image) {
@@ -51,18 +66,10 @@ void CopyFromImage(const QImage& from, Bitmap& out) {
   }
 }
 
-void DrawCrisp(QPainter& painter, const QWidget& widget, const QRect& target, const QImage& image,
-               const QRect& source) {
+void DrawCrisp(QPainter& painter, const QRect& target, const QImage& image, const QRect& source) {
   if (image.isNull() || target.isEmpty() || source.isEmpty()) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const double size = GamePixelSize(widget.devicePixelRatioF());
-  if (size == 1.0) {
-    painter.drawImage(target, image, source);
-    return;
-  }
-  const QRectF scaled(target.x() * size, target.y() * size, target.width() * size,
-                      target.height() * size);
-  painter.drawImage(scaled, image, source);
+  painter.drawImage(target, image, source);
 }
 
 }  // namespace quillane

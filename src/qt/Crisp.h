@@ -1,26 +1,32 @@
-// Pixel art on any screen: pictures are enlarged by whole factors only, with
-// nearest-neighbour sampling, so every game pixel stays a sharp square.
+// Pixel art on any screen. Qt is told to use whole scale factors only (a 150 %
+// screen draws the game 1 : 1, a 200 % screen doubles it), and pictures are
+// drawn with nearest-neighbour sampling, so every game pixel stays a sharp square.
 #pragma once
 
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include "ui/Bitmap.h"
 
 class QPainter;
-class QWidget;
 
 namespace quillane {
 
-// The whole factor a picture is enlarged by on a screen of that pixel ratio (at least 1).
-int WholeFactor(double devicePixelRatio);
+// The largest whole factor not above a scale (at least 1).
+int WholeFactor(double scale);
 
-// Size in logical pixels of one game pixel drawn at the whole factor.
-double GamePixelSize(double devicePixelRatio);
+// A list of scale factors as QT_SCREEN_SCALE_FACTORS or QT_SCALE_FACTOR give
+// them ("1.5", "eDP-1=1.5;HDMI-1=2"), each cut to its whole factor.
+QString WholeScaleFactors(const QString& factors);
 
-// Game pixel under a logical point of a widget whose pictures start at its top-left.
-QPoint GamePixelAt(QPointF logical, double devicePixelRatio);
+// Before the application object is made: whole factors for every screen, from
+// the screen's resolution as from the scale variables of the environment.
+void UseWholeScaleFactors();
+
+// Game pixel under a logical point of a widget whose picture starts at its top-left.
+QPoint GamePixelAt(QPointF logical);
 
 // Copies a game bitmap into image (resized to match when needed).
 void CopyToImage(const Bitmap& from, QImage& image);
@@ -28,12 +34,13 @@ QImage ToImage(const Bitmap& from);
 // Copies a picture into a game bitmap as opaque 0xFFRRGGBB pixels.
 void CopyFromImage(const QImage& from, Bitmap& out);
 
-// Draws image (game pixels) so that its source rectangle fills target, given in
-// game pixels relative to the widget's top-left, with whole-factor enlargement.
-void DrawCrisp(QPainter& painter, const QWidget& widget, const QRect& target, const QImage& image,
-               const QRect& source);
-inline void DrawCrisp(QPainter& painter, const QWidget& widget, QPoint at, const QImage& image) {
-  DrawCrisp(painter, widget, QRect(at, image.size()), image, image.rect());
+// Draws the source rectangle of image into target (logical pixels) with
+// nearest-neighbour sampling. With whole scale factors every game pixel becomes
+// a k x k square; should a screen still report a fractional ratio, the picture
+// keeps its place and size and each device pixel takes one game pixel's colour.
+void DrawCrisp(QPainter& painter, const QRect& target, const QImage& image, const QRect& source);
+inline void DrawCrisp(QPainter& painter, QPoint at, const QImage& image) {
+  DrawCrisp(painter, QRect(at, image.size()), image, image.rect());
 }
 
 }  // namespace quillane

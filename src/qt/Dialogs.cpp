@@ -22,7 +22,7 @@ class CrispPicture : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    DrawCrisp(painter, *this, QPoint(0, 0), picture_);
+    DrawCrisp(painter, QPoint(0, 0), picture_);
   }
 
  private:

@@ -26,7 +26,7 @@ void PictureBox::SetPicture(const QImage& picture) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  DrawCrisp(painter, *this, QPoint(0, 0), picture_);
+  DrawCrisp(painter, QPoint(0, 0), picture_);
 }
 
 // ---------------------------------------------------------------------------
@@ -43,14 +43,14 @@ void FieldView::ShowFrame(const Bitmap& frame) {
 }
 
 QPoint FieldView::FieldPixelAt(QPointF position) const {
-  return GamePixelAt(position, devicePixelRatioF());
+  return GamePixelAt(position);
 }
 
 void FieldView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // The frame covers all but the last column and row, which stay black.
   painter.fillRect(rect(), Qt::black);
-  DrawCrisp(painter, *this, QPoint(0, 0), frame_);
+  DrawCrisp(painter, QPoint(0, 0), frame_);
 }
 
 void FieldView::mousePressEvent(QMouseEvent* event) {
@@ -84,7 +84,7 @@ void SymbolBox::paintEvent(QPaintEvent*) {
   form_.InfoBoxPaint();
   painting_ = false;
   QPainter painter(this);
-  DrawCrisp(painter, *this, QPoint(0, 0), panel_);
+  DrawCrisp(painter, QPoint(0, 0), panel_);
 }
 
 // ---------------------------------------------------------------------------
@@ -126,7 +126,7 @@ void CounterView::paintEvent(QPaintEvent*) {
   }
   // Only the glyphs are the label's; what lies outside them shows the parent.
   QPainter painter(this);
-  DrawCrisp(painter, *this, output_, picture_, picture_.rect());
+  DrawCrisp(painter, output_, picture_, picture_.rect());
 }
 
 // ---------------------------------------------------------------------------

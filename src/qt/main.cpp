@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 
+#include "Crisp.h"
 #include "MainWindow.h"
 #include "Paths.h"
 #include "SoundBank.h"
@@ -13,7 +14,7 @@ using namespace quillane;
 
 int main(int argc, char* argv[]) {
   // Pixel art is enlarged by whole factors only: a 150 % screen draws it 1 : 1, 200 % doubles it.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  UseWholeScaleFactors();
   SoundBank::SilenceMissingDeviceWarnings();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillane"));

@@ -1,6 +1,6 @@
-// Pixel art on a screen with more than one device pixel per logical pixel (run
-// with QT_SCALE_FACTOR): every game pixel is a k x k block of one colour, k the
-// whole factor of the screen, and clicks land on the game pixel under them.
+// Pixel art on a scaled screen (run with QT_SCALE_FACTOR, which the game cuts to
+// its whole factor as it starts): every game pixel is a k x k block of one
+// colour, k the whole factor, and clicks land on the game pixel under them.
 #include <QAction>
 #include <QTest>
 
@@ -13,6 +13,8 @@ using namespace quillane;
 using namespace quillane::testing;
 
 namespace {
+
+double requestedScale = 1.0;  // QT_SCALE_FACTOR as the test was started with
 
 QImage Rendered(QWidget* widget) {
   return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -39,15 +41,16 @@ class HiDpiTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void screenIsScaled();
+  void screenScaleIsWhole();
   void fieldIsEnlargedByWholeFactor();
   void headerAndCountersAreCrisp();
   void clicksLandOnTheirGamePixel();
 };
 
-void HiDpiTest::screenIsScaled() {
+void HiDpiTest::screenScaleIsWhole() {
   TestGame game;
-  QVERIFY2(game.window->devicePixelRatioF() > 1.0, "run with QT_SCALE_FACTOR above 1");
+  QCOMPARE(game.window->devicePixelRatioF(), double(WholeFactor(requestedScale)));
+  QCOMPARE(game.window->Field()->devicePixelRatioF(), double(WholeFactor(requestedScale)));
 }
 
 void HiDpiTest::fieldIsEnlargedByWholeFactor() {
@@ -79,12 +82,10 @@ void HiDpiTest::clicksLandOnTheirGamePixel() {
   TForm1& form = game.Form();
   QVERIFY(game.StartGame());
   FieldView* field = game.window->Field();
-  const double size = GamePixelSize(field->devicePixelRatioF());
-  // The middle of the cyan arrow's cell, in the widget's logical pixels.
-  const QPointF middle(32 * (kCyanColumn - 1) + 16, 32 * (kCyanRow - 1) + 16);
-  const QPoint logical = (middle * size).toPoint();
-  QCOMPARE(field->FieldPixelAt(logical), middle.toPoint());
-  QTest::mouseClick(field, Qt::LeftButton, {}, logical);
+  // The middle of the cyan arrow's cell, and a point half a logical pixel off it.
+  const QPoint middle(32 * (kCyanColumn - 1) + 16, 32 * (kCyanRow - 1) + 16);
+  QCOMPARE(field->FieldPixelAt(QPointF(middle) + QPointF(0.5, 0.75)), middle);
+  QTest::mouseClick(field, Qt::LeftButton, {}, middle);
   QCOMPARE(int(form.ClickedX), kCyanColumn);
   QCOMPARE(int(form.ClickedY), kCyanRow);
   QCOMPARE(int(MapGet(form.Stage.Map, kCyanColumn, kCyanRow)), panel::kCyanArrow + panel::kLeft);
@@ -93,8 +94,9 @@ void HiDpiTest::clicksLandOnTheirGamePixel() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
+  requestedScale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
   // As the game starts: whole scale factors for the screen.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  UseWholeScaleFactors();
   QApplication app(argc, argv);
   HiDpiTest test;
   return QTest::qExec(&test, argc, argv);

@@ -13,8 +13,10 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 #include "Crisp.h"
 #include "Dialogs.h"
@@ -126,6 +128,10 @@ class PartsTest : public QObject {
   void settingsFilePlace();
   void wholeFactors_data();
   void wholeFactors();
+  void wholeScaleVariables_data();
+  void wholeScaleVariables();
+  void crispDrawing_data();
+  void crispDrawing();
 };
 
 // ---------------------------------------------------------------------------
@@ -548,26 +554,79 @@ void PartsTest::settingsFilePlace() {
 }
 
 void PartsTest::wholeFactors_data() {
-  QTest::addColumn<double>("ratio");
+  QTest::addColumn<double>("scale");
   QTest::addColumn<int>("factor");
-  QTest::addColumn<QPointF>("logical");
-  QTest::addColumn<QPoint>("pixel");
-  QTest::newRow("100 %") << 1.0 << 1 << QPointF(100.5, 3) << QPoint(100, 3);
-  QTest::newRow("125 %") << 1.25 << 1 << QPointF(80, 8) << QPoint(100, 10);
-  QTest::newRow("150 %") << 1.5 << 1 << QPointF(100, 2) << QPoint(150, 3);
-  QTest::newRow("200 %") << 2.0 << 2 << QPointF(100.5, 3) << QPoint(100, 3);
-  QTest::newRow("nearly 200 %") << 1.9999999 << 2 << QPointF(10, 10) << QPoint(10, 10);
-  QTest::newRow("250 %") << 2.5 << 2 << QPointF(100, 10) << QPoint(125, 12);
-  QTest::newRow("300 %") << 3.0 << 3 << QPointF(7, 0) << QPoint(7, 0);
+  QTest::newRow("100 %") << 1.0 << 1;
+  QTest::newRow("125 %") << 1.25 << 1;
+  QTest::newRow("150 %") << 1.5 << 1;
+  QTest::newRow("nearly 200 %") << 1.9999999 << 2;
+  QTest::newRow("200 %") << 2.0 << 2;
+  QTest::newRow("250 %") << 2.5 << 2;
+  QTest::newRow("300 %") << 3.0 << 3;
+  QTest::newRow("75 %") << 0.75 << 1;
 }
 
 void PartsTest::wholeFactors() {
-  QFETCH(double, ratio);
+  QFETCH(double, scale);
   QFETCH(int, factor);
-  QFETCH(QPointF, logical);
-  QFETCH(QPoint, pixel);
-  QCOMPARE(WholeFactor(ratio), factor);
-  QCOMPARE(GamePixelAt(logical, ratio), pixel);
+  QCOMPARE(WholeFactor(scale), factor);
+}
+
+void PartsTest::wholeScaleVariables_data() {
+  QTest::addColumn<QString>("given");
+  QTest::addColumn<QString>("whole");
+  QTest::newRow("one factor") << "1.5" << "1";
+  QTest::newRow("whole already") << "2" << "2";
+  QTest::newRow("per screen") << "eDP-1=1.5;HDMI-1=2.25" << "eDP-1=1;HDMI-1=2";
+  QTest::newRow("list without names") << "1.25;3" << "1;3";
+  QTest::newRow("trailing separator") << "DP-2=2.5;" << "DP-2=2";
+  QTest::newRow("not a number kept") << "DP-2=big" << "DP-2=big";
+}
+
+void PartsTest::wholeScaleVariables() {
+  QFETCH(QString, given);
+  QFETCH(QString, whole);
+  QCOMPARE(WholeScaleFactors(given), whole);
+}
+
+void PartsTest::crispDrawing_data() {
+  QTest::addColumn<double>("ratio");
+  QTest::newRow("100 %") << 1.0;
+  QTest::newRow("150 %, should a screen report it") << 1.5;
+  QTest::newRow("200 %") << 2.0;
+  QTest::newRow("300 %") << 3.0;
+}
+
+void PartsTest::crispDrawing() {
+  QFETCH(double, ratio);
+  // A picture of single-pixel checks in two colours: any smoothing would mix them.
+  QImage checks(40, 30, QImage::Format_RGB32);
+  for (int y = 0; y < checks.height(); ++y)
+    for (int x = 0; x < checks.width(); ++x) checks.setPixel(x, y, (x + y) % 2 ? 0xFFFF0000u : 0xFF0000FFu);
+  const int width = int(std::ceil(41 * ratio)), height = int(std::ceil(31 * ratio));
+  QImage canvas(width, height, QImage::Format_RGB32);
+  canvas.fill(Qt::black);
+  canvas.setDevicePixelRatio(ratio);
+  {
+    QPainter painter(&canvas);
+    DrawCrisp(painter, QPoint(0, 0), checks);
+  }
+  // The picture covers exactly its logical size and every device pixel is one of its pixels.
+  const int right = int(std::lround(40 * ratio)), bottom = int(std::lround(30 * ratio));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const QRgb p = canvas.pixel(x, y);
+      if (x < right && y < bottom)
+        QVERIFY2(p == 0xFFFF0000u || p == 0xFF0000FFu, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+      else
+        QCOMPARE(p, QRgb(0xFF000000u));
+    }
+  // With a whole ratio each game pixel is a k x k square of its own colour.
+  const int k = int(ratio);
+  if (k == ratio)
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x)
+        for (int d = 0; d < k * k; ++d) QCOMPARE(canvas.pixel(k * x + d % k, k * y + d / k), checks.pixel(x, y));
 }
 
 int main(int argc, char** argv) {
