@@ -136,6 +136,25 @@ TEST_P(StageSolution, ClearsWithAFifthOfTheTimeLeft) {
 INSTANTIATE_TEST_SUITE_P(Series, StageSolution, ::testing::Range(1, kStages + 1),
                          [](const ::testing::TestParamInfo<int>& param) { return "Stage" + StageName(param.param); });
 
+// The compiler writes each stage file back as a source that compiles to the same bytes.
+TEST_P(StageSolution, PrintsBackToASourceOfTheSameStage) {
+  const std::string name = StageName(GetParam());
+  const fs::path stageFile = Source() / "data/system/stages" / (name + ".qst");
+  std::random_device rd;
+  const fs::path dir = fs::temp_directory_path() / ("quillane-stage-print-" + std::to_string(rd()));
+  fs::create_directories(dir);
+  const fs::path printed = dir / (name + ".stage"), compiled = dir / (name + ".qst");
+
+  const ToolRun print = Capture(Quote(QUILLANE_STAGE_COMPILER) + " --print " + Quote(stageFile) + " >" +
+                                Quote(printed));
+  const ToolRun compile = Capture(Quote(QUILLANE_STAGE_COMPILER) + " " + Quote(printed) + " -o " + Quote(compiled));
+  const auto again = ReadBytes(compiled);
+  fs::remove_all(dir);
+  EXPECT_EQ(print.Status, 0) << print.Out;
+  EXPECT_EQ(compile.Status, 0) << compile.Out;
+  EXPECT_EQ(again, ReadBytes(stageFile)) << name;
+}
+
 // ---------------------------------------------------------------------------
 // One test per demonstration.
 
