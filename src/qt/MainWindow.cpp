@@ -2,6 +2,8 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -94,6 +96,15 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
 }
 
 MainWindow::~MainWindow() { Shutdown(); }
+
+bool MainWindow::UseGameFont() {
+  const QString family = QStringLiteral("IPAPGothic");
+  if (!QFontDatabase::families().contains(family)) return false;
+  QFont font(family);
+  font.setPixelSize(12);
+  QApplication::setFont(font);
+  return true;
+}
 
 QAction* MainWindow::AddCommand(QMenu* menu, const QString& name, const QString& caption,
                                 void (TForm1::*command)()) {

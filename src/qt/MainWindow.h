@@ -37,6 +37,10 @@ class MainWindow : public QMainWindow {
 
   static constexpr int kClientWidth = 371, kClientHeight = 381;
 
+  // The captions are Japanese: the application font becomes IPA P Gothic at
+  // 12 pixels when it is installed. True when it was.
+  static bool UseGameFont();
+
   // Builds the window and runs the game's FormCreate (which may throw ResourceNotFound).
   explicit MainWindow(const Setup& setup, QWidget* parent = nullptr);
   ~MainWindow() override;

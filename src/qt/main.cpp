@@ -1,6 +1,5 @@
 // Quillane: starts the window, runs the game and keeps its settings.
 #include <QApplication>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <exception>
 #include <memory>
@@ -19,12 +18,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillane"));
   QGuiApplication::setDesktopFileName(QStringLiteral("quillane"));
-  // The captions are Japanese: use a font that has every one of their characters.
-  if (QFontDatabase::families().contains(QStringLiteral("IPAPGothic"))) {
-    QFont font(QStringLiteral("IPAPGothic"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
-  }
+  MainWindow::UseGameFont();
 
   MainWindow::Setup setup;
   setup.appDir = ProgramFolder();

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
@@ -117,6 +118,7 @@ class PartsTest : public QObject {
   void addressesOpened();
   void aboutMenuOpensAddresses();
   void copyFromTheLinkLabel();
+  void japaneseFont();
   void aboutBox();
   void informationBoxShowsLineBreaks();
   void fileDialogs_data();
@@ -329,6 +331,15 @@ void PartsTest::copyFromTheLinkLabel() {
 
 // ---------------------------------------------------------------------------
 // Dialogs
+
+void PartsTest::japaneseFont() {
+  const QFont before = QApplication::font();
+  if (!MainWindow::UseGameFont()) QSKIP("IPA P Gothic is not installed (Debian: fonts-ipafont-gothic)");
+  const QFontInfo used(QApplication::font());
+  QApplication::setFont(before);
+  QCOMPARE(used.family(), QStringLiteral("IPAPGothic"));
+  QCOMPARE(used.pixelSize(), 12);
+}
 
 void PartsTest::aboutBox() {
   TestGame game;
