@@ -55,6 +55,69 @@ bool IsTouching(const TLife& player, const TLifeEnemy& enemy) {
   return dx * dx + dy * dy <= 484;  // 22 pixels
 }
 
+
+namespace {
+
+// Both creatures: the cell reached by the last move; a new cell counts as entered.
+template <class Creature>
+void FindCell(Creature& c) {
+  c.PrevCellX = c.CellX;
+  c.PrevCellY = c.CellY;
+  CellFromPixel(c.PixelX, c.PixelY, c.CellX, c.CellY);
+  if (c.CellX != c.PrevCellX || c.CellY != c.PrevCellY) c.Entered = true;
+}
+
+// Both creatures: red and green arrows turn as they are entered, reverse panels
+// reverse their arrows. False for any other panel.
+template <class Creature>
+bool TurnOrReverse(Creature& c, TMap& map, Code code) {
+  if (IsRedTurning(code) || IsGreenTurning(code)) {
+    SetPanel(map, c.CellX, c.CellY, IsRedTurning(code) ? RedTurn(code) : GreenTurn(code));
+    c.Host->DrawCell(c.CellX, c.CellY);
+    c.PlayCue(3);
+    return true;
+  }
+  if (IsReverse(code)) {
+    ReverseArrows(code, map);
+    c.Host->DrawAllCells();
+    c.PlayCue(2);
+    return true;
+  }
+  return false;
+}
+
+// Both creatures: an arrow sets the steps to Speed along its direction. False when
+// dir is no direction.
+template <class Creature>
+bool FollowArrow(Creature& c, int dir) {
+  switch (dir) {
+    case kUp: c.StepY = -c.Speed; c.StepX = 0; return true;
+    case kLeft: c.StepX = -c.Speed; c.StepY = 0; return true;
+    case kDown: c.StepY = c.Speed; c.StepX = 0; return true;
+    case kRight: c.StepX = c.Speed; c.StepY = 0; return true;
+    default: return false;
+  }
+}
+
+// Both creatures: one move, then the whole pixels used for drawing and contact.
+template <class Creature>
+void Move(Creature& c) {
+  c.PosX = c.PosX + c.StepX;
+  c.PosY = c.PosY + c.StepY;
+  c.PixelX = RoundPixel(c.PosX);
+  c.PixelY = RoundPixel(c.PosY);
+}
+
+// A cue: the sound component plays the file, then is set back to the click sound.
+void PlayCueFile(TLifeHost& host, const char* file) {
+  TWave& wave = host.Wave();
+  wave.SetWaveName(file);
+  wave.Play();
+  wave.SetWaveName("rivuzi.wav");
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // TLife
 
@@ -87,12 +150,7 @@ void TLife::Place(int x, int y, double speed) {
   HasBlossom = HasSwan = HasWaves = HasCrescent = false;
 }
 
-void TLife::PlayCue(int index) {
-  TWave& wave = Host->Wave();
-  wave.SetWaveName(kCues[index]);
-  wave.Play();
-  wave.SetWaveName("rivuzi.wav");
-}
+void TLife::PlayCue(int index) { PlayCueFile(*Host, kCues[index]); }
 
 void TLife::AddPoints(std::int32_t points) {
   Score = WrapAdd(Score, points);
@@ -102,10 +160,7 @@ void TLife::AddPoints(std::int32_t points) {
 
 void TLife::Update(TMap& map) {
   // 1. Cell.
-  PrevCellX = CellX;
-  PrevCellY = CellY;
-  CellFromPixel(PixelX, PixelY, CellX, CellY);
-  if (CellX != PrevCellX || CellY != PrevCellY) Entered = true;
+  FindCell(*this);
 
   // 2. Panel effects of the cell just entered.
   if (Entered) {
@@ -121,14 +176,8 @@ void TLife::Update(TMap& map) {
         PlayCue(0);
         AddPoints(1000);
       }
-    } else if (IsRedTurning(code)) {
-      SetPanel(map, CellX, CellY, RedTurn(code));
-      Host->DrawCell(CellX, CellY);
-      PlayCue(3);
-    } else if (IsGreenTurning(code)) {
-      SetPanel(map, CellX, CellY, GreenTurn(code));
-      Host->DrawCell(CellX, CellY);
-      PlayCue(3);
+    } else if (TurnOrReverse(*this, map, code)) {
+      // turned or reversed
     } else if (IsJar(code)) {
       SetPanel(map, CellX, CellY, kBlank);
       Host->DrawCell(CellX, CellY);
@@ -141,10 +190,6 @@ void TLife::Update(TMap& map) {
       Host->DrawCell(CellX, CellY);
       PlayCue(6);
       AddPoints(5000);
-    } else if (IsReverse(code)) {
-      ReverseArrows(code, map);
-      Host->DrawAllCells();
-      PlayCue(2);
     }
   }
 
@@ -154,36 +199,27 @@ void TLife::Update(TMap& map) {
   // 4. Direction, read again so that a turned arrow gives its new direction.
   if (Active && Entered) {
     const Code code = MapGet(map, CellX, CellY);
-    switch (PlayerArrowDir(code)) {
-      case kUp: StepY = -Speed; StepX = 0; Boosted = false; break;
-      case kLeft: StepX = -Speed; StepY = 0; Boosted = false; break;
-      case kDown: StepY = Speed; StepX = 0; Boosted = false; break;
-      case kRight: StepX = Speed; StepY = 0; Boosted = false; break;
-      default:
-        if (IsPit(code)) {
-          StepX = StepY = 0;
-          Fallen = true;
-        } else if (code == kGoal) {
-          Boosted = false;
-          OnGoal = true;
-        } else if (IsSpeedPanel(code) && !Boosted) {
-          static constexpr double kFx[6] = {0.1, 0.2, 0.4, 2, 4, 8};
-          static constexpr double kFy[6] = {0.1, 0.2, 0.4, 4, 8, 8};
-          StepX = StepX * kFx[code - kSlowThree];
-          StepY = StepY * kFy[code - kSlowThree];
-          Boosted = true;
-          PlayCue(7);
-        }
-        break;
+    if (FollowArrow(*this, PlayerArrowDir(code))) {
+      Boosted = false;
+    } else if (IsPit(code)) {
+      StepX = StepY = 0;
+      Fallen = true;
+    } else if (code == kGoal) {
+      Boosted = false;
+      OnGoal = true;
+    } else if (IsSpeedPanel(code) && !Boosted) {
+      static constexpr double kFx[6] = {0.1, 0.2, 0.4, 2, 4, 8};
+      static constexpr double kFy[6] = {0.1, 0.2, 0.4, 4, 8, 8};
+      StepX = StepX * kFx[code - kSlowThree];
+      StepY = StepY * kFy[code - kSlowThree];
+      Boosted = true;
+      PlayCue(7);
     }
     Entered = false;
   }
 
   // 5. Move.
-  PosX = PosX + StepX;
-  PosY = PosY + StepY;
-  PixelX = RoundPixel(PosX);
-  PixelY = RoundPixel(PosY);
+  Move(*this);
 
   // 6. Animation.
   AnimClock = AnimClock + Speed;
@@ -304,35 +340,17 @@ void TLifeEnemy::Place(int x, int y, int kind) {
   Fallen = Erased = false;
 }
 
-void TLifeEnemy::PlayCue(int index) {
-  TWave& wave = Host->Wave();
-  wave.SetWaveName(kCues[index]);
-  wave.Play();
-  wave.SetWaveName("rivuzi.wav");
-}
+void TLifeEnemy::PlayCue(int index) { PlayCueFile(*Host, kCues[index]); }
 
 void TLifeEnemy::Update(TMap& map) {
   // 1. Cell.
-  PrevCellX = CellX;
-  PrevCellY = CellY;
-  CellFromPixel(PixelX, PixelY, CellX, CellY);
-  if (CellX != PrevCellX || CellY != PrevCellY) Entered = true;
+  FindCell(*this);
 
   // 2. Panel effects.
   if (Entered) {
     const Code code = MapGet(map, CellX, CellY);
-    if (IsRedTurning(code)) {
-      SetPanel(map, CellX, CellY, RedTurn(code));
-      PlayCue(3);
-      Host->DrawCell(CellX, CellY);
-    } else if (IsGreenTurning(code)) {
-      SetPanel(map, CellX, CellY, GreenTurn(code));
-      PlayCue(3);
-      Host->DrawCell(CellX, CellY);
-    } else if (IsReverse(code)) {
-      ReverseArrows(code, map);
-      Host->DrawAllCells();
-      PlayCue(2);
+    if (TurnOrReverse(*this, map, code)) {
+      // turned or reversed
     } else if (IsJar(code)) {
       SetPanel(map, CellX, CellY, kBlank);
       Host->DrawCell(CellX, CellY);
@@ -352,26 +370,15 @@ void TLifeEnemy::Update(TMap& map) {
   // 3. Direction.
   if (Active && Entered) {
     const Code code = MapGet(map, CellX, CellY);
-    switch (ArrowDir(code)) {
-      case kUp: StepY = -Speed; StepX = 0; break;
-      case kLeft: StepX = -Speed; StepY = 0; break;
-      case kDown: StepY = Speed; StepX = 0; break;
-      case kRight: StepX = Speed; StepY = 0; break;
-      default:
-        if (IsPit(code)) {
-          StepX = StepY = 0;
-          Fallen = true;
-        }
-        break;
+    if (!FollowArrow(*this, ArrowDir(code)) && IsPit(code)) {
+      StepX = StepY = 0;
+      Fallen = true;
     }
     Entered = false;
   }
 
   // 4. Move.
-  PosX = PosX + StepX;
-  PosY = PosY + StepY;
-  PixelX = RoundPixel(PosX);
-  PixelY = RoundPixel(PosY);
+  Move(*this);
 
   // 5. Idle animation.
   AnimClock = AnimClock + Speed;
