@@ -156,6 +156,14 @@ bool TForm1::PlayerCaught() const {
   return false;
 }
 
+void TForm1::EndDemonstration() {
+  StateWatch.Reset();
+  Playing = false;
+  GameState = gsTitle;
+  Player.ResetScoreBoard();
+  RefreshStatus();
+}
+
 void TForm1::PaintBox1Paint() {
   std::uint32_t now = P.TickCount();
   if (Playing) {
@@ -188,11 +196,7 @@ void TForm1::PaintBox1Paint() {
             GameState = gsFallGameOver;
           }
         } else if (GameMode == gmTitle) {
-          StateWatch.Reset();
-          Playing = false;
-          GameState = gsTitle;
-          Player.ResetScoreBoard();
-          RefreshStatus();
+          EndDemonstration();
         }
       }
     }
@@ -220,11 +224,7 @@ void TForm1::PaintBox1Paint() {
           BonusWatch.Reset();
           GotoStage(StageNo);
         } else if (GameMode == gmTitle) {
-          StateWatch.Reset();
-          Playing = false;
-          GameState = gsTitle;
-          Player.ResetScoreBoard();
-          RefreshStatus();
+          EndDemonstration();
         }
       }
     }
@@ -302,11 +302,7 @@ void TForm1::PaintBox1Paint() {
           GameState = gsGameOver;
         }
       } else if (GameMode == gmTitle) {
-        StateWatch.Reset();
-        Playing = false;
-        GameState = gsTitle;
-        Player.ResetScoreBoard();
-        RefreshStatus();
+        EndDemonstration();
       }
     }
   }

@@ -86,6 +86,8 @@ class TForm1 : public TLifeHost {
   void ActivateCreatures();
   void FreezeCreatures();
   bool PlayerCaught() const;
+  // A demonstration gives way to the title (after its clear, fall or loss).
+  void EndDemonstration();
 
   // --- frame composition
   void ComposePlayfield();
