@@ -31,6 +31,7 @@ class FramePump : public QObject {
   void Kick();
 
   bool Running() const { return started_ && !stopped_; }
+  bool Stopped() const { return stopped_; }
   bool InStep() const { return stepDepth_ > 0; }
   long Steps() const { return steps_; }
 

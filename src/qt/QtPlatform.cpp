@@ -95,7 +95,7 @@ bool QtPlatform::AskQuestion(const std::string& text) {
   {
     // The game goes on behind the question; the pump leaves the stepping to this loop.
     FramePump::StepScope hold(*pump_);
-    while (box.isVisible()) {
+    while (box.isVisible() && !pump_->Stopped()) {
       bool done = false;
       form_->AppIdle(done);
       if (done && box.isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdint>
-#include <functional>
 
 #include "app/Platform.h"
 

@@ -38,7 +38,6 @@ FieldView::FieldView(TForm1& form, QWidget* parent) : QWidget(parent), form_(for
 
 void FieldView::ShowFrame(const Bitmap& frame) {
   CopyToImage(frame, frame_);
-  ++framesShown_;
   update();
 }
 

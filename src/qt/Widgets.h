@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
-#include <functional>
 
 #include "app/Main1.h"
 
@@ -36,7 +35,6 @@ class FieldView : public QWidget {
   const QImage& Frame() const { return frame_; }
   // The field pixel under a point of the widget.
   QPoint FieldPixelAt(QPointF position) const;
-  long FramesShown() const { return framesShown_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,7 +43,6 @@ class FieldView : public QWidget {
  private:
   TForm1& form_;
   QImage frame_;
-  long framesShown_ = 0;
 };
 
 // The 35 x 35 panel of collected symbols; its paint asks the game for the picture.
