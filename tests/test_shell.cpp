@@ -136,12 +136,16 @@ TEST(Shell, AMissingDemonstrationFilePlaysTheReplayRecordAndTheTitleReturnsAfter
   Harness h;
   const TStageData stage = ClearStage();
   h.LoadStage(stage);  // recorded into the replay record
-  h.Frames(5);
+  h.Frames(20);          // READY's watch is running
   h.Form.Title1Click();  // a single stage: no question
   EXPECT_TRUE(h.Platform.Questions.empty());
   EXPECT_EQ(h.Form.GameState, gsTitle);
+  const std::uint32_t tBack = h.Platform.Now;
 
-  StepUntilState(h, gsReady, 600);
+  // The title's 10 s start afresh, not from READY's start.
+  const std::uint32_t tDemo = StepUntilState(h, gsReady, 600);
+  EXPECT_GT(tDemo - tBack, 10000u);
+  EXPECT_LE(tDemo - tBack, 10024u);
   EXPECT_EQ(h.Form.DemoNo, 1);
   EXPECT_EQ(h.Form.CurrentFile, h.Form.DemoFileName(1));
   EXPECT_EQ(h.Form.Stage.Map, stage.Map);  // not the file-not-found field
@@ -915,6 +919,17 @@ TEST(Shell, RunningOutOfTimeOnATimedStageShowsTimeUpForASecond) {
   EXPECT_EQ(h.Form.GameState, gsLost);
   EXPECT_EQ(h.Form.GameMode, gmSingle);
   EXPECT_EQ(h.Form.FrameBmp.At(76, 148), h.Form.FieldBmp.At(76, 148));
+}
+
+TEST(Shell, CaughtOnAnUntimedStageJustAsTheCountdownIsAtZeroShowsTimeUp) {
+  Harness h;
+  // Untimed: the countdown starts at 1 and is 0 from the first tick to the second.
+  // The enemy in cell 5 catches the player about 1.25 s into GO!!.
+  h.LoadStage(MakeStage({"17 70 70 70 70 70"}, 0, {TEnemyStart{1, 4, 0}}));
+  StepUntilState(h, gsDying);
+  ASSERT_EQ(h.Form.TimeLeft, 0);
+  StepUntilState(h, gsLost);
+  EXPECT_EQ(h.Form.FrameBmp.At(76, 148), SignPixel(4));
 }
 
 TEST(Shell, WithoutATimeLimitTheCountdownGoesBelowZeroAndTheCounterSeemsToCountUp) {
