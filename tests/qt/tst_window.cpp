@@ -80,6 +80,7 @@ class WindowTest : public QObject {
   void question();
   void allClearHoldsTheFramePump();
   void deactivationPausesPlay();
+  void restingGameWaitsForEvents();
   void secondTimerCountsDown();
   void settingsWrittenAtCloseAndReadAtStart();
   void exitClosesAndWritesOnce();
@@ -459,6 +460,31 @@ void WindowTest::deactivationPausesPlay() {
   QVERIFY(form.Playing);
   game.Frames(10);
   QVERIFY(form.Player.PixelX != x);
+}
+
+void WindowTest::restingGameWaitsForEvents() {
+  TestGame game;
+  MainWindow& w = *game.window;
+  w.StartPump();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  QVERIFY(w.Pump().Steps() >= 3);  // running: one step after another
+  // Another program is active: the game rests, and the pump calls it only on events.
+  emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  QVERIFY(!game.Form().Running);
+  const long resting = w.Pump().Steps();
+  for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+  QCOMPARE(w.Pump().Steps(), resting);
+  QTest::mouseClick(w.Field(), Qt::LeftButton, {}, QPoint(5, 5));
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  const long afterClick = w.Pump().Steps();
+  QVERIFY(afterClick > resting);
+  for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+  QCOMPARE(w.Pump().Steps(), afterClick);
+  // Back again: steps follow one another by themselves.
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  QVERIFY(w.Pump().Steps() >= afterClick + 10);
 }
 
 void WindowTest::secondTimerCountsDown() {
