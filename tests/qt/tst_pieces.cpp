@@ -100,7 +100,7 @@ QStringList ComboItems(QFileDialog* dialog) {
 
 }  // namespace
 
-class PartsTest : public QObject {
+class PiecesTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -139,7 +139,7 @@ class PartsTest : public QObject {
 // ---------------------------------------------------------------------------
 // Pictures
 
-void PartsTest::picturesByNameInAnyCase_data() {
+void PiecesTest::picturesByNameInAnyCase_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QSize>("size");
   for (const BuiltInPicture& p : kBuiltInPictures) {
@@ -151,7 +151,7 @@ void PartsTest::picturesByNameInAnyCase_data() {
   QTest::newRow("logosF") << "logosF" << QSize(1000, 24);
 }
 
-void PartsTest::picturesByNameInAnyCase() {
+void PiecesTest::picturesByNameInAnyCase() {
   QFETCH(QString, name);
   QFETCH(QSize, size);
   ResourcePictures pictures;
@@ -162,7 +162,7 @@ void PartsTest::picturesByNameInAnyCase() {
     for (int x = 0; x < bitmap.Width(); ++x) QCOMPARE(bitmap.At(x, y) >> 24, 0xFFu);
 }
 
-void PartsTest::pictureWithoutThatName() {
+void PiecesTest::pictureWithoutThatName() {
   ResourcePictures pictures;
   Bitmap bitmap(3, 3, kBlack);
   QVERIFY(!pictures.LoadPicture("moe4", bitmap));
@@ -170,7 +170,7 @@ void PartsTest::pictureWithoutThatName() {
   QCOMPARE(bitmap, Bitmap(3, 3, kBlack));
 }
 
-void PartsTest::picturePixelsBecomeOpaqueWords_data() {
+void PiecesTest::picturePixelsBecomeOpaqueWords_data() {
   QTest::addColumn<QImage>("image");
   QTest::addColumn<uint>("pixel");
   QImage rgb32(2, 1, QImage::Format_RGB32);
@@ -189,7 +189,7 @@ void PartsTest::picturePixelsBecomeOpaqueWords_data() {
   QTest::newRow("indexed") << indexed << 0xFF800040u;
 }
 
-void PartsTest::picturePixelsBecomeOpaqueWords() {
+void PiecesTest::picturePixelsBecomeOpaqueWords() {
   QFETCH(QImage, image);
   QFETCH(uint, pixel);
   Bitmap bitmap;
@@ -203,7 +203,7 @@ void PartsTest::picturePixelsBecomeOpaqueWords() {
 // ---------------------------------------------------------------------------
 // Sounds
 
-void PartsTest::soundFilesByBareNameInAnyCase_data() {
+void PiecesTest::soundFilesByBareNameInAnyCase_data() {
   QTest::addColumn<QString>("asked");
   QTest::addColumn<QString>("file");  // "" for none
   QTest::newRow("as stored") << "RIVUZI.wav" << "RIVUZI.wav";
@@ -214,7 +214,7 @@ void PartsTest::soundFilesByBareNameInAnyCase_data() {
   QTest::newRow("missing") << "over.wav" << "";
 }
 
-void PartsTest::soundFilesByBareNameInAnyCase() {
+void PiecesTest::soundFilesByBareNameInAnyCase() {
   QFETCH(QString, asked);
   QFETCH(QString, file);
   QTemporaryDir dir;
@@ -228,7 +228,7 @@ void PartsTest::soundFilesByBareNameInAnyCase() {
   QCOMPARE(found, file.isEmpty() ? QString() : dir.filePath(file));
 }
 
-void PartsTest::noSoundDeviceMeansQuietFalse() {
+void PiecesTest::noSoundDeviceMeansQuietFalse() {
   QTemporaryDir dir;
   WriteWave(dir.filePath(QStringLiteral("rivuzi.wav")));
   Recording recording;
@@ -244,7 +244,7 @@ void PartsTest::noSoundDeviceMeansQuietFalse() {
   QVERIFY2(logged.isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
 }
 
-void PartsTest::missingDeviceNoiseIsFiltered() {
+void PiecesTest::missingDeviceNoiseIsFiltered() {
   Recording recording;
   qWarning("PulseAudioService: pa_context_connect() failed");
   const QLoggingCategory multimedia("qt.multimedia.audiooutput");
@@ -253,7 +253,7 @@ void PartsTest::missingDeviceNoiseIsFiltered() {
   QCOMPARE(logged, QStringList{QStringLiteral("The stage file could not be read")});
 }
 
-void PartsTest::soundWithDeviceCutsThePrevious() {
+void PiecesTest::soundWithDeviceCutsThePrevious() {
   if (!SoundBank::SystemHasAudioOutput()) QSKIP("no audio output device here");
   QTemporaryDir dir;
   WriteWave(dir.filePath(QStringLiteral("one.wav")));
@@ -271,7 +271,7 @@ void PartsTest::soundWithDeviceCutsThePrevious() {
 // ---------------------------------------------------------------------------
 // Desktop
 
-void PartsTest::addressesOpened_data() {
+void PiecesTest::addressesOpened_data() {
   QTest::addColumn<QString>("target");
   QTest::addColumn<QUrl>("url");  // invalid: nothing is opened
   QTest::newRow("help page") << "/opt/quillane/help/help.htm"
@@ -289,13 +289,13 @@ void PartsTest::addressesOpened_data() {
   QTest::newRow("blank") << "   " << QUrl();
 }
 
-void PartsTest::addressesOpened() {
+void PiecesTest::addressesOpened() {
   QFETCH(QString, target);
   QFETCH(QUrl, url);
   QCOMPARE(QtPlatform::UrlFor(target.toStdString()), url);
 }
 
-void PartsTest::aboutMenuOpensAddresses() {
+void PiecesTest::aboutMenuOpensAddresses() {
   TestGame game;
   UrlCatcher catcher;
   for (const char* scheme : {"http", "https", "mailto", "file"})
@@ -314,7 +314,7 @@ void PartsTest::aboutMenuOpensAddresses() {
   QCOMPARE(catcher.urls, expected);
 }
 
-void PartsTest::copyFromTheLinkLabel() {
+void PiecesTest::copyFromTheLinkLabel() {
   TestGame game;
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
   UrlView* url = game.window->Url();
@@ -332,7 +332,7 @@ void PartsTest::copyFromTheLinkLabel() {
 // ---------------------------------------------------------------------------
 // Dialogs
 
-void PartsTest::japaneseFont() {
+void PiecesTest::japaneseFont() {
   const QFont before = QApplication::font();
   if (!MainWindow::UseGameFont()) QSKIP("IPA P Gothic is not installed (Debian: fonts-ipafont-gothic)");
   const QFontInfo used(QApplication::font());
@@ -341,7 +341,7 @@ void PartsTest::japaneseFont() {
   QCOMPARE(used.pixelSize(), 12);
 }
 
-void PartsTest::aboutBox() {
+void PiecesTest::aboutBox() {
   TestGame game;
   bool seen = false;
   WhenShown<AboutDialog>([&](AboutDialog* box) {
@@ -376,7 +376,7 @@ void PartsTest::aboutBox() {
   QVERIFY(VisibleTopLevel<AboutDialog>() == nullptr);
 }
 
-void PartsTest::informationBoxShowsLineBreaks() {
+void PiecesTest::informationBoxShowsLineBreaks() {
   TestGame game;
   QVERIFY(game.StartGame());
   QString text, title;
@@ -393,7 +393,7 @@ void PartsTest::informationBoxShowsLineBreaks() {
   QCOMPARE(text, QStringLiteral("PlayerName : \nDesigner : Wexley\nDesignerComment : round and round"));
 }
 
-void PartsTest::fileDialogs_data() {
+void PiecesTest::fileDialogs_data() {
   QTest::addColumn<QString>("command");
   QTest::addColumn<QStringList>("shown");  // the filter list as the player reads it
   QTest::addColumn<QString>("suffix");
@@ -405,7 +405,7 @@ void PartsTest::fileDialogs_data() {
   QTest::newRow("Replay, save") << "Save1" << QStringList{"Quillaneリプレイファイル (*.qrp)"} << "qrp" << true;
 }
 
-void PartsTest::fileDialogs() {
+void PiecesTest::fileDialogs() {
   QFETCH(QString, command);
   QFETCH(QStringList, shown);
   QFETCH(QString, suffix);
@@ -454,7 +454,7 @@ void PartsTest::fileDialogs() {
   QCOMPARE(int(game.Form().GameMode), int(gmTitle));
 }
 
-void PartsTest::loadingAStageFromTheMenu() {
+void PiecesTest::loadingAStageFromTheMenu() {
   TestGame game;
   QTemporaryDir other;
   const QString file = other.filePath(QStringLiteral("mine.qst"));
@@ -477,7 +477,7 @@ void PartsTest::loadingAStageFromTheMenu() {
   QCOMPARE(int(form.GameState), int(gsReady));
 }
 
-void PartsTest::unreadableStageIsReported() {
+void PiecesTest::unreadableStageIsReported() {
   TestGame game;
   QTemporaryDir other;
   const QString file = other.filePath(QStringLiteral("short.qst"));
@@ -504,7 +504,7 @@ void PartsTest::unreadableStageIsReported() {
   QCOMPARE(int(game.Form().GameMode), int(gmTitle));  // nothing was started
 }
 
-void PartsTest::savingAsksBeforeReplacing() {
+void PiecesTest::savingAsksBeforeReplacing() {
   TestGame game;
   QVERIFY(game.StartGame());
   QTemporaryDir out;
@@ -542,7 +542,7 @@ void PartsTest::savingAsksBeforeReplacing() {
 // ---------------------------------------------------------------------------
 // Places and pixels
 
-void PartsTest::settingsFilePlace_data() {
+void PiecesTest::settingsFilePlace_data() {
   QTest::addColumn<QString>("program");
   QTest::addColumn<bool>("writable");
   QTest::addColumn<QString>("configHome");
@@ -556,7 +556,7 @@ void PartsTest::settingsFilePlace_data() {
                                   << "/usr/lib/quillane/quillane.ini";
 }
 
-void PartsTest::settingsFilePlace() {
+void PiecesTest::settingsFilePlace() {
   QFETCH(QString, program);
   QFETCH(bool, writable);
   QFETCH(QString, configHome);
@@ -564,7 +564,7 @@ void PartsTest::settingsFilePlace() {
   QCOMPARE(QString::fromStdString(ChooseSettingsPath(program.toStdString(), writable, configHome)), settings);
 }
 
-void PartsTest::wholeFactors_data() {
+void PiecesTest::wholeFactors_data() {
   QTest::addColumn<double>("scale");
   QTest::addColumn<int>("factor");
   QTest::newRow("100 %") << 1.0 << 1;
@@ -577,13 +577,13 @@ void PartsTest::wholeFactors_data() {
   QTest::newRow("75 %") << 0.75 << 1;
 }
 
-void PartsTest::wholeFactors() {
+void PiecesTest::wholeFactors() {
   QFETCH(double, scale);
   QFETCH(int, factor);
   QCOMPARE(WholeFactor(scale), factor);
 }
 
-void PartsTest::wholeScaleVariables_data() {
+void PiecesTest::wholeScaleVariables_data() {
   QTest::addColumn<QString>("given");
   QTest::addColumn<QString>("whole");
   QTest::newRow("one factor") << "1.5" << "1";
@@ -594,13 +594,13 @@ void PartsTest::wholeScaleVariables_data() {
   QTest::newRow("not a number kept") << "DP-2=big" << "DP-2=big";
 }
 
-void PartsTest::wholeScaleVariables() {
+void PiecesTest::wholeScaleVariables() {
   QFETCH(QString, given);
   QFETCH(QString, whole);
   QCOMPARE(WholeScaleFactors(given), whole);
 }
 
-void PartsTest::crispDrawing_data() {
+void PiecesTest::crispDrawing_data() {
   QTest::addColumn<double>("ratio");
   QTest::newRow("100 %") << 1.0;
   QTest::newRow("150 %, should a screen report it") << 1.5;
@@ -608,7 +608,7 @@ void PartsTest::crispDrawing_data() {
   QTest::newRow("300 %") << 3.0;
 }
 
-void PartsTest::crispDrawing() {
+void PiecesTest::crispDrawing() {
   QFETCH(double, ratio);
   // A picture of single-pixel checks in two colours: any smoothing would mix them.
   QImage checks(40, 30, QImage::Format_RGB32);
@@ -643,8 +643,8 @@ void PartsTest::crispDrawing() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  PartsTest test;
+  PiecesTest test;
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_parts.moc"
+#include "tst_pieces.moc"
