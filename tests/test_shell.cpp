@@ -525,7 +525,7 @@ TEST(Shell, OutsideAGameTheCommandsActAtOnceWithoutSoundOrQuestion) {
 // ---------------------------------------------------------------------------
 // The frame pump
 
-TEST(Shell, TheIdlePumpKeepsA24MsFramePeriodWhileRunningAndStepsOnceOtherwise) {
+TEST(Shell, TheIdlePumpKeepsA24MsFramePeriodWhileRunningAndTakesOneStepPerCallWhenStopped) {
   AskingShell s;
   struct Case {
     std::uint32_t start, end;  // tick counts before and after the frame step
