@@ -999,3 +999,26 @@ TEST(Shell, ResetReplayAndReplayLoadAreEnabledAsTheGameGoesOn) {
   EXPECT_TRUE(enabled(MenuItem::Replay2));
   EXPECT_TRUE(enabled(MenuItem::Load2));
 }
+
+TEST(Shell, AGameEndsAtTheTitleWhenItsNextStageFileCannotBeRead) {
+  for (const bool afterClear : {true, false}) {
+    SCOPED_TRACE(afterClear ? "next stage after a clear" : "same stage after a lost life");
+    Harness h;
+    WriteGameStage(h, 1, afterClear ? ClearStage() : LoopStage(60));
+    if (afterClear) {
+      std::ofstream(h.Dir / "system/stages/002.qst") << "short";
+    }
+    h.Form.GameStart1Click();
+    if (!afterClear) {
+      h.SkipToPlay();
+      fs::resize_file(h.Dir / "system/stages/001.qst", 10);
+      h.Form.TimeLeft = 0;  // time up: dying, lost, then the restart of stage 1
+    }
+    StepUntil(h, [&] { return !h.Platform.Messages.empty(); });
+    h.Frames(200);
+    EXPECT_EQ(h.Platform.Messages.size(), 1u) << "reported once";
+    EXPECT_EQ(h.Form.GameMode, gmTitle);
+    EXPECT_EQ(h.Form.GameState, gsTitle);
+    EXPECT_EQ(h.Form.StageNo, afterClear ? 2 : 1) << "no stage skipped";
+  }
+}

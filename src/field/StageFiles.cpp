@@ -98,7 +98,9 @@ void TForm1::GotoStage(int n) {
     Title1Click();
     return;
   }
-  StartStage(false, StageFileName(n));
+  // A game cannot go on past a stage file that cannot be read: once the error is
+  // reported, it ends at the title rather than skipping stages or taking lives.
+  if (!StartStage(false, StageFileName(n)) && GameMode == gmGame) ReturnToTitle();
 }
 
 void TForm1::NewGame() {
