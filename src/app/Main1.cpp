@@ -47,6 +47,11 @@ void TForm1::FormCreate(const std::string& appDir, const std::string& settingsPa
   // 12.-13.
   AppDir = appDir;
   SettingsPath = settingsPath;
+  for (int n = 1; n <= kLastStage + 1; ++n) StageFileName(n);
+  for (int n = 1; n <= 5; ++n) DemoFileName(n);
+  // Room for any path, so that a demonstration that names its file as the current
+  // one inside a frame step allocates nothing.
+  CurrentFile.reserve(4096);
   Status.InitLabels(P, &P);
   ReadSettings();
   // 14.-16.

@@ -103,7 +103,9 @@ class TForm1 : public TLifeHost {
   void GotoStage(int n);
   void NewGame();
   void ReturnToTitle();
-  std::string StageFileName(int n) const;
+  // The file of stage n (1..30 are worked out once at start-up, so that starting
+  // the next stage inside a frame step allocates nothing).
+  const std::string& StageFileName(int n);
 
   // --- menu commands
   void Load1Click();
@@ -129,7 +131,7 @@ class TForm1 : public TLifeHost {
   bool SaveReplayFile(const std::string& fileName);
   bool LoadReplayFile(const std::string& fileName);
   void StartNextDemo();
-  std::string DemoFileName(int n) const;
+  const std::string& DemoFileName(int n);
 
   // --- settings
   void ReadSettings();
@@ -180,6 +182,8 @@ class TForm1 : public TLifeHost {
   std::uint8_t StageNo = 0;
   std::string AppDir;
   std::string SettingsPath;
+  std::array<std::string, kLastStage + 2> StageFiles;  // 1..31, and any other number in [0]
+  std::array<std::string, 6> DemoFiles;                // 1..5
 
   // Stage files, clicks.
   std::string CurrentFile;

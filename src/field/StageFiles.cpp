@@ -18,8 +18,11 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::string TForm1::StageFileName(int n) const {
-  return AppDir + "system/stages/" + ThreeDigits(n) + ".qst";
+const std::string& TForm1::StageFileName(int n) {
+  const bool known = n >= 1 && n <= kLastStage + 1;
+  std::string& name = StageFiles[known ? n : 0];
+  if (!known || name.empty()) name = AppDir + "system/stages/" + ThreeDigits(n) + ".qst";
+  return name;
 }
 
 ReadResult TForm1::PeekStageFile(const std::string& fileName, TStageData& out) {

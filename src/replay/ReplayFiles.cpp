@@ -6,8 +6,11 @@
 
 namespace quillane {
 
-std::string TForm1::DemoFileName(int n) const {
-  return AppDir + "system/demos/" + std::to_string(n) + ".QRP";
+const std::string& TForm1::DemoFileName(int n) {
+  const bool known = n >= 1 && n <= 5;
+  std::string& name = DemoFiles[known ? n : 0];
+  if (!known || name.empty()) name = AppDir + "system/demos/" + std::to_string(n) + ".QRP";
+  return name;
 }
 
 bool TForm1::SaveReplayFile(const std::string& fileName) {
