@@ -41,13 +41,21 @@ QPoint GamePixelAt(QPointF logical) {
   return {static_cast<int>(std::floor(logical.x())), static_cast<int>(std::floor(logical.y()))};
 }
 
-void CopyToImage(const Bitmap& from, QImage& image) {
+bool CopyToImage(const Bitmap& from, QImage& image) {
+  bool changed = false;
   if (image.width() != from.Width() || image.height() != from.Height() ||
-      image.format() != QImage::Format_RGB32)
+      image.format() != QImage::Format_RGB32) {
     image = QImage(from.Width(), from.Height(), QImage::Format_RGB32);
-  // Both hold 0xFFRRGGBB words, row by row.
+    changed = true;
+  }
+  // Both hold 0xFFRRGGBB words, row by row; rows that are already there are left alone.
   const std::size_t rowBytes = static_cast<std::size_t>(from.Width()) * sizeof(Pixel);
-  for (int y = 0; y < from.Height(); ++y) std::memcpy(image.scanLine(y), from.Row(y), rowBytes);
+  for (int y = 0; y < from.Height(); ++y) {
+    if (!changed && std::memcmp(image.constScanLine(y), from.Row(y), rowBytes) == 0) continue;
+    std::memcpy(image.scanLine(y), from.Row(y), rowBytes);
+    changed = true;
+  }
+  return changed;
 }
 
 QImage ToImage(const Bitmap& from) {

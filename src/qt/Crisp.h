@@ -28,8 +28,8 @@ void UseWholeScaleFactors();
 // Game pixel under a logical point of a widget whose picture starts at its top-left.
 QPoint GamePixelAt(QPointF logical);
 
-// Copies a game bitmap into image (resized to match when needed).
-void CopyToImage(const Bitmap& from, QImage& image);
+// Copies a game bitmap into an image; false when the image held those pixels already.
+bool CopyToImage(const Bitmap& from, QImage& image);
 QImage ToImage(const Bitmap& from);
 // Copies a picture into a game bitmap as opaque 0xFFRRGGBB pixels.
 void CopyFromImage(const QImage& from, Bitmap& out);

@@ -37,8 +37,8 @@ FieldView::FieldView(TForm1& form, QWidget* parent) : QWidget(parent), form_(for
 }
 
 void FieldView::ShowFrame(const Bitmap& frame) {
-  CopyToImage(frame, frame_);
-  update();
+  // A frame like the one on screen (the title, a pause) costs no repaint.
+  if (CopyToImage(frame, frame_)) update();
 }
 
 QPoint FieldView::FieldPixelAt(QPointF position) const {
