@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "replay/ReplayData.h"
+#include "ui/Names.h"
 
 namespace quillane {
 
@@ -17,13 +18,6 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
 
 // The section name of a "[name]" line, or false.
 bool SectionOf(std::string_view line, std::string_view& name) {
@@ -117,7 +111,7 @@ int IniFile::FindKey(std::string_view section, std::string_view key, int* sectio
   for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
     std::string_view name;
     if (SectionOf(lines_[i], name)) {
-      inSection = SameName(name, section);
+      inSection = SameNameIgnoringCase(name, section);
       if (inSection && sectionEnd) *sectionEnd = i + 1;
       continue;
     }
@@ -126,7 +120,7 @@ int IniFile::FindKey(std::string_view section, std::string_view key, int* sectio
     // A new key goes after the section's last line that is not blank.
     if (!Trim(line).empty() && sectionEnd) *sectionEnd = i + 1;
     const auto eq = line.find('=');
-    if (eq != std::string_view::npos && SameName(Trim(line.substr(0, eq)), key)) return i;
+    if (eq != std::string_view::npos && SameNameIgnoringCase(Trim(line.substr(0, eq)), key)) return i;
   }
   return -1;
 }

@@ -1,23 +1,13 @@
 // Built-in picture sizes and the pattern stand-ins.
 #include "ui/Pictures.h"
 
-#include <cctype>
+#include "ui/Names.h"
 
 namespace quillane {
 
-namespace {
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-}  // namespace
-
 const BuiltInPicture* FindBuiltInPicture(std::string_view name) {
   for (const BuiltInPicture& p : kBuiltInPictures)
-    if (SameName(p.Name, name)) return &p;
+    if (SameNameIgnoringCase(p.Name, name)) return &p;
   return nullptr;
 }
 

@@ -1,0 +1,18 @@
+// Names that match without regard to case: built-in pictures, sound files,
+// settings sections and keys.
+#pragma once
+
+#include <cctype>
+#include <string_view>
+
+namespace quillane {
+
+inline bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+}  // namespace quillane
