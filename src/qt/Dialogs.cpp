@@ -59,7 +59,7 @@ AboutDialog::AboutDialog(const QImage& icon, QWidget* parent) : QDialog(parent) 
   name->adjustSize();
   Text(QStringLiteral("Version 1.00"), panel, 84, 40)->setObjectName(QStringLiteral("Version"));
   // One line of credits; it still wraps inside the panel should a font run wide.
-  QLabel* credits = Text(QStringLiteral("(C) 2026 Wexley / Quillane team"), panel, 16, 62);
+  QLabel* credits = Text(QStringLiteral("(C) 2026 Wexley"), panel, 16, 62);
   credits->setObjectName(QStringLiteral("Copyright"));
   credits->setWordWrap(true);
   credits->setFixedWidth(panel->width() - 2 * 16);
