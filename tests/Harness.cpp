@@ -1,6 +1,7 @@
 // The test harness.
 #include "Harness.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -22,6 +23,15 @@ TStageData MakeStage(const std::vector<std::string>& rows, int timeLimit,
     for (int x = 0; x < 11 && in >> cell; ++x)
       MapSet(s.Map, x + 1, y + 1, cell == "." ? 0 : static_cast<std::uint8_t>(std::stoi(cell)));
   }
+  return s;
+}
+
+TStageData WalkedClearStage() {
+  TStageData s = MakeStage({}, 60, {{1, 0, 7}});
+  const int row3[] = {17, 19, 20, 21, 22, 37, 18};
+  for (int x = 1; x <= 7; ++x) MapSet(s.Map, x, 3, static_cast<std::uint8_t>(row3[x - 1]));
+  MapSet(s.Map, 1, 8, 4);
+  MapSet(s.Map, 11, 8, 24);
   return s;
 }
 
@@ -64,5 +74,9 @@ void Harness::LoadStage(const TStageData& stage, const std::string& name) {
 }
 
 void Harness::SkipToPlay() { RunUntilState(gsPlay); }
+
+int Harness::SoundCount(const std::string& name) const {
+  return static_cast<int>(std::count(Platform.AllSounds.begin(), Platform.AllSounds.end(), name));
+}
 
 }  // namespace quillane::test

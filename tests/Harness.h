@@ -18,6 +18,11 @@ namespace quillane::test {
 TStageData MakeStage(const std::vector<std::string>& rows, int timeLimit = 60,
                      std::initializer_list<TEnemyStart> enemies = {});
 
+// The walked clear: the player walks right along row 3 over the four symbols, a
+// red !! (0.4 pixels a frame) and onto the goal; an enemy walks right along row 8
+// towards a red arrow at its end, which it reaches in the frame of the clear.
+TStageData WalkedClearStage();
+
 // Writes a record to a file.
 void WriteStageFile(const std::filesystem::path& path, const TStageData& stage);
 
@@ -34,6 +39,8 @@ class Harness {
   void LoadStage(const TStageData& stage, const std::string& name = "stage.qst");
   // Advances from READY into GO and play.
   void SkipToPlay();
+  // How often a sound was played, with RecordAllSounds on.
+  int SoundCount(const std::string& name) const;
 
   std::filesystem::path Dir;  // the program's folder, with system/stages and system/demos
   PatternPictures Pictures;

@@ -2,6 +2,10 @@
 // with a demonstration, a pause and a loss all run with the heap untouched.
 #include <gtest/gtest.h>
 
+// The replaced operator new takes its memory from malloc, so free is its match;
+// the compiler cannot see that pairing through the replacement.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>

@@ -66,10 +66,7 @@ class Creatures : public ::testing::Test {
   int PlayerTo(int x, int y) { return Arrive(p, x, y); }
   int EnemyTo(int x, int y) { return Arrive(e, x, y); }
 
-  int Sounds(const std::string& name) const {
-    const auto& all = h.Platform.AllSounds;
-    return static_cast<int>(std::count(all.begin(), all.end(), name));
-  }
+  int Sounds(const std::string& name) const { return h.SoundCount(name); }
 
   Harness h;
   TForm1& f = h.Form;

@@ -32,10 +32,7 @@ class Scoring : public ::testing::Test {
     p.AwardA = false;
     p.AwardB = true;
   }
-  int Sounds(const std::string& name) const {
-    const auto& all = h.Platform.AllSounds;
-    return static_cast<int>(std::count(all.begin(), all.end(), name));
-  }
+  int Sounds(const std::string& name) const { return h.SoundCount(name); }
 
   Harness h;
   TForm1& f = h.Form;
@@ -51,14 +48,7 @@ class Scoring : public ::testing::Test {
 // found at the start of frame 202, when the enemy, 10 cells on from (1, 8), has
 // just reached the red arrow at (11, 8). The one-second timer, started in frame 42
 // (1008 ms), has ticked before frames 84, 126 and 167: 61 - 3 = 58 seconds left.
-TStageData ClearStage() {
-  TStageData s = MakeStage({}, 60, {{1, 0, 7}});
-  const int row3[] = {17, 19, 20, 21, 22, 37, 18};
-  for (int x = 1; x <= 7; ++x) MapSet(s.Map, x, 3, static_cast<std::uint8_t>(row3[x - 1]));
-  MapSet(s.Map, 1, 8, 4);
-  MapSet(s.Map, 11, 8, 24);
-  return s;
-}
+TStageData ClearStage() { return WalkedClearStage(); }
 constexpr int kGoalFrame = 201;
 
 }  // namespace

@@ -121,14 +121,7 @@ void ExpectGolden(const std::string& name, const std::string& trace) {
 
 // The player walks right along row 3 over the four symbols, a red !! and onto the
 // goal; an enemy reaches the red arrow at (11, 8) in the frame of the clear.
-TStageData ClearStage() {
-  TStageData s = MakeStage({}, 60, {{1, 0, 7}});
-  const int row3[] = {17, 19, 20, 21, 22, 37, 18};
-  for (int x = 1; x <= 7; ++x) MapSet(s.Map, x, 3, static_cast<std::uint8_t>(row3[x - 1]));
-  MapSet(s.Map, 1, 8, 4);
-  MapSet(s.Map, 11, 8, 24);
-  return s;
-}
+TStageData ClearStage() { return WalkedClearStage(); }
 
 // The player walks right into the pit at (3, 5).
 TStageData FallStage() { return MakeStage({"", "", "", "", "17 . 9"}, 60); }
