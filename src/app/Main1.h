@@ -11,6 +11,7 @@
 
 #include "app/Platform.h"
 #include "creatures/Life.h"
+#include "field/PanelEdits.h"
 #include "field/StageData.h"
 #include "replay/ReplayData.h"
 #include "ui/Bitmap.h"
@@ -54,11 +55,6 @@ inline constexpr int kLastStage = 30;
 std::string ThreeDigits(int n);
 // The folder part of a path, ending with its separator ("" when there is none).
 std::string FolderOf(const std::string& path);
-// Map cell of a playfield pixel (unsigned bytes: negative pixels wrap).
-void CellFromPoint(int x, int y, std::uint8_t& column, std::uint8_t& row);
-// Click turns of the cyan, red and green arrows; Changed tells whether the cell changed.
-void TurnAnticlockwise(int column, int row, TMap& map, bool& changed);
-void TurnClockwise(int column, int row, TMap& map, bool& changed);
 
 class TForm1 : public TLifeHost {
  public:

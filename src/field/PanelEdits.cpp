@@ -1,9 +1,8 @@
-// Panel edits by the player: the cell under a click, the click turns, and the
-// mouse handler that takes, logs and applies a click.
+// Panel edits by the player: the cell under a click and the click turns of the
+// cyan, red and green arrows.
 #include <cmath>
 
-#include "app/Main1.h"
-#include "ui/FieldDraw.h"
+#include "field/PanelEdits.h"
 
 namespace quillane {
 
@@ -34,30 +33,5 @@ void Turn(int column, int row, TMap& map, bool& changed, int quarter) {
 void TurnAnticlockwise(int column, int row, TMap& map, bool& changed) { Turn(column, row, map, changed, 1); }
 
 void TurnClockwise(int column, int row, TMap& map, bool& changed) { Turn(column, row, map, changed, 3); }
-
-void TForm1::PaintBox1MouseDown(TMouseButton button, int x, int y) {
-  CellFromPoint(x, y, ClickedX, ClickedY);
-  if (Playing && !Replaying) {
-    // Nobody of the stage may stand on the clicked cell.
-    int free = Player.IsNotAt(ClickedX, ClickedY) ? 1 : 0;
-    for (int i = 1; i <= EnemyCount(); ++i)
-      if (Enemies[i].IsNotAt(ClickedX, ClickedY)) ++free;
-    std::int32_t& count = ReplayRec.ClickCount;
-    if (count >= kLogEntries - 1) count = kLogEntries - 1;
-    if (free == EnemyCount() + 1 && (button == TMouseButton::mbLeft || button == TMouseButton::mbRight)) {
-      const bool left = button == TMouseButton::mbLeft;
-      TClickEntry& e = ReplayRec.Clicks[count];
-      e.ClickX = ClickedX;
-      e.ClickY = ClickedY;
-      e.Button = left ? 1 : 2;
-      e.ClickFrame = FrameCount;
-      if (left) TurnAnticlockwise(ClickedX, ClickedY, Stage.Map, PanelChanged);
-      else TurnClockwise(ClickedX, ClickedY, Stage.Map, PanelChanged);
-      ++count;
-      if (PanelChanged) Wave1.Play();
-    }
-  }
-  DrawCell(ClickedX, ClickedY);
-}
 
 }  // namespace quillane

@@ -1,8 +1,7 @@
 // Replays: saving and loading the replay record, its playback step, the Replay
-// menu, the title's demonstrations, and the settings kept between runs.
+// menu and the title's demonstrations.
 #include "app/Main1.h"
 #include "replay/Cp932.h"
-#include "replay/Settings.h"
 
 namespace quillane {
 
@@ -105,39 +104,6 @@ void TForm1::StartNextDemo() {
   GameMode = gmTitle;
   DemoNo = DemoNo < 5 ? DemoNo + 1 : 1;
   LoadReplayFile(DemoFileName(DemoNo));
-}
-
-// ---------------------------------------------------------------------------
-// Settings
-
-void TForm1::ReadSettings() {
-  IniFile ini;
-  if (!SettingsPath.empty()) ini.Load(SettingsPath);
-  WindowLeft = ini.ReadInteger("FORM", "LEFT", 0);
-  WindowTop = ini.ReadInteger("FORM", "TOP", 0);
-  Path1 = ini.ReadString("FILE", "PATH1", Path1);
-  Path2 = ini.ReadString("FILE", "PATH2", Path2);
-  Path3 = ini.ReadString("FILE", "PATH3", Path3);
-  Player.HiScore = ini.ReadInteger("GAME", "HISCORE", 50000);
-  PlayerNameSetting = ini.ReadString("PLAYER", "NAME", PlayerNameSetting);
-}
-
-void TForm1::WriteSettings() {
-  if (SettingsPath.empty()) return;
-  IniFile ini;
-  ini.Load(SettingsPath);  // every other line of the file is kept
-  P.WindowPosition(WindowLeft, WindowTop);
-  ini.WriteInteger("FORM", "LEFT", WindowLeft);
-  ini.WriteInteger("FORM", "TOP", WindowTop);
-  ini.WriteString("FILE", "PATH1", Path1);
-  ini.WriteString("FILE", "PATH2", Path2);
-  ini.WriteString("FILE", "PATH3", Path3);
-  ini.WriteInteger("GAME", "HISCORE", Player.HiScore);
-  ini.WriteString("PLAYER", "NAME", PlayerNameSetting);
-  const std::string error = ini.Save(SettingsPath);
-  if (!error.empty())
-    P.ShowError("設定ファイルを保存できません (could not save the settings file):\n" + SettingsPath +
-                "\n" + error);
 }
 
 }  // namespace quillane

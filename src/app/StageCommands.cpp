@@ -1,4 +1,4 @@
-// Stage files and the stage series: loading, setting up and starting a stage,
+// The stage commands: loading, setting up and starting a stage,
 // the game from stage 1 to the all-clear, and the Game menu's commands.
 #include <cstdio>
 
