@@ -89,6 +89,7 @@ bool TForm1::StartStage(bool replay, const std::string& fileName) {
   if (GameMode != gmGame) StageNo = 0;
   RefreshStatus();
   Playing = true;
+  ResumeFromPause();
   return true;
 }
 
@@ -128,6 +129,7 @@ void TForm1::ReturnToTitle() {
   Player.ResetScoreBoard();
   RefreshStatus();
   GameState = gsTitle;
+  ResumeFromPause();
 }
 
 bool TForm1::ConfirmWhileGame(const char* question) {
