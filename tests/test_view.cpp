@@ -154,6 +154,7 @@ TEST(SoundSwitch, SoundOffSilencesEveryCueAndEveryClick) {
 }
 
 struct ViewCase {
+  const char* name;
   const char* text;  // the [VIEW] section as found in the file
   int zoom;
   bool fullScreen;
@@ -180,12 +181,13 @@ TEST_P(ViewSettingsRead, ValuesAndDefaults) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, ViewSettingsRead,
     ::testing::Values(
-        ViewCase{"", 1, false, true, TLanguage::lnAuto},
-        ViewCase{"[VIEW]\nZOOM=3\nFULLSCREEN=1\nSOUND=0\nLANGUAGE=en\n", 3, true, false, TLanguage::lnEnglish},
-        ViewCase{"[view]\nzoom=4\nlanguage=JA\n", 4, false, true, TLanguage::lnJapanese},
-        ViewCase{"[VIEW]\nZOOM=5\nLANGUAGE=fr\nSOUND=x\n", 1, false, true, TLanguage::lnAuto},
-        ViewCase{"[VIEW]\nZOOM=0\nFULLSCREEN=0x1\n", 1, true, true, TLanguage::lnAuto},
-        ViewCase{"[GAME]\nZOOM=2\nSOUND=0\n", 1, false, true, TLanguage::lnAuto}));
+        ViewCase{"NoFile", "", 1, false, true, TLanguage::lnAuto},
+        ViewCase{"AllSet", "[VIEW]\nZOOM=3\nFULLSCREEN=1\nSOUND=0\nLANGUAGE=en\n", 3, true, false, TLanguage::lnEnglish},
+        ViewCase{"AnyCase", "[view]\nzoom=4\nlanguage=JA\n", 4, false, true, TLanguage::lnJapanese},
+        ViewCase{"OutOfRange", "[VIEW]\nZOOM=5\nLANGUAGE=fr\nSOUND=x\n", 1, false, true, TLanguage::lnAuto},
+        ViewCase{"ZeroZoomHexSwitch", "[VIEW]\nZOOM=0\nFULLSCREEN=0x1\n", 1, true, true, TLanguage::lnAuto},
+        ViewCase{"OtherSection", "[GAME]\nZOOM=2\nSOUND=0\n", 1, false, true, TLanguage::lnAuto}),
+    [](const ::testing::TestParamInfo<ViewCase>& param) { return std::string(param.param.name); });
 
 TEST(ViewSettings, TheViewSectionRoundTripsAndForeignLinesStay) {
   Harness h;
