@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>システムに合わせる(&amp;A)</source>
-        <translation>&amp;As the System</translation>
+        <translation>&amp;System Default</translation>
     </message>
     <message>
         <source>日本語(&amp;J)</source>

@@ -260,6 +260,7 @@ void MainWindow::LayOutClient() {
   } else {
     scale_ = form_.View.Zoom;
     view_->setFixedSize(kClientWidth * scale_, kClientHeight * scale_);
+    if (layout()) layout()->activate();  // the window takes its new size at once
   }
   const QSize size(kClientWidth * scale_, kClientHeight * scale_);
   const QPoint at = full ? QPoint((view_->width() - size.width()) / 2, (view_->height() - size.height()) / 2)
