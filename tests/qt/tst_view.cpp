@@ -424,6 +424,16 @@ void ViewTest::viewKeptAcrossRuns() {
   QVERIFY(Command(game, "LanguageEnglish")->isChecked());
   QCOMPARE(Command(game, "GameStart1")->text(), QStringLiteral("&Start a Game"));
   game.window->SetLanguage(TLanguage::lnJapanese);
+
+  // A run that ended in full screen starts in full screen.
+  game.window->SetFullScreen(true);
+  QVERIFY(game.window->close());
+  game.window.reset();
+  game.Open(game.SettingsPath());
+  QVERIFY(game.window->windowState() & Qt::WindowFullScreen);
+  QVERIFY(Command(game, "FullScreen1")->isChecked());
+  QTRY_VERIFY(game.window->ViewArea()->width() > 371);
+  QCOMPARE(game.window->Scale(), MainWindow::FullScreenFactor(game.window->ViewArea()->size()));
 }
 
 void ViewTest::viewMenuSitsBetweenReplayAndAbout() {
