@@ -254,7 +254,7 @@ int MainWindow::FullScreenFactor(QSize available) {
 }
 
 void MainWindow::LayOutClient() {
-  const bool full = isFullScreen() || (windowState() & Qt::WindowFullScreen);
+  const bool full = (windowState() & Qt::WindowFullScreen) != 0;
   if (full) {
     scale_ = FullScreenFactor(view_->size());
   } else {

@@ -61,7 +61,8 @@ class ViewTest : public QObject {
   void keysCarryOutTheirMenuCommands_data();
   void keysCarryOutTheirMenuCommands();
   void keysOfDisabledItemsDoNothing();
-  void gameStartKeyAsksTheSameQuestion();
+  void keysAskTheSameQuestions_data();
+  void keysAskTheSameQuestions();
   void pauseKeyHoldsFramesAndCountdown();
   void clickEndingAPauseTurnsNothing();
   void keyboardCursorClicksAreMouseClicks();
@@ -150,7 +151,23 @@ void ViewTest::keysOfDisabledItemsDoNothing() {
   QVERIFY(VisibleTopLevel<QDialog>() == nullptr);
 }
 
-void ViewTest::gameStartKeyAsksTheSameQuestion() {
+void ViewTest::keysAskTheSameQuestions_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QString>("question");
+  QTest::addColumn<int>("stateAfterOk");
+  QTest::newRow("F2") << int(Qt::Key_F2) << Qt::KeyboardModifiers(Qt::NoModifier)
+                      << "最初のステージからやり直しになります。よろしいですか？" << int(gsReady);
+  // After OK the stage dialog opens; cancelling it leaves the game as it was.
+  QTest::newRow("Ctrl+O") << int(Qt::Key_O) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                          << "現在のゲームをやめてステージをロードしますか？" << int(gsPlay);
+}
+
+void ViewTest::keysAskTheSameQuestions() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QString, question);
+  QFETCH(int, stateAfterOk);
   TestGame game;
   TForm1& form = game.Form();
   QVERIFY(game.StartGame());
@@ -160,14 +177,20 @@ void ViewTest::gameStartKeyAsksTheSameQuestion() {
     asked = box->text();
     box->button(QMessageBox::Cancel)->click();
   });
-  QTest::keyClick(game.window.get(), Qt::Key_F2);
-  QCOMPARE(asked, QStringLiteral("最初のステージからやり直しになります。よろしいですか？"));
+  QTest::keyClick(game.window.get(), Qt::Key(key), modifiers);
+  QCOMPARE(asked, question);
   QCOMPARE(form.GameMode, std::uint8_t(gmGame));
   QCOMPARE(int(form.GameState), int(gsPlay));  // Cancel: the game goes on
 
-  WhenShown<QMessageBox>([&](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
-  QTest::keyClick(game.window.get(), Qt::Key_F2);
-  QCOMPARE(int(form.GameState), int(gsReady));  // OK: a new game from stage 1
+  asked.clear();
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    asked = box->text();
+    WhenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    box->button(QMessageBox::Ok)->click();
+  });
+  QTest::keyClick(game.window.get(), Qt::Key(key), modifiers);
+  QCOMPARE(asked, question);
+  QCOMPARE(int(form.GameState), stateAfterOk);
 }
 
 // ---------------------------------------------------------------------------
