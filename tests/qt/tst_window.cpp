@@ -190,16 +190,16 @@ void WindowTest::openingThenTitleThroughThePump() {
   DrawField(logo, form.PanelSheet, logoMap);
   QCOMPARE(w.Field()->Frame(), ToImage(logo));
 
-  const std::uint32_t start = game.now;
+  const std::uint32_t start = game.Now();
   w.StartPump();
-  for (int i = 0; i < 100000 && game.now - start < 2400; ++i) QCoreApplication::processEvents();
+  for (int i = 0; i < 100000 && game.Now() - start < 2400; ++i) QCoreApplication::processEvents();
   QCOMPARE(StateOf(game), int(gsOpening));
   QCOMPARE(w.Field()->Frame(), ToImage(logo));
   QVERIFY(w.Pump().Steps() >= 2400 / kFramePeriod);
 
   for (int i = 0; i < 100000 && form.GameState == gsOpening; ++i) QCoreApplication::processEvents();
   QCOMPARE(StateOf(game), int(gsTitle));
-  const std::uint32_t opening = game.now - start;
+  const std::uint32_t opening = game.Now() - start;
   QVERIFY2(opening > 2500 && opening <= 2500 + 3 * kFramePeriod, qPrintable(QString::number(opening)));
   QCoreApplication::processEvents();
   const QImage title = Picture("title1");
