@@ -493,17 +493,22 @@ void WindowTest::secondTimerCountsDown() {
   TestGame game(limited);
   TForm1& form = game.Form();
   QVERIFY(game.StartGame());
-  QTimer& timer = game.window->Platform().SecondTimer();
-  QVERIFY(timer.isActive());
-  QCOMPARE(timer.interval(), 1000);
+  GameClock& clock = game.window->Platform().Clock();
+  QVERIFY(clock.TimerRunning);
+  // The countdown falls due on game time: its tick comes before the first step
+  // that starts a whole second after the timer was started.
   const std::int32_t left = form.TimeLeft;
-  // Its ticks call the game's timer handler: run three ticks quickly.
-  timer.setInterval(1);
-  QVERIFY(QTest::qWaitFor([&] { return form.TimeLeft <= left - 3; }, 2000));
+  const std::uint32_t due = clock.TimerNextDue;
+  QVERIFY(game.FramesUntil([&] { return form.TimeLeft != left; }, 60));
+  QCOMPARE(form.TimeLeft, left - 1);
+  QVERIFY(clock.Now - GameClock::kStep >= due);
+  QVERIFY(clock.Now - 2 * GameClock::kStep < due);
   QCOMPARE(form.Status.TimeLab.Caption(), std::to_string(form.TimeLeft));
-  // Stopping the game's clock stops the ticks.
+  // Stopping the game's countdown stops the ticks.
   game.window->Platform().StopTimer();
-  QVERIFY(!timer.isActive());
+  QVERIFY(!game.window->Platform().TimerActive());
+  game.Frames(100);
+  QCOMPARE(form.TimeLeft, left - 1);
 }
 
 void WindowTest::settingsWrittenAtCloseAndReadAtStart() {
