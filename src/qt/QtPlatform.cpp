@@ -152,11 +152,11 @@ std::optional<std::string> QtPlatform::ChooseFile(FileDialog dialog, const std::
   const bool save = dialog == FileDialog::SaveReplay;
   // The replay loader starts in the player's kept plays while it has no folder of its own.
   const bool replays = dialog == FileDialog::OpenReplay && !keptPlays_.empty();
+  if (replays) QDir().mkpath(Q(keptPlays_));
   const QString start = replays && initialDir.empty() ? Q(keptPlays_) : Q(initialDir);
   QFileDialog chooser(window_, save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"),
                       start, FilterOf(dialog));
   if (replays) {
-    QDir().mkpath(Q(keptPlays_));
     QList<QUrl> side = chooser.sidebarUrls();
     const QUrl kept = QUrl::fromLocalFile(Q(keptPlays_));
     if (!side.contains(kept)) side.append(kept);

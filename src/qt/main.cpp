@@ -94,12 +94,15 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   window->show();
-  if (!args.file.empty()) {
-    // A relative name is taken from the folder the game was started in.
+  if (args.file.empty()) {
+    window->Form().FormShow();
+  } else {
+    // A relative name is taken from the folder the game was started in. The
+    // pump's first step shows the file's first frame, so a replay opened here
+    // takes exactly the steps the simulator takes.
     const QString file = QFileInfo(QString::fromLocal8Bit(args.file.c_str())).absoluteFilePath();
     window->Form().OpenAtStart(file.toStdString());
   }
-  window->Form().FormShow();
   window->StartPump();
   const int status = QApplication::exec();
   window->Shutdown();

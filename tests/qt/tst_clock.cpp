@@ -177,6 +177,8 @@ void ClockTest::keptLivePlayPlaysTheSameInTheSimulatorOnASlowMachine() {
   QVERIFY(sim.waitForFinished(30000));
   QCOMPARE(sim.exitCode(), 0);
   const QStringList lines = QString::fromUtf8(sim.readAllStandardOutput()).split(QLatin1Char('\n'));
+  qInfo("live: FrameCount %d TIME %d SCORE %d; simulator: %s", frameCount, timeLeft, score,
+        qPrintable(lines.size() > 1 ? lines[lines.size() - 2] : QString()));
   QString dying;
   for (const QString& line : lines) {
     const QStringList f = line.split(QLatin1Char(' '));
