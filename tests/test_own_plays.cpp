@@ -140,6 +140,25 @@ TEST(OwnPlays, EveryEndIsKeptAndPlaysBackToTheSameEnd) {
   }
 }
 
+TEST(OwnPlays, ALaterStageOfAGamePlaysBackToTheSameEnd) {
+  // Stage 1 is cleared; stage 2 begins while stage 1's countdown was still running,
+  // and its kept play must run in a fresh game exactly as it ran in the game.
+  Harness h;
+  WriteStageFile(h.Dir / "system/stages/001.qst", ClearStage());
+  WriteStageFile(h.Dir / "system/stages/002.qst", TimeUpStage());
+  h.Form.GameStart1Click();
+  ASSERT_TRUE(PumpUntil(h, [&] { return h.Form.StageNo == 2 && h.Form.GameState == gsPlay; }));
+  h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(6), Px(9));
+  ASSERT_TRUE(PumpUntil(h, [&] { return h.Form.GameState == gsDying; }));
+  ASSERT_EQ(h.Platform.Kept.size(), 2u);
+  EXPECT_EQ(h.Platform.Kept[1].Info.StageNo, 2);
+  EXPECT_EQ(h.Platform.Kept[1].Info.End, PlayEnd::TimeUp);
+  Outcome live = Ending(h.Form);
+  Outcome back = PlayBack(h.Platform.Kept[1].Play);
+  live.score = back.score = 0;  // the game's score carries stage 1's
+  EXPECT_EQ(back, live);
+}
+
 TEST(OwnPlays, ALossInTheFrameOfAClearIsKeptAsTheLoss) {
   Harness h;
   h.LoadStage(ClearStage());

@@ -76,6 +76,10 @@ bool TForm1::StartStage(bool replay, const std::string& fileName) {
     if (check == ReadResult::Short || check == ReadResult::Unreadable) return false;
   }
   Playing = false;
+  // Every stage begins with the countdown stopped (READY's end starts it), so no
+  // tick of the stage before falls into its READY, and a play runs as its replay
+  // does in a freshly started game.
+  P.StopTimer();
   Replaying = replay;
   LivePlay = !replay && GameMode != gmTitle;
   LivePlayEnded = false;
