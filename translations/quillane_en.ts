@@ -43,6 +43,10 @@
         <source>DesignerComment : </source>
         <translation>The designer says: </translation>
     </message>
+    <message>
+        <source>セーブできるプレイがまだありません。(There is no play of yours to save yet.)</source>
+        <translation>There is no play of yours to save yet.</translation>
+    </message>
 </context>
 <context>
     <name>QtPlatform</name>

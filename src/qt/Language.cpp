@@ -12,13 +12,14 @@ namespace quillane {
 
 namespace {
 
-// The texts the game shell hands to the window. Questions are taken whole; for
+// The texts the game shell hands to the window. Questions and notices are taken whole; for
 // errors only the first line is the game's, the rest names a file; the replay
 // information is three lines, each a caption followed by a text of the record.
 const char* const kQuestions[] = {
     QT_TRANSLATE_NOOP("Game", "現在のゲームをやめてステージをロードしますか？"),
     QT_TRANSLATE_NOOP("Game", "最初のステージからやり直しになります。よろしいですか？"),
     QT_TRANSLATE_NOOP("Game", "タイトル画面に戻ります。よろしいですか？"),
+    QT_TRANSLATE_NOOP("Game", "セーブできるプレイがまだありません。(There is no play of yours to save yet.)"),
 };
 const char* const kErrorLines[] = {
     QT_TRANSLATE_NOOP("Game", "ステージファイルを読み込めません (could not read the stage file):"),
