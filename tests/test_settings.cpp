@@ -106,6 +106,8 @@ TEST(Settings, NumbersAreDecimalOrHexadecimalAndAnythingElseGivesTheDefault) {
   const Case cases[] = {
       {"abc", 50000}, {"0x10", 16},  {"-5", -5},      {"0X1f", 31},    {"0x", 50000},
       {"12abc", 50000}, {"", 50000}, {"1.5", 50000}, {"30000", 30000}, {"0", 0},
+      // Numbers that do not fit a signed 32-bit field are no high score.
+      {"0xFFFFFFFF", 50000}, {"0x80000000", 50000}, {"4294967295", 50000}, {"0x7FFFFFFF", 2147483647},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -122,7 +124,8 @@ TEST(Settings, NumbersAreDecimalOrHexadecimalAndAnythingElseGivesTheDefault) {
   };
   const Parse parses[] = {
       {"2147483647", true, 2147483647}, {"-2147483648", true, INT32_MIN}, {"2147483648", false, 0},
-      {"0xFFFFFFFF", true, -1},         {"0x100000000", false, 0},        {"0xg", false, 0},
+      {"0xFFFFFFFF", false, 0},         {"0x100000000", false, 0},        {"0xg", false, 0},
+      {"0x7fffffff", true, 2147483647}, {"0x80000000", false, 0},
       {"-", false, 0},                  {"-8", true, -8},
   };
   for (const Parse& c : parses) {
