@@ -580,7 +580,9 @@ TEST(Settings, NothingInTheFileIsEverLost) {
          EXPECT_EQ(text.find("[FORM]"), text.rfind("[FORM]")) << text;
          EXPECT_NE(text.find("[MYTOOL]\r\nWIDTH=3\r\n"), std::string::npos) << text;
          for (std::size_t i = 0; i < text.size(); ++i) {
-           if (text[i] == '\n') EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "a bare LF at " << i;
+           if (text[i] == '\n') {
+             EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "a bare LF at " << i;
+           }
          }
        }},
       {"CR line ends alone: read, and written back with CR",
