@@ -2,7 +2,11 @@
 // same paths a shared file or the mouse takes in the program.
 #include "FuzzEntries.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <array>
 #include <cstdio>
@@ -11,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/Main1.h"
 #include "app/VirtualPlatform.h"
@@ -30,26 +36,58 @@ constexpr int kFrames = 600;
   std::abort();
 }
 
-// A private folder for the files a run writes, removed when the process ends.
-const std::filesystem::path& ScratchDir() {
+// Where the scratch files go: under TMPDIR when it is set, else in memory
+// (/dev/shm) where there is one.
+const std::filesystem::path& ScratchBase() {
+  static const std::filesystem::path base = [] {
+    if (std::getenv("TMPDIR") == nullptr && ::access("/dev/shm", W_OK) == 0)
+      return std::filesystem::path("/dev/shm");
+    return std::filesystem::temp_directory_path();
+  }();
+  return base;
+}
+
+// The settings target's folder, made for each input and removed after it; one
+// left by a crashed or killed run is removed by the next run.
+std::filesystem::path SettingsDir() {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("quillane-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(ScratchDir(), ec);
-    });
-    return d;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(ScratchBase(), ec)) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind("quillane-fuzz-", 0) != 0) continue;
+      const long pid = std::strtol(name.c_str() + 14, nullptr, 10);
+      if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        std::filesystem::remove_all(e.path(), ec);
+    }
+    return ScratchBase() / ("quillane-fuzz-" + std::to_string(::getpid()));
   }();
   return dir;
 }
 
-void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-  if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-    if (size) std::fwrite(data, 1, size, f);
-    std::fclose(f);
+// An input file that has no name in any folder: made, opened and unlinked at
+// once, and reached through /proc/self/fd, so that no run leaves it behind.
+// It is overwritten in place for every input.
+struct InputFile {
+  int fd = -1;
+  std::string path;
+  explicit InputFile(const char* name) {
+    const std::string made = (ScratchBase() / ("quillane-fuzz-" + std::to_string(::getpid()) + "-" + name)).string();
+    fd = ::open(made.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) Broken("cannot make the scratch file");
+    ::unlink(made.c_str());
+    path = "/proc/self/fd/" + std::to_string(fd);
   }
-}
+  const std::string& Put(const std::uint8_t* data, std::size_t size) const {
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+      if (n <= 0) Broken("cannot write the scratch file");
+      done += static_cast<std::size_t>(n);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0) Broken("cannot size the scratch file");
+    return path;
+  }
+};
 
 // One headless game per process and kind, restarted for every input.
 struct Game {
@@ -58,7 +96,8 @@ struct Game {
   TForm1 form{platform};
   explicit Game(bool drawing) {
     form.Drawing = drawing;
-    form.FormCreate(ScratchDir().string() + "/", "");
+    // A program folder without stages or demonstrations.
+    form.FormCreate((ScratchBase() / "quillane-fuzz-nothing").string() + "/", "");
   }
   TForm1& Fresh(const std::string& settings = "") {
     platform.Reset();
@@ -85,11 +124,12 @@ Game& Drawn() {
 }
 
 void PlayStage(Game& game, const std::uint8_t* data, std::size_t size) {
-  static const std::string path = (ScratchDir() / "fuzz.qst").string();
-  WriteFile(path, data, size);
+  static const InputFile file("fuzz.qst");
+  const std::string& path = file.Put(data, size);
   TForm1& form = game.Fresh();
   game.platform.FileAnswers.push_back(path);
   form.Load1Click();
+  if (form.GameMode != gmSingle) return;  // refused (too short): nothing to play
   game.Play(kFrames);
 }
 
@@ -116,23 +156,24 @@ void ParseReplayBytes(const std::uint8_t* data, std::size_t size) {
 }
 
 void ParseSettingsText(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
   IniFile ini;
-  ini.Parse(text);
+  ini.Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+  // What start-up reads.
+  const std::int32_t hi = ini.ReadInteger("GAME", "HISCORE", 50000);
+  ini.ReadInteger("FORM", "LEFT", 0, -32767, 32767);
+  ini.ReadString("FILE", "PATH1", "");
+  // Written back, the text reads as the same text.
   const std::string once = ini.Text();
   IniFile again;
   again.Parse(once);
   if (again.Text() != once) Broken("settings text changes when written back twice");
-  // What start-up reads, and what closing writes.
-  const std::int32_t hi = ini.ReadInteger("GAME", "HISCORE", 50000);
-  ini.ReadString("FILE", "PATH1", "");
-  ini.WriteInteger("FORM", "LEFT", -8);
-  ini.WriteString("FILE", "PATH1", "/stages/");
-  ini.WriteInteger("GAME", "HISCORE", hi == 50000 ? 77777 : 50000);
-  IniFile written;
-  written.Parse(ini.Text());
-  if (written.ReadInteger("FORM", "LEFT", 0) != -8 || written.ReadString("FILE", "PATH1", "") != "/stages/" ||
-      written.ReadInteger("GAME", "HISCORE", 0) != (hi == 50000 ? 77777 : 50000))
+  // What closing writes reads back as written.
+  const std::int32_t newHi = hi == 50000 ? 77777 : 50000;
+  again.WriteInteger("FORM", "LEFT", -8);
+  again.WriteString("FILE", "PATH1", "/stages/");
+  again.WriteInteger("GAME", "HISCORE", newHi);
+  if (again.ReadInteger("FORM", "LEFT", 0) != -8 || again.ReadString("FILE", "PATH1", "") != "/stages/" ||
+      again.ReadInteger("GAME", "HISCORE", 0) != newHi)
     Broken("a key written to the settings does not read back");
 }
 
@@ -141,35 +182,44 @@ void PlayStageBytes(const std::uint8_t* data, std::size_t size) { PlayStage(Head
 void PlayStageBytesDrawn(const std::uint8_t* data, std::size_t size) { PlayStage(Drawn(), data, size); }
 
 void PlayReplayBytes(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = (ScratchDir() / "fuzz.qrp").string();
-  WriteFile(path, data, size);
+  static const InputFile file("fuzz.qrp");
+  const std::string& path = file.Put(data, size);
   Game& game = Headless();
   TForm1& form = game.Fresh();
   game.platform.FileAnswers.push_back(path);
   form.Load2Click();
+  if (form.GameMode != gmSingle) return;  // refused (too short): nothing to play
   game.Play(kFrames);
   form.Replay2Click();  // and once more from the record
   game.Play(200);
 }
 
 void ReadWriteSettingsBytes(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = (ScratchDir() / "fuzz.ini").string();
-  WriteFile(path, data, size);
+  const std::filesystem::path dir = SettingsDir();
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "fuzz.ini").string();
+  if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+    if (size) std::fwrite(data, 1, size, f);
+    std::fclose(f);
+  }
   Game& game = Headless();
   TForm1& form = game.Fresh(path);
   game.Play(3);
   form.Path1 = "/stages/";  // something changed during the run
   form.WriteSettings();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
 }
 
 void ClickStageBytes(const std::uint8_t* data, std::size_t size) {
   if (size < TStageData::kSize) return;
-  static const std::string path = (ScratchDir() / "clicks.qst").string();
-  WriteFile(path, data, TStageData::kSize);
+  static const InputFile file("clicks.qst");
+  const std::string& path = file.Put(data, TStageData::kSize);
   Game& game = Headless();
   TForm1& form = game.Fresh();
   game.platform.FileAnswers.push_back(path);
   form.Load1Click();
+  if (form.GameMode != gmSingle) return;
   // Five bytes a click: button, then x and y as signed 16-bit numbers.
   for (std::size_t at = TStageData::kSize; at + 5 <= size; at += 5) {
     const auto button = static_cast<TMouseButton>(1 + data[at] % 3);

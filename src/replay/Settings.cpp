@@ -1,6 +1,7 @@
 // The settings file reader and writer.
 #include "replay/Settings.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "replay/FileIo.h"
@@ -78,6 +79,8 @@ void IniFile::Parse(std::string_view text) {
   if (byteOrderMark_) text.remove_prefix(3);
   bool endSeen = false;
   std::size_t start = 0;
+  lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
+                                          std::count(text.begin(), text.end(), '\r') + 1));
   while (start < text.size()) {
     auto end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) {
@@ -103,7 +106,13 @@ ReadResult IniFile::Load(const std::string& path, std::string* reason) {
 
 std::string IniFile::Text() const {
   std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
-  for (const std::string& line : lines_) out += line + lineEnd_;
+  std::size_t size = out.size();
+  for (const std::string& line : lines_) size += line.size() + lineEnd_.size();
+  out.reserve(size);
+  for (const std::string& line : lines_) {
+    out += line;
+    out += lineEnd_;
+  }
   return out;
 }
 
