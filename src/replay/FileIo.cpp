@@ -104,7 +104,8 @@ mode_t NewFileMode() {
 }
 
 // Links the filled temporary (named or not) in as the target. "" or the reason.
-std::string Publish(int fd, const std::string& named, const std::string& target) {
+std::string Publish(int fd, const std::string& named, const std::string& target, bool& linked) {
+  linked = true;
   std::string temp = named;
   if (temp.empty()) {
     // Give the unnamed file a name of our own beside the target, then move it over.
@@ -122,6 +123,7 @@ std::string Publish(int fd, const std::string& named, const std::string& target)
       if (::linkat(AT_FDCWD, proc, AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         temp = candidate;
       } else if (errno != EEXIST) {
+        linked = false;
         return std::strerror(errno);
       }
     }
@@ -228,35 +230,41 @@ std::string WriteFileAtomically(const std::string& path, std::span<const std::ui
     return std::strerror(errno);
   const mode_t mode = exists ? (st.st_mode & 07777) : NewFileMode();
 
-  std::string named;  // the temporary's name when it has one from the start
-  int raw = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-  if (raw < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-    named = folder + "/." + NamePart(target) + kTempMark + "XXXXXX";
-    raw = ::mkstemp(named.data());
-    if (raw < 0) named.clear();
+  // First an unnamed temporary; where the file system has none, or it cannot be
+  // linked in (no /proc), a named one.
+  for (const bool unnamed : {true, false}) {
+    std::string named;
+    int raw = -1;
+    if (unnamed) {
+      raw = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+      if (raw < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) continue;
+    } else {
+      named = folder + "/." + NamePart(target) + kTempMark + "XXXXXX";
+      raw = ::mkstemp(named.data());
+    }
+    if (raw < 0) {
+      const int e = errno;
+      // The folder takes no new file, but the file itself may still be writable.
+      if (exists && (e == EACCES || e == EPERM)) return RewriteInPlace(target, bytes);
+      return std::strerror(e);
+    }
+    Fd fd(raw);
+    std::string error = WriteAll(fd.fd, bytes);
+    if (error.empty() && ::fchmod(fd.fd, mode) != 0) error = std::strerror(errno);
+    if (error.empty() && ::fsync(fd.fd) != 0) error = std::strerror(errno);
+    bool linked = true;
+    if (error.empty()) error = Publish(fd.fd, named, target, linked);  // removes what it cannot move
+    else if (!named.empty()) ::unlink(named.c_str());
+    if (::close(fd.Release()) != 0 && error.empty()) error = std::strerror(errno);
+    if (!linked) continue;  // an unnamed file that could not be given a name
+    if (error.empty()) {
+      // The rename itself is made durable with the folder.
+      Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      if (dir.fd >= 0) ::fsync(dir.fd);
+    }
+    return error;
   }
-  if (raw < 0) {
-    const int e = errno;
-    // The folder takes no new file, but the file itself may still be writable.
-    if (exists && (e == EACCES || e == EPERM)) return RewriteInPlace(target, bytes);
-    return std::strerror(e);
-  }
-  Fd fd(raw);
-  std::string error = WriteAll(fd.fd, bytes);
-  if (error.empty() && ::fchmod(fd.fd, mode) != 0) error = std::strerror(errno);
-  if (error.empty() && ::fsync(fd.fd) != 0) error = std::strerror(errno);
-  if (error.empty()) {
-    error = Publish(fd.fd, named, target);
-    named.clear();  // Publish removes a temporary it could not move
-  }
-  if (::close(fd.Release()) != 0 && error.empty()) error = std::strerror(errno);
-  if (!named.empty()) ::unlink(named.c_str());
-  if (error.empty()) {
-    // The rename itself is made durable with the folder.
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd >= 0) ::fsync(dir.fd);
-  }
-  return error;
+  return std::strerror(EOPNOTSUPP);
 }
 
 int RemoveStaleTemporaries(const std::string& folder, int olderThanSeconds) {
