@@ -1,6 +1,7 @@
 // Benchmarks of the game core: one frame step with ten enemies in play (rules and
-// composition together) beside the floor of two plain 352 x 320 copies, and the
-// headless playback speed in frames per second.
+// composition together, and the rules alone with drawing off) beside the floor of
+// two plain 352 x 320 copies, and the headless playback speed in frames per
+// second with drawing on and off.
 #include <benchmark/benchmark.h>
 
 #include "app/Main1.h"
@@ -40,8 +41,12 @@ struct Game {
   PatternPictures pictures;
   VirtualPlatform platform{pictures};
   TForm1 form{platform};
-  Game() {
+  explicit Game(bool drawing = true) {
+    form.Drawing = drawing;
     form.FormCreate("/nonexistent/", "");
+    StartBusyStage();
+  }
+  void StartBusyStage() {
     form.GameMode = gmSingle;
     form.ReplayRec = TReplayData{};
     form.ReplayRec.Stage = BusyStage();
@@ -50,7 +55,7 @@ struct Game {
 };
 
 void BM_FrameStepTenEnemies(benchmark::State& state) {
-  Game game;
+  Game game(state.range(0) != 0);
   for (int i = 0; i < 200; ++i) game.platform.Step(game.form);  // past READY and GO
   if (game.form.GameState != gsPlay || game.form.EnemyCount() != 10) {
     state.SkipWithError("the busy stage is not in play");
@@ -62,7 +67,8 @@ void BM_FrameStepTenEnemies(benchmark::State& state) {
   }
   if (game.form.GameState != gsPlay) state.SkipWithError("the play ended during the benchmark");
 }
-BENCHMARK(BM_FrameStepTenEnemies);
+// Argument 1: drawing on (the game); 0: drawing off (the simulator, the solver).
+BENCHMARK(BM_FrameStepTenEnemies)->ArgName("drawing")->Arg(1)->Arg(0);
 
 // The floor: two plain copies of a whole field, as every played frame makes at least.
 void BM_TwoFrameCopies(benchmark::State& state) {
@@ -86,6 +92,30 @@ void BM_Playback3000Frames(benchmark::State& state) {
       benchmark::Counter(3000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Playback3000Frames)->Unit(benchmark::kMillisecond);
+
+// The same 3000-frame play with drawing off, as quillane-sim runs it by default:
+// the shell is built once and restarted for every play (the fuzz targets' way),
+// or built anew for every play (a run of quillane-sim).
+void BM_NoDrawPlayback3000Frames(benchmark::State& state) {
+  const bool rebuild = state.range(0) != 0;
+  Game kept(false);
+  for (auto _ : state) {
+    if (rebuild) {
+      Game game(false);
+      for (int i = 0; i < 3000; ++i) game.platform.Step(game.form);
+      benchmark::DoNotOptimize(game.form.Player.PixelX);
+    } else {
+      kept.platform.Reset();
+      kept.form.Restart();
+      kept.StartBusyStage();
+      for (int i = 0; i < 3000; ++i) kept.platform.Step(kept.form);
+      benchmark::DoNotOptimize(kept.form.Player.PixelX);
+    }
+  }
+  state.counters["frames_per_second"] =
+      benchmark::Counter(3000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NoDrawPlayback3000Frames)->ArgName("rebuilt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,72 +1,108 @@
-// Fuzz entries: each builds a fresh headless game and pushes the bytes through
-// the same paths a shared file or the mouse takes in the program.
+// Fuzz entries: the record parsers on their own, and whole plays through the
+// same paths a shared file or the mouse takes in the program.
 #include "FuzzEntries.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <array>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/Main1.h"
 #include "app/VirtualPlatform.h"
+#include "replay/Settings.h"
 #include "ui/Pictures.h"
 
 namespace quillane::fuzz {
 
 namespace {
 
-constexpr int kFrames = 2000;
+// Frames a whole play may run: about 14 seconds of play, past READY and GO.
+constexpr int kFrames = 600;
 
-// A private folder for the files a run writes.
-std::filesystem::path ScratchDir() {
+// A finding: the input broke a promise of the code under test.
+[[noreturn]] void Broken(const char* what) {
+  std::fprintf(stderr, "fuzz: %s\n", what);
+  std::abort();
+}
+
+// Where the scratch files go: under TMPDIR when it is set, else in memory
+// (/dev/shm) where there is one.
+const std::filesystem::path& ScratchBase() {
+  static const std::filesystem::path base = [] {
+    if (std::getenv("TMPDIR") == nullptr && ::access("/dev/shm", W_OK) == 0)
+      return std::filesystem::path("/dev/shm");
+    return std::filesystem::temp_directory_path();
+  }();
+  return base;
+}
+
+// The settings target's folder, made for each input and removed after it; one
+// left by a crashed or killed run is removed by the next run.
+std::filesystem::path SettingsDir() {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("quillane-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(ScratchBase(), ec)) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind("quillane-fuzz-", 0) != 0) continue;
+      const long pid = std::strtol(name.c_str() + 14, nullptr, 10);
+      if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+        std::filesystem::remove_all(e.path(), ec);
+    }
+    return ScratchBase() / ("quillane-fuzz-" + std::to_string(::getpid()));
   }();
   return dir;
 }
 
-void WriteFile(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                               static_cast<std::streamsize>(size));
-}
-
-// The stand-in pictures are made once and handed out as copies.
-class CachedPictures : public PictureSource {
- public:
-  bool LoadPicture(std::string_view name, Bitmap& out) override {
-    for (auto& [key, picture] : cache_)
-      if (key == name) {
-        out = picture;
-        return true;
-      }
-    if (!source_.LoadPicture(name, out)) return false;
-    cache_.emplace_back(std::string(name), out);
-    return true;
+// An input file that has no name in any folder: made, opened and unlinked at
+// once, and reached through /proc/self/fd, so that no run leaves it behind.
+// It is overwritten in place for every input.
+struct InputFile {
+  int fd = -1;
+  std::string path;
+  explicit InputFile(const char* name) {
+    const std::string made = (ScratchBase() / ("quillane-fuzz-" + std::to_string(::getpid()) + "-" + name)).string();
+    fd = ::open(made.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) Broken("cannot make the scratch file");
+    ::unlink(made.c_str());
+    path = "/proc/self/fd/" + std::to_string(fd);
   }
-
- private:
-  PatternPictures source_;
-  std::vector<std::pair<std::string, Bitmap>> cache_;
+  const std::string& Put(const std::uint8_t* data, std::size_t size) const {
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+      if (n <= 0) Broken("cannot write the scratch file");
+      done += static_cast<std::size_t>(n);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0) Broken("cannot size the scratch file");
+    return path;
+  }
 };
 
-CachedPictures& SharedPictures() {
-  static CachedPictures pictures;
-  return pictures;
-}
-
+// One headless game per process and kind, restarted for every input.
 struct Game {
-  VirtualPlatform platform{SharedPictures()};
+  PatternPictures pictures;
+  VirtualPlatform platform{pictures};
   TForm1 form{platform};
-  explicit Game(const std::string& settings = "") {
-    form.FormCreate(ScratchDir().string() + "/", settings);
+  explicit Game(bool drawing) {
+    form.Drawing = drawing;
+    // A program folder without stages or demonstrations.
+    form.FormCreate((ScratchBase() / "quillane-fuzz-nothing").string() + "/", "");
+  }
+  TForm1& Fresh(const std::string& settings = "") {
+    platform.Reset();
+    form.Restart(settings);
+    return form;
   }
   // Plays until the stage ends or the frames run out.
   void Play(int frames) {
@@ -77,50 +113,120 @@ struct Game {
   }
 };
 
-}  // namespace
+Game& Headless() {
+  static Game game(false);
+  return game;
+}
 
-void PlayStageBytes(const std::uint8_t* data, std::size_t size) {
-  const auto path = ScratchDir() / "fuzz.qst";
-  WriteFile(path, data, size);
-  Game game;
-  game.platform.FileAnswers.push_back(path.string());
-  game.form.Load1Click();
+Game& Drawn() {
+  static Game game(true);
+  return game;
+}
+
+void PlayStage(Game& game, const std::uint8_t* data, std::size_t size) {
+  static const InputFile file("fuzz.qst");
+  const std::string& path = file.Put(data, size);
+  TForm1& form = game.Fresh();
+  game.platform.FileAnswers.push_back(path);
+  form.Load1Click();
+  if (form.GameMode != gmSingle) return;  // refused (too short): nothing to play
   game.Play(kFrames);
 }
 
+}  // namespace
+
+void ParseStageBytes(const std::uint8_t* data, std::size_t size) {
+  if (size < TStageData::kSize) return;
+  TStageData stage;
+  stage.Read(std::span<const std::uint8_t, TStageData::kSize>(data, TStageData::kSize));
+  std::array<std::uint8_t, TStageData::kSize> back{};
+  stage.Write(back);
+  if (!std::equal(back.begin(), back.end(), data)) Broken("a stage record does not write back as read");
+  const TPoint start = FindPlayerStart(stage.Map);
+  if (start.X < -32 || start.X > 320 || start.Y < -32 || start.Y > 320) Broken("start outside the map");
+}
+
+void ParseReplayBytes(const std::uint8_t* data, std::size_t size) {
+  if (size < TReplayData::kSize) return;
+  TReplayData replay;
+  replay.Read(std::span<const std::uint8_t, TReplayData::kSize>(data, TReplayData::kSize));
+  std::array<std::uint8_t, TReplayData::kSize> back{};
+  replay.Write(back);
+  if (!std::equal(back.begin(), back.end(), data)) Broken("a replay record does not write back as read");
+}
+
+void ParseSettingsText(const std::uint8_t* data, std::size_t size) {
+  IniFile ini;
+  ini.Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+  // What start-up reads.
+  const std::int32_t hi = ini.ReadInteger("GAME", "HISCORE", 50000);
+  ini.ReadInteger("FORM", "LEFT", 0, -32767, 32767);
+  ini.ReadString("FILE", "PATH1", "");
+  // Written back, the text reads as the same text.
+  const std::string once = ini.Text();
+  IniFile again;
+  again.Parse(once);
+  if (again.Text() != once) Broken("settings text changes when written back twice");
+  // What closing writes reads back as written.
+  const std::int32_t newHi = hi == 50000 ? 77777 : 50000;
+  again.WriteInteger("FORM", "LEFT", -8);
+  again.WriteString("FILE", "PATH1", "/stages/");
+  again.WriteInteger("GAME", "HISCORE", newHi);
+  if (again.ReadInteger("FORM", "LEFT", 0) != -8 || again.ReadString("FILE", "PATH1", "") != "/stages/" ||
+      again.ReadInteger("GAME", "HISCORE", 0) != newHi)
+    Broken("a key written to the settings does not read back");
+}
+
+void PlayStageBytes(const std::uint8_t* data, std::size_t size) { PlayStage(Headless(), data, size); }
+
+void PlayStageBytesDrawn(const std::uint8_t* data, std::size_t size) { PlayStage(Drawn(), data, size); }
+
 void PlayReplayBytes(const std::uint8_t* data, std::size_t size) {
-  const auto path = ScratchDir() / "fuzz.qrp";
-  WriteFile(path, data, size);
-  Game game;
-  game.platform.FileAnswers.push_back(path.string());
-  game.form.Load2Click();
+  static const InputFile file("fuzz.qrp");
+  const std::string& path = file.Put(data, size);
+  Game& game = Headless();
+  TForm1& form = game.Fresh();
+  game.platform.FileAnswers.push_back(path);
+  form.Load2Click();
+  if (form.GameMode != gmSingle) return;  // refused (too short): nothing to play
   game.Play(kFrames);
-  game.form.Replay2Click();  // and once more from the record
+  form.Replay2Click();  // and once more from the record
   game.Play(200);
 }
 
 void ReadWriteSettingsBytes(const std::uint8_t* data, std::size_t size) {
-  const auto path = ScratchDir() / "fuzz.ini";
-  WriteFile(path, data, size);
-  Game game(path.string());
+  const std::filesystem::path dir = SettingsDir();
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "fuzz.ini").string();
+  if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+    if (size) std::fwrite(data, 1, size, f);
+    std::fclose(f);
+  }
+  Game& game = Headless();
+  TForm1& form = game.Fresh(path);
   game.Play(3);
-  game.form.FormDestroy();
+  form.Path1 = "/stages/";  // something changed during the run
+  form.WriteSettings();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
 }
 
 void ClickStageBytes(const std::uint8_t* data, std::size_t size) {
   if (size < TStageData::kSize) return;
-  const auto path = ScratchDir() / "clicks.qst";
-  WriteFile(path, data, TStageData::kSize);
-  Game game;
-  game.platform.FileAnswers.push_back(path.string());
-  game.form.Load1Click();
+  static const InputFile file("clicks.qst");
+  const std::string& path = file.Put(data, TStageData::kSize);
+  Game& game = Headless();
+  TForm1& form = game.Fresh();
+  game.platform.FileAnswers.push_back(path);
+  form.Load1Click();
+  if (form.GameMode != gmSingle) return;
   // Five bytes a click: button, then x and y as signed 16-bit numbers.
   for (std::size_t at = TStageData::kSize; at + 5 <= size; at += 5) {
     const auto button = static_cast<TMouseButton>(1 + data[at] % 3);
     const auto x = static_cast<std::int16_t>(data[at + 1] | data[at + 2] << 8);
     const auto y = static_cast<std::int16_t>(data[at + 3] | data[at + 4] << 8);
-    game.form.PaintBox1MouseDown(button, x, y);
-    game.platform.Step(game.form);
+    form.PaintBox1MouseDown(button, x, y);
+    game.platform.Step(form);
   }
   game.Play(300);
 }

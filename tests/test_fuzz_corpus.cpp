@@ -35,4 +35,15 @@ TEST(FuzzCorpus, SettingsReadAndWriteWithoutFault) {
 }
 TEST(FuzzCorpus, ClicksWithoutFault) { EXPECT_GT(ReplayCorpus("clicks", quillane::fuzz::ClickStageBytes), 0); }
 
+// The parser targets and the drawing smoke target take the same kept inputs.
+TEST(FuzzCorpus, RecordsAndSettingsTextParseAndWriteBackAsRead) {
+  EXPECT_GT(ReplayCorpus("stage", quillane::fuzz::ParseStageBytes), 0);
+  EXPECT_GT(ReplayCorpus("replay", quillane::fuzz::ParseReplayBytes), 0);
+  EXPECT_GT(ReplayCorpus("replay", quillane::fuzz::ParseStageBytes), 0);  // a replay starts with a stage
+  EXPECT_GT(ReplayCorpus("settings", quillane::fuzz::ParseSettingsText), 0);
+}
+TEST(FuzzCorpus, StagesPlayWithDrawingWithoutFault) {
+  EXPECT_GT(ReplayCorpus("stage", quillane::fuzz::PlayStageBytesDrawn), 0);
+}
+
 }  // namespace

@@ -54,29 +54,33 @@ TStageData WalkToGoal() {
 }
 
 TEST(NoAllocation, FrameStepsOfAGameTheTitleAndADemonstrationAllocateNothing) {
-  Harness h;
-  for (int n = 1; n <= 3; ++n) WriteStageFile(h.Dir / "system/stages" / (ThreeDigits(n) + ".qst"), WalkToGoal());
-  h.Form.GameStart1Click();
-  // Three stages cleared one after the other: clears, the next stage's start, READY and GO.
-  EXPECT_EQ(CountedFrames(h, 3 * 320), 0);
-  EXPECT_GE(h.Form.StageNo, 3);
+  for (const bool drawing : {true, false}) {
+    SCOPED_TRACE(drawing ? "drawing on" : "drawing off");
+    Harness h;
+    h.Form.Drawing = drawing;
+    for (int n = 1; n <= 3; ++n) WriteStageFile(h.Dir / "system/stages" / (ThreeDigits(n) + ".qst"), WalkToGoal());
+    h.Form.GameStart1Click();
+    // Three stages cleared one after the other: clears, the next stage's start, READY and GO.
+    EXPECT_EQ(CountedFrames(h, 3 * 320), 0);
+    EXPECT_GE(h.Form.StageNo, 3);
 
-  // The title and a demonstration starting from it (a missing file: the record plays).
-  h.Form.ReturnToTitle();
-  EXPECT_EQ(CountedFrames(h, 600), 0);
-  EXPECT_TRUE(h.Form.Playing) << "the demonstration has started";
+    // The title and a demonstration starting from it (a missing file: the record plays).
+    h.Form.ReturnToTitle();
+    EXPECT_EQ(CountedFrames(h, 600), 0);
+    EXPECT_TRUE(h.Form.Playing) << "the demonstration has started";
 
-  // A paused play and a loss by time-up with its dying animation.
-  WriteStageFile(h.Dir / "loop.qst", WalkToGoal());
-  h.Platform.FileAnswers.push_back((h.Dir / "loop.qst").string());
-  h.Form.Load1Click();
-  h.SkipToPlay();
-  h.Form.AppDeactivate();
-  EXPECT_EQ(CountedFrames(h, 50), 0);
-  h.Form.AppActivate();
-  h.Form.TimeLeft = 0;
-  EXPECT_EQ(CountedFrames(h, 100), 0);
-  EXPECT_EQ(h.Form.GameState, gsLost);
+    // A paused play and a loss by time-up with its dying animation.
+    WriteStageFile(h.Dir / "loop.qst", WalkToGoal());
+    h.Platform.FileAnswers.push_back((h.Dir / "loop.qst").string());
+    h.Form.Load1Click();
+    h.SkipToPlay();
+    h.Form.AppDeactivate();
+    EXPECT_EQ(CountedFrames(h, 50), 0);
+    h.Form.AppActivate();
+    h.Form.TimeLeft = 0;
+    EXPECT_EQ(CountedFrames(h, 100), 0);
+    EXPECT_EQ(h.Form.GameState, gsLost);
+  }
 }
 
 }  // namespace

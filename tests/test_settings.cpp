@@ -2,10 +2,14 @@
 // records (the player's name in a saved replay, the information box).
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -106,6 +110,8 @@ TEST(Settings, NumbersAreDecimalOrHexadecimalAndAnythingElseGivesTheDefault) {
   const Case cases[] = {
       {"abc", 50000}, {"0x10", 16},  {"-5", -5},      {"0X1f", 31},    {"0x", 50000},
       {"12abc", 50000}, {"", 50000}, {"1.5", 50000}, {"30000", 30000}, {"0", 0},
+      // Numbers that do not fit a signed 32-bit field are no high score.
+      {"0xFFFFFFFF", 50000}, {"0x80000000", 50000}, {"4294967295", 50000}, {"0x7FFFFFFF", 2147483647},
   };
   for (const Case& c : cases) {
     TempDir dir;
@@ -122,7 +128,8 @@ TEST(Settings, NumbersAreDecimalOrHexadecimalAndAnythingElseGivesTheDefault) {
   };
   const Parse parses[] = {
       {"2147483647", true, 2147483647}, {"-2147483648", true, INT32_MIN}, {"2147483648", false, 0},
-      {"0xFFFFFFFF", true, -1},         {"0x100000000", false, 0},        {"0xg", false, 0},
+      {"0xFFFFFFFF", false, 0},         {"0x100000000", false, 0},        {"0xg", false, 0},
+      {"0x7fffffff", true, 2147483647}, {"0x80000000", false, 0},
       {"-", false, 0},                  {"-8", true, -8},
   };
   for (const Parse& c : parses) {
@@ -392,4 +399,279 @@ TEST(Cp932Text, ConversionsInBothDirectionsAndBadBytes) {
   EXPECT_EQ(Utf8ToCp932("ab", 0), "");
   // A character with no code page 932 form.
   EXPECT_EQ(Utf8ToCp932("a\xF0\x9F\x98\x80" "b", 10), "a?b");
+}
+
+// ---------------------------------------------------------------------------
+// Settings are never lost: every kind of file the settings path may name
+
+namespace {
+
+// What one run of the game (start-up, something during the run, exit) showed.
+struct Outcome {
+  std::vector<std::string> startErrors, exitErrors;
+  std::int32_t hiScore = 0;
+  int left = 0;
+  std::string path1;
+};
+
+using During = std::function<void(TForm1&, VirtualPlatform&)>;
+
+Outcome RunGameHere(const fs::path& dir, const fs::path& ini, const During& during) {
+  Outcome o;
+  Program p(dir, ini.string());
+  o.startErrors = p.platform.Messages;
+  o.hiScore = p.form.Player.HiScore;
+  o.left = p.platform.Left;
+  o.path1 = p.form.Path1;
+  p.platform.Messages.clear();
+  during(p.form, p.platform);
+  p.form.FormDestroy();
+  o.exitErrors = p.platform.Messages;
+  return o;
+}
+
+// Runs the game as an ordinary user: permissions mean nothing to root, so a test
+// run by root plays it in a child process as the user nobody, who is given the folder.
+Outcome RunGameAsOrdinaryUser(const fs::path& dir, const fs::path& ini, const During& during) {
+  if (::geteuid() != 0) return RunGameHere(dir, ini, during);
+  constexpr uid_t kNobody = 65534;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    (void)::lchown(e.path().c_str(), kNobody, kNobody);
+  (void)::chown(dir.c_str(), kNobody, kNobody);
+  int fds[2];
+  if (::pipe(fds) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+    const Outcome o = RunGameHere(dir, ini, during);
+    std::string out;
+    auto field = [&](char tag, std::string text) {
+      for (char& c : text)
+        if (c == '\n') c = '\x1f';
+      out += tag + text + "\n";
+    };
+    for (const auto& m : o.startErrors) field('S', m);
+    for (const auto& m : o.exitErrors) field('E', m);
+    field('H', std::to_string(o.hiScore));
+    field('L', std::to_string(o.left));
+    field('P', o.path1);
+    const bool ok = ::write(fds[1], out.data(), out.size()) == static_cast<ssize_t>(out.size());
+    ::_exit(ok ? 0 : 4);
+  }
+  ::close(fds[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child run failed: " << status;
+  Outcome o;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) continue;
+    std::string value = line.substr(1);
+    for (char& c : value)
+      if (c == '\x1f') c = '\n';
+    switch (line[0]) {
+      case 'S': o.startErrors.push_back(value); break;
+      case 'E': o.exitErrors.push_back(value); break;
+      case 'H': o.hiScore = std::stoi(value); break;
+      case 'L': o.left = std::stoi(value); break;
+      case 'P': o.path1 = value; break;
+    }
+  }
+  return o;
+}
+
+const std::string kHeldSettings =
+    "[FORM]\nLEFT=30\nTOP=40\n[FILE]\nPATH1=/a/\nPATH2=/b/\nPATH3=/c/\n[GAME]\nHISCORE=77777\n"
+    "[MYTOOL]\nWIDTH=3\n";
+
+// This run moves the window, loads from another folder and beats the high score.
+void OrdinaryRun(TForm1& form, VirtualPlatform& platform) {
+  platform.Left = 120;
+  form.Path1 = "/stages/";
+  form.Player.HiScore = 80000;
+}
+
+bool IsFifo(const fs::path& p) { return fs::status(p).type() == fs::file_type::fifo; }
+
+}  // namespace
+
+TEST(Settings, NothingInTheFileIsEverLost) {
+  struct Case {
+    const char* name;
+    bool ordinaryUser;                                      // permissions must count
+    std::function<fs::path(const fs::path& dir)> make;      // the situation; gives the settings path
+    During during;                                          // what the run does
+    bool errorAtStart, errorAtExit;
+    std::int32_t hiScoreRead;
+    std::function<void(const fs::path& dir, const fs::path& ini)> check;  // the file after exit
+  };
+  const Case cases[] = {
+      {"a file that cannot be read: reported at start, left as it was",
+       true,
+       [](const fs::path& dir) {
+         WriteText(dir / "q.ini", kHeldSettings);
+         fs::permissions(dir / "q.ini", fs::perms::none);
+         return dir / "q.ini";
+       },
+       OrdinaryRun, true, false, 50000,
+       [](const fs::path&, const fs::path& ini) {
+         EXPECT_EQ(ReadText(ini), kHeldSettings);
+         EXPECT_EQ(fs::status(ini).permissions(), fs::perms::none);
+       }},
+      {"a named pipe: reported at start without waiting, left as it was",
+       false,
+       [](const fs::path& dir) {
+         EXPECT_EQ(::mkfifo((dir / "q.ini").c_str(), 0644), 0);
+         return dir / "q.ini";
+       },
+       OrdinaryRun, true, false, 50000,
+       [](const fs::path&, const fs::path& ini) { EXPECT_TRUE(IsFifo(ini)); }},
+      {"a folder: reported at start, left as it was",
+       false,
+       [](const fs::path& dir) {
+         fs::create_directory(dir / "q.ini");
+         return dir / "q.ini";
+       },
+       OrdinaryRun, true, false, 50000,
+       [](const fs::path&, const fs::path& ini) {
+         EXPECT_TRUE(fs::is_directory(ini));
+         EXPECT_TRUE(fs::is_empty(ini));
+       }},
+      {"a read-only file: read, then reported at exit and left as it was",
+       true,
+       [](const fs::path& dir) {
+         WriteText(dir / "q.ini", kHeldSettings);
+         fs::permissions(dir / "q.ini", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return dir / "q.ini";
+       },
+       OrdinaryRun, false, true, 77777,
+       [](const fs::path&, const fs::path& ini) { EXPECT_EQ(ReadText(ini), kHeldSettings); }},
+      {"a link: read and written through, the link stays a link",
+       false,
+       [](const fs::path& dir) {
+         fs::create_directory(dir / "elsewhere");
+         WriteText(dir / "elsewhere" / "real.ini", kHeldSettings);
+         fs::create_symlink("elsewhere/real.ini", dir / "q.ini");
+         return dir / "q.ini";
+       },
+       OrdinaryRun, false, false, 77777,
+       [](const fs::path& dir, const fs::path& ini) {
+         EXPECT_TRUE(fs::is_symlink(ini));
+         const std::string text = ReadText(dir / "elsewhere" / "real.ini");
+         EXPECT_NE(text.find("LEFT=120\n"), std::string::npos) << text;
+         EXPECT_NE(text.find("PATH1=/stages/\n"), std::string::npos) << text;
+         EXPECT_NE(text.find("HISCORE=80000\n"), std::string::npos) << text;
+         EXPECT_NE(text.find("[MYTOOL]\nWIDTH=3\n"), std::string::npos) << text;
+         EXPECT_EQ(std::distance(fs::directory_iterator(dir / "elsewhere"), fs::directory_iterator()), 1);
+       }},
+      {"a byte order mark and CR LF line ends: read, kept, no second [FORM]",
+       false,
+       [](const fs::path& dir) {
+         WriteText(dir / "q.ini", "\xEF\xBB\xBF[FORM]\r\nLEFT=5\r\n[GAME]\r\nHISCORE=77777\r\n[MYTOOL]\r\nWIDTH=3\r\n");
+         return dir / "q.ini";
+       },
+       OrdinaryRun, false, false, 77777,
+       [](const fs::path&, const fs::path& ini) {
+         const std::string text = ReadText(ini);
+         EXPECT_EQ(text.rfind("\xEF\xBB\xBF[FORM]\r\nLEFT=120\r\n", 0), 0u) << text;
+         EXPECT_EQ(text.find("[FORM]"), text.rfind("[FORM]")) << text;
+         EXPECT_NE(text.find("[MYTOOL]\r\nWIDTH=3\r\n"), std::string::npos) << text;
+         for (std::size_t i = 0; i < text.size(); ++i) {
+           if (text[i] == '\n') {
+             EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "a bare LF at " << i;
+           }
+         }
+       }},
+      {"CR line ends alone: read, and written back with CR",
+       false,
+       [](const fs::path& dir) {
+         WriteText(dir / "q.ini", "[FORM]\rLEFT=5\rTOP=6\r[GAME]\rHISCORE=77777\r[MYTOOL]\rWIDTH=3\r");
+         return dir / "q.ini";
+       },
+       OrdinaryRun, false, false, 77777,
+       [](const fs::path&, const fs::path& ini) {
+         const std::string text = ReadText(ini);
+         EXPECT_EQ(text.find('\n'), std::string::npos) << text;
+         EXPECT_EQ(text.rfind("[FORM]\rLEFT=120\rTOP=6\r", 0), 0u) << text;
+         EXPECT_NE(text.find("[MYTOOL]\rWIDTH=3\r"), std::string::npos) << text;
+       }},
+      {"a folder that takes no new file: the file is rewritten in place",
+       true,
+       [](const fs::path& dir) {
+         fs::create_directory(dir / "locked");
+         WriteText(dir / "locked" / "q.ini", kHeldSettings);
+         fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+         return dir / "locked" / "q.ini";
+       },
+       OrdinaryRun, false, false, 77777,
+       [](const fs::path& dir, const fs::path& ini) {
+         const std::string text = ReadText(ini);
+         EXPECT_NE(text.find("LEFT=120\n"), std::string::npos) << text;
+         EXPECT_NE(text.find("HISCORE=80000\n"), std::string::npos) << text;
+         EXPECT_NE(text.find("[MYTOOL]\nWIDTH=3\n"), std::string::npos) << text;
+         fs::permissions(dir / "locked", fs::perms::owner_all);
+         EXPECT_EQ(std::distance(fs::directory_iterator(dir / "locked"), fs::directory_iterator()), 1);
+       }},
+      {"two games at once: each one's changes stay, the higher high score wins",
+       false,
+       [](const fs::path& dir) {
+         WriteText(dir / "q.ini", kHeldSettings);
+         return dir / "q.ini";
+       },
+       [](TForm1& form, VirtualPlatform& platform) {
+         // Another game starts and closes while this one runs.
+         const fs::path ini = form.SettingsPath;
+         {
+           Program other(ini.parent_path(), ini.string());
+           other.form.Path2 = "/other/replays/";
+           other.form.Player.HiScore = 88888;
+           other.platform.Left = 30;
+           other.form.FormDestroy();
+         }
+         OrdinaryRun(form, platform);
+       },
+       false, false, 77777,
+       [](const fs::path&, const fs::path& ini) {
+         IniFile back;
+         back.Load(ini.string());
+         EXPECT_EQ(back.ReadInteger("FORM", "LEFT", 0), 120);  // ours
+         EXPECT_EQ(back.ReadString("FILE", "PATH1", ""), "/stages/");  // ours
+         EXPECT_EQ(back.ReadString("FILE", "PATH2", ""), "/other/replays/");  // theirs
+         EXPECT_EQ(back.ReadString("FILE", "PATH3", ""), "/c/");
+         EXPECT_EQ(back.ReadInteger("GAME", "HISCORE", 0), 88888);  // theirs is higher
+         EXPECT_EQ(back.ReadInteger("MYTOOL", "WIDTH", 0), 3);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path ini = c.make(dir.path);
+    const Outcome o = c.ordinaryUser ? RunGameAsOrdinaryUser(dir.path, ini, c.during)
+                                     : RunGameHere(dir.path, ini, c.during);
+    ASSERT_EQ(o.startErrors.size(), c.errorAtStart ? 1u : 0u);
+    ASSERT_EQ(o.exitErrors.size(), c.errorAtExit ? 1u : 0u);
+    for (const auto& m : o.startErrors) EXPECT_NE(m.find(ini.string()), std::string::npos) << m;
+    for (const auto& m : o.exitErrors) EXPECT_NE(m.find(ini.string()), std::string::npos) << m;
+    EXPECT_EQ(o.hiScore, c.hiScoreRead);
+    c.check(dir.path, ini);
+  }
+}
+
+TEST(Settings, WindowPositionsThatCannotBeOnAScreenReadAsTheDefault) {
+  const std::pair<const char*, int> cases[] = {
+      {"-32767", -32767}, {"32767", 32767}, {"32768", 0}, {"-40000", 0}, {"0x7FFFFFFF", 0}, {"1200", 1200},
+  };
+  for (const auto& [value, left] : cases) {
+    TempDir dir;
+    const fs::path ini = dir.path / "quillane.ini";
+    WriteText(ini, std::string("[FORM]\nLEFT=") + value + "\nTOP=" + value + "\n");
+    Program p(dir.path, ini.string());
+    EXPECT_EQ(p.platform.Left, left) << value;
+    EXPECT_EQ(p.platform.Top, left) << value;
+  }
 }

@@ -2,6 +2,7 @@
 // files (tests/golden/*.trace, compared line by line; QUILLANE_UPDATE_GOLDEN=1
 // writes them anew), the lines of a trace worked out by hand, and its error cases.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -50,8 +51,9 @@ std::string Slurp(const fs::path& p) {
 
 SimRun Sim(const TempDir& dir, const std::string& args) {
   const fs::path out = dir.path / "stdout", err = dir.path / "stderr";
+  // A hang is a fault too: timeout ends it with status 124.
   const std::string cmd =
-      std::string("'") + QUILLANE_SIM + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+      std::string("timeout 60 '") + QUILLANE_SIM + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
   const int rc = std::system(cmd.c_str());
   SimRun r;
   r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -261,4 +263,66 @@ TEST(SimFiles, MissingUnreadableOrTooShortFileGivesExitTwoAndNothingOnStdout) {
   const SimRun ok = Sim(dir, "--frames 3 '" + (dir.path / "272.qst").string() + "'");
   EXPECT_EQ(ok.status, 0);
   EXPECT_EQ(ok.out, "result running frames 3 score 0 time 61 clicks 3\n");
+}
+
+TEST(SimFiles, ANamedPipeADeviceOrAFolderIsRefusedWithoutWaiting) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir.path / "pipe.qrp").c_str(), 0644), 0);
+  fs::create_directories(dir.path / "folder.qrp");
+  for (const std::string& file : {(dir.path / "pipe.qrp").string(), std::string("/dev/zero"),
+                                 (dir.path / "folder.qrp").string()}) {
+    SCOPED_TRACE(file);
+    const SimRun run = Sim(dir, "--trace '" + file + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+  }
+}
+
+TEST(SimUsage, NumbersThatDoNotFitAndMissingValuesAreUsageErrors) {
+  TempDir dir;
+  const std::string stage = "'" + (dir.path / "s.qst").string() + "'";
+  WriteBytes(dir.path / "s.qst", Bytes(ClearStage()));
+  struct Case {
+    std::string args;
+    int status;
+  };
+  const Case cases[] = {
+      {"--frames 99999999999999999999 " + stage, 2},  // more than any count of frames
+      {"--frames 9223372036854775808 " + stage, 2},
+      {"--frames -5 " + stage, 2},
+      {"--frames 0 " + stage, 2},
+      {"--frames 12x " + stage, 2},
+      {"--frames '' " + stage, 2},
+      {"--frames ' 7' " + stage, 2},
+      {stage + " --frames", 2},  // a trailing option without its value is not a file
+      {"--frames", 2},
+      {"--trace", 2},
+      {"", 2},
+      {stage + " " + stage, 2},
+      {"--frames 9223372036854775807 --frames 4 " + stage, 0},  // the largest number fits; the last one counts
+      {"--frames 4 --draw " + stage, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const SimRun run = Sim(dir, c.args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    if (c.status == 2) {
+      EXPECT_TRUE(run.out.empty());
+      EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    } else {
+      EXPECT_EQ(run.out, "result running frames 4 score 0 time 61 clicks 4\n");
+    }
+  }
+}
+
+TEST(SimDraw, DrawingOnChangesNothingInTheTrace) {
+  TempDir dir;
+  WriteBytes(dir.path / "a.qrp", Bytes(DodgeReplay()));
+  const std::string file = "'" + (dir.path / "a.qrp").string() + "'";
+  const SimRun plain = Sim(dir, "--frames 400 --trace " + file);
+  const SimRun drawn = Sim(dir, "--draw --frames 400 --trace " + file);
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_EQ(Lines(plain.out).size(), 401u);
+  EXPECT_EQ(plain.out, drawn.out);
 }

@@ -41,11 +41,6 @@ void TForm1::FormCreate(const std::string& appDir, const std::string& settingsPa
   GameOverSprite = std::make_unique<TSpriter>(FrameBmp, P, "logosF1.bmp", 300, 24, 1);
   SmallLogoSprites = std::make_unique<TSpriter>(FrameBmp, P, "smllogos.bmp", 144, 16, 2);
   // 9.-11.
-  StateWatch.Reset();
-  BonusWatch.Reset();
-  Player.Create(this, -100, -100, PlayerSpeed);
-  for (int i = 1; i <= kMaxEnemies; ++i) Enemies[i].Create(this, 0, 0, 1);
-  // 12.-13.
   AppDir = appDir;
   SettingsPath = settingsPath;
   for (int n = 1; n <= kLastStage + 1; ++n) StageFileName(n);
@@ -54,7 +49,44 @@ void TForm1::FormCreate(const std::string& appDir, const std::string& settingsPa
   // one inside a frame step allocates nothing.
   CurrentFile.reserve(4096);
   Status.InitLabels(P, &P);
+  StartWorld(true);
+  created_ = true;
+}
+
+void TForm1::Restart(const std::string& settingsPath) {
+  // Everything a run changes goes back to what the constructor gave it.
+  Stage = TStageData{};
+  ReplayRec = TReplayData{};
+  StartMap = TMap{};
+  Player = TLife{};
+  for (TLifeEnemy& e : Enemies) e = TLifeEnemy{};
+  CurrentFile.clear();
+  CreaturesPlaced = PanelChanged = false;
+  ClickedX = ClickedY = 0;
+  Path1.clear();
+  Path2.clear();
+  Path3.clear();
+  PlayerNameSetting.clear();
+  WindowLeft = WindowTop = 0;
+  SettingsAtStart = SettingsValues{};
+  SettingsPath = settingsPath;
+  // The opening picture, as start-up draws it.
+  FillLogoField(Stage.Map);
+  if (Drawing) DrawField(FrameBmp, PanelSheet, Stage.Map);
+  StartWorld(false);
+}
+
+void TForm1::StartWorld(bool firstTime) {
+  Wave1.SetWaveName("RIVUZI.wav");
+  PlayerSpeed = 2.0;
+  StateWatch.Reset();
+  BonusWatch.Reset();
+  Player.Create(this, -100, -100, PlayerSpeed);
+  for (int i = 1; i <= kMaxEnemies; ++i) Enemies[i].Create(this, 0, 0, 1);
   ReadSettings();
+  // A save killed halfway may have left a temporary of ours beside its file.
+  if (!SettingsPath.empty()) RemoveStaleTemporaries(FolderOf(SettingsPath));
+  if (!Path3.empty()) RemoveStaleTemporaries(Path3);
   // 14.-16.
   Player.PlayCue(1);
   P.MoveWindow(WindowLeft, WindowTop);
@@ -72,11 +104,13 @@ void TForm1::FormCreate(const std::string& appDir, const std::string& settingsPa
   P.SetMenuEnabled(MenuItem::Replay2, false);
   P.SetMenuEnabled(MenuItem::Load2, true);
   // 19.
-  Status.InitStatusPanel(P, &P);
+  if (firstTime)
+    Status.InitStatusPanel(P, &P);
+  else
+    Status.ResetSymbols();
   Status.ShowStage(0);
   Status.ShowHiScore(Player.HiScore);
   SuperURL.Opener = &P;
-  created_ = true;
 }
 
 void TForm1::FormDestroy() {
@@ -324,7 +358,7 @@ void TForm1::PaintBox1Paint() {
   }
   if (GameState == gsOpening) {
     FillLogoField(Stage.Map);
-    DrawField(FieldBmp, PanelSheet, Stage.Map);
+    if (Drawing) DrawField(FieldBmp, PanelSheet, Stage.Map);
     if (StateWatch.Passed(now, 2500)) {
       GameState = gsTitle;
       ShowTitle();
@@ -372,11 +406,13 @@ void TForm1::DrawCreatures() {
 }
 
 void TForm1::ComposePlayfield() {
+  if (!Drawing) return;
   CopyWhole(FrameBmp, FieldBmp);
   DrawCreatures();
 }
 
 void TForm1::ComposeDyingFrame() {
+  if (!Drawing) return;
   CopyWhole(FrameBmp, FieldBmp);
   for (int i = 1; i <= EnemyCount(); ++i) DrawEnemy(Enemies[i]);
   PlayerSprites->Draw(Player.Frame, Player.PixelX, Player.PixelY);
@@ -407,8 +443,12 @@ void TForm1::WexleyClick() {
 
 void TForm1::VersionClick() { P.ShowAbout(); }
 
-void TForm1::DrawCell(int x, int y) { quillane::DrawCell(FieldBmp, PanelSheet, Stage.Map, x, y); }
+void TForm1::DrawCell(int x, int y) {
+  if (Drawing) quillane::DrawCell(FieldBmp, PanelSheet, Stage.Map, x, y);
+}
 
-void TForm1::DrawAllCells() { quillane::DrawAllCells(FieldBmp, PanelSheet, Stage.Map); }
+void TForm1::DrawAllCells() {
+  if (Drawing) quillane::DrawAllCells(FieldBmp, PanelSheet, Stage.Map);
+}
 
 }  // namespace quillane

@@ -68,6 +68,10 @@ class TForm1 : public TLifeHost {
   // Builds the world; appDir is the program's folder ending with "/", settingsPath
   // the settings file ("" reads none and writes none).
   void FormCreate(const std::string& appDir, const std::string& settingsPath);
+  // Puts the shell back as start-up leaves it (reading the settings file again),
+  // keeping the pictures and sprite sheets it built: a headless driver plays one
+  // run after another without building the world each time.
+  void Restart(const std::string& settingsPath = "");
   void FormShow() { PaintBox1Paint(); }
   void FormDestroy();
 
@@ -90,8 +94,12 @@ class TForm1 : public TLifeHost {
   void ComposePlayfield();
   void DrawCreatures();
   void ComposeDyingFrame();
-  void ShowTitle() { CopyWhole(FrameBmp, TitleBmp); }
-  void ShowFrame() { P.ShowFrame(FrameBmp); }
+  void ShowTitle() {
+    if (Drawing) CopyWhole(FrameBmp, TitleBmp);
+  }
+  void ShowFrame() {
+    if (Drawing) P.ShowFrame(FrameBmp);
+  }
 
   // --- stages
   bool LoadStageFile(const std::string& fileName);
@@ -186,6 +194,11 @@ class TForm1 : public TLifeHost {
 
   Platform& P;
 
+  // Off: no frame is composed or drawn and nothing is shown (the headless
+  // simulator, the solver, fuzzing). The rules, the state machine, the sounds and
+  // the counters run exactly as with drawing on.
+  bool Drawing = true;
+
   // The live stage record and the replay record with the start map.
   TStageData Stage;
   TReplayData ReplayRec;
@@ -237,6 +250,14 @@ class TForm1 : public TLifeHost {
   std::string Path1, Path2, Path3;
   std::string PlayerNameSetting;
   int WindowLeft = 0, WindowTop = 0;
+  // The settings as read at start-up: closing writes back only what differs.
+  struct SettingsValues {
+    int Left = 0, Top = 0;
+    std::string Path1, Path2, Path3, PlayerName;
+    TViewSettings View;
+  } SettingsAtStart;
+  // The settings file could not be read at start-up: it is left as it was.
+  bool SettingsBlocked = false;
 
   // The world.
   Bitmap TitleBmp, FrameBmp, FieldBmp, PanelSheet;
@@ -254,7 +275,11 @@ class TForm1 : public TLifeHost {
   bool ConfirmWhileGame(const char* question);
   // Reads the first record of a stage file into out; reports a file that is too short.
   ReadResult PeekStageFile(const std::string& fileName, TStageData& out);
-  void DrawSign(TSpriter& sheet, int frame, int x, int y) { sheet.Draw(frame, x, y); }
+  void DrawSign(TSpriter& sheet, int frame, int x, int y) {
+    if (Drawing) sheet.Draw(frame, x, y);
+  }
+  // Start-up from the sound component on: the part that Restart runs again.
+  void StartWorld(bool firstTime);
   void DrawEnemy(const TLifeEnemy& enemy);
 
   bool created_ = false;

@@ -1,14 +1,38 @@
 // The settings kept between runs: read at start-up, written at shut-down.
+//
+// Nothing in the file is ever lost: a file that cannot be read is reported and
+// left exactly as it was; at exit the file is read again and only what this run
+// changed is written into it, so keys written meanwhile by another game running
+// at the same time stay, and the higher of the two high scores is kept.
 #include "app/Main1.h"
 #include "replay/Settings.h"
 
 namespace quillane {
 
+namespace {
+
+// X11 keeps window positions in 16 bits; anything else cannot be a screen position.
+constexpr std::int32_t kFarthestPosition = 32767;
+
+const std::string kCannotRead = "設定ファイルを読み込めません (could not read the settings file):\n";
+const std::string kCannotSave = "設定ファイルを保存できません (could not save the settings file):\n";
+
+}  // namespace
+
 void TForm1::ReadSettings() {
   IniFile ini;
-  if (!SettingsPath.empty()) ini.Load(SettingsPath);
-  WindowLeft = ini.ReadInteger("FORM", "LEFT", 0);
-  WindowTop = ini.ReadInteger("FORM", "TOP", 0);
+  SettingsBlocked = false;
+  if (!SettingsPath.empty()) {
+    std::string reason;
+    const ReadResult result = ini.Load(SettingsPath, &reason);
+    if (result != ReadResult::Ok && result != ReadResult::Missing) {
+      // Defaults for this run, and the file stays as it is at exit.
+      SettingsBlocked = true;
+      P.ShowError(kCannotRead + SettingsPath + "\n" + reason);
+    }
+  }
+  WindowLeft = ini.ReadInteger("FORM", "LEFT", 0, -kFarthestPosition, kFarthestPosition);
+  WindowTop = ini.ReadInteger("FORM", "TOP", 0, -kFarthestPosition, kFarthestPosition);
   Path1 = ini.ReadString("FILE", "PATH1", Path1);
   Path2 = ini.ReadString("FILE", "PATH2", Path2);
   Path3 = ini.ReadString("FILE", "PATH3", Path3);
@@ -18,28 +42,45 @@ void TForm1::ReadSettings() {
   View.FullScreen = ini.ReadInteger("VIEW", "FULLSCREEN", 0) != 0;
   SetSoundOn(ini.ReadInteger("VIEW", "SOUND", 1) != 0);
   View.Language = LanguageFromKey(ini.ReadString("VIEW", "LANGUAGE", "auto"));
+  SettingsAtStart = {WindowLeft, WindowTop, Path1, Path2, Path3, PlayerNameSetting, View};
 }
 
 void TForm1::WriteSettings() {
-  if (SettingsPath.empty()) return;
-  IniFile ini;
-  ini.Load(SettingsPath);  // every other line of the file is kept
+  if (SettingsPath.empty() || SettingsBlocked) return;
   P.WindowPosition(WindowLeft, WindowTop);
-  ini.WriteInteger("FORM", "LEFT", WindowLeft);
-  ini.WriteInteger("FORM", "TOP", WindowTop);
-  ini.WriteString("FILE", "PATH1", Path1);
-  ini.WriteString("FILE", "PATH2", Path2);
-  ini.WriteString("FILE", "PATH3", Path3);
-  ini.WriteInteger("GAME", "HISCORE", Player.HiScore);
-  ini.WriteString("PLAYER", "NAME", PlayerNameSetting);
-  ini.WriteInteger("VIEW", "ZOOM", ValidZoom(View.Zoom));
-  ini.WriteInteger("VIEW", "FULLSCREEN", View.FullScreen ? 1 : 0);
-  ini.WriteInteger("VIEW", "SOUND", View.Sound ? 1 : 0);
-  ini.WriteString("VIEW", "LANGUAGE", LanguageKey(View.Language));
+  // What is in the file now, perhaps written by another game since start-up.
+  IniFile ini;
+  std::string reason;
+  const ReadResult result = ini.Load(SettingsPath, &reason);
+  if (result != ReadResult::Ok && result != ReadResult::Missing) {
+    P.ShowError(kCannotSave + SettingsPath + "\n" + reason);
+    return;
+  }
+  const SettingsValues& was = SettingsAtStart;
+  // A key goes in when this run changed it, or when the file lacks it.
+  auto integer = [&](const char* section, const char* key, std::int32_t value, bool changed) {
+    if (changed || !ini.HasKey(section, key)) ini.WriteInteger(section, key, value);
+  };
+  auto text = [&](const char* section, const char* key, const std::string& value, bool changed) {
+    if (changed || !ini.HasKey(section, key)) ini.WriteString(section, key, value);
+  };
+  integer("FORM", "LEFT", WindowLeft, WindowLeft != was.Left);
+  integer("FORM", "TOP", WindowTop, WindowTop != was.Top);
+  text("FILE", "PATH1", Path1, Path1 != was.Path1);
+  text("FILE", "PATH2", Path2, Path2 != was.Path2);
+  text("FILE", "PATH3", Path3, Path3 != was.Path3);
+  // The high score is the higher of this run's and the file's.
+  std::int32_t theirs = 0;
+  const bool theirsValid = ParseSettingInteger(ini.ReadString("GAME", "HISCORE", ""), theirs);
+  integer("GAME", "HISCORE", Player.HiScore, !theirsValid || Player.HiScore > theirs);
+  text("PLAYER", "NAME", PlayerNameSetting, PlayerNameSetting != was.PlayerName);
+  const TViewSettings& view = was.View;
+  integer("VIEW", "ZOOM", ValidZoom(View.Zoom), View.Zoom != view.Zoom);
+  integer("VIEW", "FULLSCREEN", View.FullScreen ? 1 : 0, View.FullScreen != view.FullScreen);
+  integer("VIEW", "SOUND", View.Sound ? 1 : 0, View.Sound != view.Sound);
+  text("VIEW", "LANGUAGE", std::string(LanguageKey(View.Language)), View.Language != view.Language);
   const std::string error = ini.Save(SettingsPath);
-  if (!error.empty())
-    P.ShowError("設定ファイルを保存できません (could not save the settings file):\n" + SettingsPath +
-                "\n" + error);
+  if (!error.empty()) P.ShowError(kCannotSave + SettingsPath + "\n" + error);
 }
 
 }  // namespace quillane

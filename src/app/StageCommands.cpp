@@ -56,7 +56,7 @@ bool TForm1::SetUpStage(const std::string& fileName) {
   } else {
     Stage = ReplayRec.Stage;
   }
-  DrawField(FieldBmp, PanelSheet, Stage.Map);
+  if (Drawing) DrawField(FieldBmp, PanelSheet, Stage.Map);
   // Enemies from their start slots, then the player on its start cell.
   for (int i = 1; i <= kMaxEnemies; ++i) {
     const TEnemyStart& s = Stage.EnemyStarts[i - 1];

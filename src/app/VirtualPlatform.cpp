@@ -11,6 +11,32 @@ void VirtualPlatform::PumpWait(std::uint32_t ms) {
   if (ms >= GameClock::kHold) Hold();
 }
 
+void VirtualPlatform::Reset() {
+  Now = 0;
+  TimerRunning = false;
+  TimerNextDue = 0;
+  Held = false;
+  SoundDevice = false;
+  LastFrame = nullptr;
+  FramesShown = 0;
+  StepSoundCount = 0;
+  AllSounds.clear();
+  RecordAllSounds = false;
+  QuestionAnswers.clear();
+  FileAnswers.clear();
+  NameAnswers.clear();
+  Questions.clear();
+  Messages.clear();
+  Opened.clear();
+  FileDialogs.clear();
+  Clipboard.clear();
+  MenuEnabled = {true, true, true};
+  Left = Top = 0;
+  AllClearShown = AboutShown = 0;
+  LabelRepaints = SymbolPanelShows = 0;
+  QuitRequested = false;
+}
+
 void VirtualPlatform::RunDueTimers(TForm1& form) {
   while (TakeDueTick()) form.WMTimer();
 }

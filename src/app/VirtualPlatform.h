@@ -28,6 +28,8 @@ class VirtualPlatform : public Platform, public GameClock {
   void Step(TForm1& form);
   // Handles every timer event due at or before the current time.
   void RunDueTimers(TForm1& form);
+  // Back to a freshly made platform (clock at 0, no timer, no scripted answers).
+  void Reset();
 
   // --- Platform
   std::uint32_t TickCount() override { return Now; }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "field/StageData.h"
+#include "replay/FileIo.h"
 
 namespace quillane {
 
@@ -49,16 +50,5 @@ static_assert(TReplayData::kOffClickCount == 1072);
 static_assert(TReplayData::kOffClicksAtEnd == 1076);
 static_assert(TReplayData::kOffPlayerName == 1080);
 static_assert(TReplayData::kSize == 1108);
-
-// Result of reading the first record of a file.
-enum class ReadResult { Ok, Missing, Short, Unreadable };
-
-// Reads the first `size` bytes of a file into out; Short when the file holds fewer.
-ReadResult ReadFirstBytes(const std::string& path, std::span<std::uint8_t> out);
-
-// Writes a whole file safely: to a temporary file beside it, flushed, then renamed
-// over the target, so a failed write leaves the old file whole. Returns "" on
-// success, otherwise the reason.
-std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace quillane

@@ -1,11 +1,10 @@
 // The settings file reader and writer.
 #include "replay/Settings.h"
 
+#include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
-#include "replay/ReplayData.h"
+#include "replay/FileIo.h"
 #include "ui/Names.h"
 
 namespace quillane {
@@ -42,9 +41,9 @@ bool ParseSettingInteger(std::string_view text, std::int32_t& out) {
                                                                : -1;
       if (d < 0) return false;
       v = v * 16 + static_cast<unsigned>(d);
-      if (v > 0xFFFFFFFFull) return false;
+      if (v > 0x7FFFFFFFull) return false;
     }
-    out = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    out = static_cast<std::int32_t>(v);
     return true;
   }
   bool negative = false;
@@ -75,27 +74,45 @@ std::string SettingsPathFor(const std::string& programPath) {
 
 void IniFile::Parse(std::string_view text) {
   lines_.clear();
+  lineEnd_ = "\n";
+  byteOrderMark_ = text.substr(0, 3) == "\xEF\xBB\xBF";
+  if (byteOrderMark_) text.remove_prefix(3);
+  bool endSeen = false;
   std::size_t start = 0;
+  lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
+                                          std::count(text.begin(), text.end(), '\r') + 1));
   while (start < text.size()) {
-    auto end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines_.emplace_back(line);
-    start = end + 1;
+    auto end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines_.emplace_back(text.substr(start));
+      break;
+    }
+    const std::size_t endLength = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    if (!endSeen) {
+      lineEnd_ = std::string(text.substr(end, endLength));
+      endSeen = true;
+    }
+    lines_.emplace_back(text.substr(start, end - start));
+    start = end + endLength;
   }
 }
 
-void IniFile::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  if (in) buffer << in.rdbuf();
-  Parse(buffer.str());
+ReadResult IniFile::Load(const std::string& path, std::string* reason) {
+  std::string text;
+  const ReadResult result = ReadWholeFile(path, text, reason);
+  Parse(result == ReadResult::Ok ? text : std::string());
+  return result;
 }
 
 std::string IniFile::Text() const {
-  std::string out;
-  for (const std::string& line : lines_) out += line + "\n";
+  std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
+  std::size_t size = out.size();
+  for (const std::string& line : lines_) size += line.size() + lineEnd_.size();
+  out.reserve(size);
+  for (const std::string& line : lines_) {
+    out += line;
+    out += lineEnd_;
+  }
   return out;
 }
 
@@ -139,6 +156,12 @@ std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key
   if (i < 0) return fallback;
   std::int32_t v = 0;
   return ParseSettingInteger(ReadString(section, key, ""), v) ? v : fallback;
+}
+
+std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
+                                  std::int32_t fallback, std::int32_t low, std::int32_t high) const {
+  const std::int32_t v = ReadInteger(section, key, fallback);
+  return v < low || v > high ? fallback : v;
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {

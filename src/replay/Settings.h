@@ -1,6 +1,8 @@
 // The settings file: an initialisation file beside the program (section lines in
 // brackets, key=value lines). Sections and keys match without regard to case;
 // writing a key changes only its line, so every other line of the file is kept.
+// A UTF-8 byte order mark is accepted and kept, lines may end in CR LF, LF or CR,
+// and the file is written back with the line end it had.
 #pragma once
 
 #include <cstdint>
@@ -8,14 +10,17 @@
 #include <string_view>
 #include <vector>
 
+#include "replay/FileIo.h"
+
 namespace quillane {
 
 class IniFile {
  public:
   // Parses text; an empty text is an empty file.
   void Parse(std::string_view text);
-  // Reads the file; a missing or unreadable file reads as empty.
-  void Load(const std::string& path);
+  // Reads the file (a regular file only). A missing file reads as empty and gives
+  // Missing; any other failure leaves the file empty and gives its reason.
+  ReadResult Load(const std::string& path, std::string* reason = nullptr);
   std::string Text() const;
   // Writes the file safely; "" on success, otherwise the reason.
   std::string Save(const std::string& path) const;
@@ -24,6 +29,12 @@ class IniFile {
                          const std::string& fallback) const;
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t fallback) const;
+  // As ReadInteger; a number outside low..high also gives the fallback.
+  std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback,
+                           std::int32_t low, std::int32_t high) const;
+  bool HasKey(std::string_view section, std::string_view key) const {
+    return FindKey(section, key, nullptr) >= 0;
+  }
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
 
@@ -31,9 +42,12 @@ class IniFile {
   // Index of the key's line, or -1; sectionEnd is where a new key of the section goes.
   int FindKey(std::string_view section, std::string_view key, int* sectionEnd) const;
   std::vector<std::string> lines_;
+  std::string lineEnd_ = "\n";  // the file's own, taken from its first line end
+  bool byteOrderMark_ = false;
 };
 
-// Decimal, or hexadecimal after "0x" / "0X" (more than two characters); false when not a number.
+// Decimal, or hexadecimal after "0x" / "0X" (more than two characters); false when
+// not a number or outside the signed 32-bit range (0x80000000 and above included).
 bool ParseSettingInteger(std::string_view text, std::int32_t& out);
 
 // The settings file's name: the program's path with its extension replaced by ".ini".

@@ -109,6 +109,7 @@ struct Snapshot {
 class Engine {
  public:
   explicit Engine(const TStageData& stage) : form_(platform_) {
+    form_.Drawing = false;  // the search needs the rules, not the pictures
     form_.FormCreate("./", "");
     stage_ = stage;
   }

@@ -1,0 +1,56 @@
+// Reading and writing the game's files. Reading opens without blocking and takes
+// regular files only, so a named pipe, a device or a folder given as a stage,
+// replay or settings file is an error, never a hang. Writing goes through an
+// unnamed temporary file that is linked in and renamed over the target at the
+// end, so a kill or a full disk leaves the old file whole and nothing beside it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace quillane {
+
+// Result of reading a file.
+enum class ReadResult { Ok, Missing, Short, Unreadable };
+
+// Reads the first `size` bytes of a file into out; Short when the file holds fewer.
+// reason, when given, gets the cause of Unreadable.
+ReadResult ReadFirstBytes(const std::string& path, std::span<std::uint8_t> out,
+                          std::string* reason = nullptr);
+
+// As ReadFirstBytes, and got tells how many bytes were read.
+ReadResult ReadPrefix(const std::string& path, std::span<std::uint8_t> out, std::size_t& got,
+                      std::string* reason = nullptr);
+
+// Reads a whole text file of at most limit bytes (Short when it is longer).
+ReadResult ReadWholeFile(const std::string& path, std::string& out, std::string* reason = nullptr,
+                         std::size_t limit = 1u << 20);
+
+// Writes a whole file safely and returns "" on success, otherwise the reason.
+// - A symbolic link is followed: its final target is replaced, the link stays.
+// - The new content goes to an unnamed temporary file in the target's folder,
+//   flushed, linked in under a temporary name and renamed over the target; where
+//   the file system has no unnamed temporaries, a named one (see
+//   IsOurTemporaryName) is used instead.
+// - A folder that lets the file be written but no file be made beside it: the
+//   file is rewritten in place, after room for the whole new content has been
+//   reserved, so a full disk still leaves the old content; a kill during that
+//   rewrite can leave it half written (the one case where it can).
+// - The permissions of a replaced file are kept; a file that may not be written
+//   (read-only) is left alone and reported.
+std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// The final target of a chain of symbolic links (path itself when it is none).
+std::string FollowLinks(const std::string& path);
+
+// True for a name that WriteFileAtomically gives its named temporaries:
+// "." + the target's name + ".quillane-" + six characters.
+bool IsOurTemporaryName(const std::string& name);
+
+// Removes this user's temporaries of our naming in a folder that were last
+// changed more than olderThanSeconds ago (left behind by a killed save).
+// Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& folder, int olderThanSeconds = 60);
+
+}  // namespace quillane

@@ -1,0 +1,2 @@
+// Pixel work that includes Qt: the layer check must refuse this.
+#include <QImage>
