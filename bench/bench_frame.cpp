@@ -117,6 +117,21 @@ void BM_NoDrawPlayback3000Frames(benchmark::State& state) {
 }
 BENCHMARK(BM_NoDrawPlayback3000Frames)->ArgName("rebuilt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Seeking in a watched replay: the play is rebuilt from its start with drawing
+// and sound off, and only the last steps before the frame are drawn. The busy
+// stage's replay goes on for ever; frames 1, 1500 and 3000 are sought.
+void BM_SeekInReplay(benchmark::State& state) {
+  Game game;
+  game.form.StartWatch();
+  const int target = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    game.form.SeekReplay(target);
+    benchmark::DoNotOptimize(game.form.Player.PixelX);
+  }
+  if (game.form.WatchFrame != target) state.SkipWithError("the seek landed elsewhere");
+}
+BENCHMARK(BM_SeekInReplay)->ArgName("frame")->Arg(1)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -110,6 +110,29 @@
     </message>
 </context>
 <context>
+    <name>quillane::FieldView</name>
+    <message>
+        <source>リプレイ終了</source>
+        <translation>Replay ended</translation>
+    </message>
+    <message>
+        <source>Home: もう一度見る</source>
+        <translation>Home: watch it again</translation>
+    </message>
+    <message>
+        <source>←: 戻って Enter で引き継ぐ</source>
+        <translation>←: go back, Enter: take over</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>再生中</source>
+        <translation>Playing</translation>
+    </message>
+</context>
+<context>
     <name>quillane::MainWindow</name>
     <message>
         <source>&amp;Game</source>

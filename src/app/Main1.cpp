@@ -127,9 +127,22 @@ void TForm1::FormDestroy() {
 // The frame pump
 
 void TForm1::AppIdle(bool& done) {
+  if (WatchingReplay() && WatchPaused) {
+    // A paused replay rests until a key moves it.
+    done = true;
+    return;
+  }
   if (Running) {
     const std::uint32_t t0 = P.TickCount();
-    PaintBox1Paint();
+    if (WatchingReplay()) {
+      ++WatchFrame;
+      const bool sound = SoundSwitch.On;
+      if (WatchSpeed > 2) SoundSwitch.On = false;
+      PaintBox1Paint();
+      SoundSwitch.On = sound;
+    } else {
+      PaintBox1Paint();
+    }
     KeepEndedPlay();
     const std::uint32_t elapsed = P.TickCount() - t0;
     if (elapsed < kFramePeriod) P.PumpWait(kFramePeriod - elapsed);

@@ -147,6 +147,33 @@ class TForm1 : public TLifeHost {
   // Opens the file instead of the opening logo; the title when it cannot be read.
   void OpenAtStart(const std::string& fileName);
 
+  // --- watching a replay loaded by the player: pause, step, seek, speed, take over
+  // (not the title's demonstrations). A frame is numbered by the steps taken since
+  // the replay began: 1 is its first READY frame, WatchLast the step that ends it.
+  bool WatchingReplay() const { return Watching && GameMode == gmSingle; }
+  // Begins watching the replay record just started (Replay > Load or Play).
+  void StartWatch();
+  // Rebuilds the state after `frame` steps from the replay's start, with drawing
+  // and sound off but for the last steps, and shows that frame.
+  void SeekReplay(int frame);
+  // One step of the watched replay outside the pump's own (fast play, single step).
+  void WatchStep();
+  // How many steps the pump takes per frame: the replay's speed, or 1.
+  int StepsPerFrame() const;
+  // The pump's next step takes game time: the game runs and no watched replay is paused.
+  bool TakesGameTime() const;
+  // A fast replay's steps before the pump's own step of a frame (none at x1).
+  void RunFastSteps();
+  void ToggleWatchPause();
+  void StepWatchForward();
+  void StepWatchBack();
+  void SeekBySeconds(int seconds);
+  void SetWatchSpeed(int speed);
+  void CycleWatchSpeed(bool up);
+  // Ends the playback here: the play goes on as the player's own, with the
+  // clicks so far kept in its log. False when the replay has nothing left to play.
+  bool TakeOver();
+
   // --- the player's own plays
   // A live play of the player's is under way: begun (GO!!, play, or a click in
   // READY) and not ended.
@@ -222,6 +249,18 @@ class TForm1 : public TLifeHost {
   std::string SettingsPath;
   std::array<std::string, kLastStage + 2> StageFiles;  // 1..31, and any other number in [0]
   std::array<std::string, 6> DemoFiles;                // 1..5
+
+  // The replay being watched: the record as loaded, the world as its start left
+  // it (what carries over from before a stage start), and where the watch is.
+  bool Watching = false;
+  bool WatchPaused = false;
+  int WatchSpeed = 1;
+  int WatchFrame = 0;
+  int WatchLast = 0;
+  TReplayData WatchedRecord;
+  TLife WatchStartPlayer;
+  std::array<TLifeEnemy, kMaxEnemies + 1> WatchStartEnemies;
+  TStopWatch WatchStartBonus;
 
   // The player's own plays: the current play is live (not a replay or a
   // demonstration), whether it has ended, and the last one that ended, with the

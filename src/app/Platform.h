@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/GameClock.h"
 #include "replay/KeptPlays.h"
 #include "replay/ReplayData.h"
 #include "ui/BitmapLabel.h"
@@ -33,8 +34,11 @@ class Platform : public PictureSource,
                  public LabelObserver,
                  public SymbolDisplay {
  public:
-  // Milliseconds since some start, wrapping at 32 bits.
+  // Milliseconds since some start, wrapping at 32 bits: game time, read from Clock().
   virtual std::uint32_t TickCount() = 0;
+  // The game clock the tick count and the one-second timer run on. The shell
+  // steps on it itself only to rebuild a replay's frame (seeking).
+  virtual GameClock& Clock() = 0;
   // Starts (or restarts) the repeating one-second timer; its ticks call WMTimer.
   virtual void StartTimer() = 0;
   virtual void StopTimer() = 0;

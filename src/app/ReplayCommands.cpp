@@ -67,6 +67,7 @@ void TForm1::Replay2Click() {
   Player.ResetScoreBoard();
   Status.ResetSymbols();
   StartStage(true, CurrentFile);
+  StartWatch();
 }
 
 void TForm1::Load2Click() {
@@ -86,6 +87,7 @@ bool TForm1::OpenReplayFile(const std::string& fileName) {
   GameMode = gmSingle;
   LoadReplayFile(fileName);
   CurrentFile = fileName;
+  StartWatch();
   P.SetMenuEnabled(MenuItem::Replay2, true);
   P.SetMenuEnabled(MenuItem::Reset1, true);
   return true;
@@ -173,6 +175,7 @@ void TForm1::Information1Click() {
 
 void TForm1::StartNextDemo() {
   GameMode = gmTitle;
+  Watching = false;
   DemoNo = DemoNo < 5 ? DemoNo + 1 : 1;
   LoadReplayFile(DemoFileName(DemoNo));
 }

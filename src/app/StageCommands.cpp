@@ -81,6 +81,7 @@ bool TForm1::StartStage(bool replay, const std::string& fileName) {
   // does in a freshly started game.
   P.StopTimer();
   Replaying = replay;
+  if (!replay) Watching = false;
   LivePlay = !replay && GameMode != gmTitle;
   LivePlayEnded = false;
   SetUpStage(fileName);
@@ -129,6 +130,7 @@ void TForm1::NewGame() {
 }
 
 void TForm1::ReturnToTitle() {
+  Watching = false;
   StateWatch.Reset();
   Playing = false;
   GameMode = gmTitle;

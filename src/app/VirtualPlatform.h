@@ -33,6 +33,7 @@ class VirtualPlatform : public Platform, public GameClock {
 
   // --- Platform
   std::uint32_t TickCount() override { return Now; }
+  GameClock& Clock() override { return *this; }
   void StartTimer() override { GameClock::StartTimer(); }
   void StopTimer() override { GameClock::StopTimer(); }
   // Runs DuringEvents once, as if a window event had come then.

@@ -346,6 +346,38 @@ bool MainWindow::TriggerCommand(const QString& name) {
   return true;
 }
 
+bool MainWindow::ReplayKey(int key, bool repeat) {
+  TForm1& f = form_;
+  // Held down, only the steps and the jumps repeat.
+  const bool repeats = key == Qt::Key_Period || key == Qt::Key_Comma || key == Qt::Key_Left ||
+                       key == Qt::Key_Right;
+  if (repeat && !repeats) {
+    switch (key) {
+      case Qt::Key_Escape: case Qt::Key_P: case Qt::Key_Pause: case Qt::Key_Space:
+      case Qt::Key_Home: case Qt::Key_End: case Qt::Key_BracketRight: case Qt::Key_BracketLeft:
+      case Qt::Key_Return: case Qt::Key_Enter: return true;
+      default: return false;
+    }
+  }
+  switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_P:
+    case Qt::Key_Pause:
+    case Qt::Key_Space: f.ToggleWatchPause(); return true;
+    case Qt::Key_Period: f.StepWatchForward(); return true;
+    case Qt::Key_Comma: f.StepWatchBack(); return true;
+    case Qt::Key_Left: f.SeekBySeconds(-5); return true;
+    case Qt::Key_Right: f.SeekBySeconds(5); return true;
+    case Qt::Key_Home: f.SeekReplay(1); return true;
+    case Qt::Key_End: f.SeekReplay(f.WatchLast); return true;
+    case Qt::Key_BracketRight: f.CycleWatchSpeed(true); return true;
+    case Qt::Key_BracketLeft: f.CycleWatchSpeed(false); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: f.TakeOver(); return true;
+    default: return false;
+  }
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (!created_ || shutDown_) return QMainWindow::keyPressEvent(event);
   const Qt::KeyboardModifiers mods =
@@ -355,6 +387,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   const bool plain = mods == Qt::NoModifier;
   const bool repeat = event->isAutoRepeat();
   const int key = event->key();
+
+  // While a replay of the player's is watched, its own keys come first.
+  if ((plain || mods == Qt::KeypadModifier || mods == Qt::ShiftModifier) && form_.WatchingReplay() &&
+      ReplayKey(key, repeat)) {
+    pump_.Kick();
+    field_->update();
+    return event->accept();
+  }
 
   // The arrow keys move the cursor (and may repeat); Z and X turn the arrow under it.
   if (plain || (mods == Qt::KeypadModifier)) {

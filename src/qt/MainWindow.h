@@ -90,6 +90,8 @@ class MainWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The keys of a watched replay: pause, step, seek, speed, take over. True when taken.
+  bool ReplayKey(int key, bool repeat);
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

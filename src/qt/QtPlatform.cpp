@@ -60,8 +60,12 @@ void QtPlatform::RunIdle(bool& done) {
     if (stepDelayMs_ > 0) QThread::msleep(static_cast<unsigned long>(stepDelayMs_));
     form_->AppIdle(done);
   };
-  if (form_->Running) clock_.RunStep([this] { form_->WMTimer(); }, step);
-  else step();
+  if (form_->TakesGameTime()) {
+    form_->RunFastSteps();  // a fast replay's extra steps of this frame
+    clock_.RunStep([this] { form_->WMTimer(); }, step);
+  } else {
+    step();
+  }
   stepRealStart_ = outerStart;
 }
 

@@ -30,7 +30,7 @@ class QtPlatform : public Platform {
   void RunIdle(bool& done);
 
   // The game clock: TickCount reads it, the countdown runs on it.
-  GameClock& Clock() { return clock_; }
+  GameClock& Clock() override { return clock_; }
   bool TimerActive() const { return clock_.TimerRunning; }
 
   // Tests step frames as fast as they like: PumpWait then handles the pending

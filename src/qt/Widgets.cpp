@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -75,8 +76,9 @@ void FieldView::PressAtCursor(TMouseButton button) {
 }
 
 void FieldView::ShowFrame(const Bitmap& frame) {
-  // A frame like the one on screen (the title, a pause) costs no repaint.
-  if (CopyToImage(frame, frame_)) update();
+  // A frame like the one on screen (the title, a pause) costs no repaint, but for
+  // the counter of a watched replay.
+  if (CopyToImage(frame, frame_) || form_.WatchingReplay()) update();
 }
 
 QPoint FieldView::FieldPixelAt(QPointF position) const {
@@ -99,6 +101,36 @@ void FieldView::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(40, 24, 0));
     painter.drawRect(cell.adjusted(2, 2, -3, -3));
   }
+  if (form_.WatchingReplay()) DrawReplayOverlay(painter);
+}
+
+void FieldView::DrawReplayOverlay(QPainter& painter) {
+  // Where the watched replay stands, in the field's top-left corner (the status
+  // header and the game's own frame stay as they are).
+  const bool ended = form_.WatchFrame >= form_.WatchLast;
+  QStringList lines;
+  if (ended) {
+    lines << tr("リプレイ終了") << tr("Home: もう一度見る") << tr("←: 戻って Enter で引き継ぐ");
+  } else {
+    const QString state = form_.WatchPaused ? tr("一時停止") : tr("再生中");
+    lines << QStringLiteral("%1  x%2  %3 / %4")
+                 .arg(state)
+                 .arg(form_.WatchSpeed)
+                 .arg(form_.WatchFrame)
+                 .arg(form_.WatchLast);
+  }
+  QFont font = painter.font();
+  font.setPixelSize(10);
+  painter.setFont(font);
+  const QFontMetrics metrics(font);
+  int width = 0;
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  const int lineHeight = metrics.height();
+  const QRect box(2, 2, width + 8, lineHeight * static_cast<int>(lines.size()) + 4);
+  painter.fillRect(box, QColor(0, 0, 0, 170));
+  painter.setPen(Qt::white);
+  for (int i = 0; i < lines.size(); ++i)
+    painter.drawText(box.x() + 4, box.y() + 2 + metrics.ascent() + i * lineHeight, lines[i]);
 }
 
 void FieldView::mouseMoveEvent(QMouseEvent* event) {

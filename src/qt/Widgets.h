@@ -9,6 +9,8 @@
 
 #include "app/Main1.h"
 
+class QPainter;
+
 namespace quillane {
 
 // The window's pieces are laid out in the game's own pixels and drawn enlarged
@@ -62,6 +64,8 @@ class FieldView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  void DrawReplayOverlay(QPainter& painter);
+
   TForm1& form_;
   QImage frame_;
   int zoom_ = 1;

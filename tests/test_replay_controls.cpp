@@ -1,0 +1,232 @@
+// Watching a replay: a seek lands on the very frame a straight play shows there
+// (rules and pixels), a step back and forth returns to it, fast play ends where
+// normal play does, and a take-over makes a record that plays the taken-over
+// play again exactly.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Harness.h"
+
+using namespace quillane;
+using quillane::test::Harness;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSolutions = fs::path(QUILLANE_SOURCE_DIR) / "tests/solutions";
+
+// The stage a replay file holds.
+TStageData StageOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  TReplayData r;
+  if (bytes.size() >= TReplayData::kSize)
+    r.Read(std::span<const std::uint8_t, TReplayData::kSize>(bytes.data(), TReplayData::kSize));
+  return r.Stage;
+}
+
+// Everything the simulator's trace tells of a frame, and the frame's pixels.
+struct Frame {
+  std::vector<std::int64_t> state;
+  Bitmap picture;
+  bool operator==(const Frame&) const = default;
+};
+
+Frame Capture(const TForm1& f) {
+  Frame fr;
+  auto& s = fr.state;
+  s = {f.GameState, f.FrameCount, f.TimeLeft, f.Player.Score, f.ReplayRec.ClickCount,
+       f.Player.PixelX, f.Player.PixelY, f.Player.Frame, f.Player.Fallen, f.Player.Active};
+  for (int i = 1; i <= f.EnemyCount(); ++i) {
+    const TLifeEnemy& e = f.Enemies[i];
+    s.insert(s.end(), {e.PixelX, e.PixelY, e.Kind, e.Frame, e.Fallen, e.Erased});
+  }
+  s.insert(s.end(), f.Stage.Map.begin(), f.Stage.Map.end());
+  fr.picture = f.FrameBmp;
+  return fr;
+}
+
+void Watch(Harness& h, const fs::path& file) {
+  h.Platform.FileAnswers.push_back(file.string());
+  h.Form.Load2Click();
+  ASSERT_TRUE(h.Form.WatchingReplay());
+}
+
+// One frame of the pump while watching: the fast steps, then the pump's own.
+void PumpFrame(Harness& h) {
+  if (!h.Form.TakesGameTime()) return;
+  h.Form.RunFastSteps();
+  h.Platform.RunStep([&] { h.Form.WMTimer(); }, [&] {
+    bool done = false;
+    h.Form.AppIdle(done);
+  });
+}
+
+// The straight play: every frame the pump shows, from the first.
+std::vector<Frame> StraightPlay(const fs::path& file, int frames) {
+  Harness h;
+  Watch(h, file);
+  std::vector<Frame> shown;
+  for (int k = 1; k <= frames; ++k) {
+    PumpFrame(h);
+    EXPECT_EQ(h.Form.WatchFrame, k);
+    shown.push_back(Capture(h.Form));
+  }
+  return shown;
+}
+
+}  // namespace
+
+TEST(ReplayControls, ASeekShowsTheFrameAStraightPlayShowsThere) {
+  for (const char* name : {"001.qrp", "012.qrp", "021.qrp"}) {
+    SCOPED_TRACE(name);
+    const fs::path file = kSolutions / name;
+    Harness h;
+    Watch(h, file);
+    const int last = h.Form.WatchLast;
+    ASSERT_GT(last, 200);
+    const std::vector<Frame> straight = StraightPlay(file, last + 50);
+    // Out of order, forwards and backwards, over READY, play, the end and beyond.
+    for (int k : {last, 1, 137, 2, 400, 41, 42, 90, last - 1, 300, last - 30, last - 12, 55}) {
+      SCOPED_TRACE(k);
+      h.Form.SeekReplay(k);
+      ASSERT_EQ(h.Form.WatchFrame, k);
+      EXPECT_EQ(Capture(h.Form), straight[k - 1]);
+    }
+    // And on from a seek, the pump shows what the straight play showed next.
+    h.Form.SeekReplay(200);
+    for (int k = 201; k <= 260; ++k) PumpFrame(h);
+    EXPECT_EQ(Capture(h.Form), straight[259]);
+    // The end, and the frames after it.
+    h.Form.SeekReplay(last);
+    for (int k = 0; k < 50; ++k) PumpFrame(h);
+    EXPECT_EQ(Capture(h.Form), straight[last + 49]);
+  }
+}
+
+TEST(ReplayControls, AStepBackAndAStepForwardReturnToTheFrame) {
+  const fs::path file = kSolutions / "005.qrp";
+  Harness h;
+  Watch(h, file);
+  for (int k = 0; k < 300; ++k) PumpFrame(h);
+  const Frame here = Capture(h.Form);
+  h.Form.ToggleWatchPause();
+  ASSERT_TRUE(h.Form.WatchPaused);
+  // Paused, the pump takes no steps and no game time.
+  const std::uint32_t now = h.Platform.Now;
+  for (int k = 0; k < 20; ++k) PumpFrame(h);
+  EXPECT_EQ(h.Platform.Now, now);
+  EXPECT_EQ(Capture(h.Form), here);
+  h.Form.StepWatchBack();
+  EXPECT_EQ(h.Form.WatchFrame, 299);
+  EXPECT_NE(Capture(h.Form).state, here.state);
+  h.Form.StepWatchForward();
+  EXPECT_EQ(h.Form.WatchFrame, 300);
+  EXPECT_EQ(Capture(h.Form), here);
+  // Five seconds on and back again.
+  h.Form.SeekBySeconds(5);
+  EXPECT_EQ(h.Form.WatchFrame, 300 + 5000 / 24);
+  h.Form.SeekBySeconds(-5);
+  EXPECT_EQ(Capture(h.Form), here);
+}
+
+TEST(ReplayControls, EverySpeedEndsWhereNormalPlayEnds) {
+  const fs::path file = kSolutions / "014.qrp";
+  std::vector<Frame> ends;
+  for (int speed : {1, 2, 4, 8}) {
+    SCOPED_TRACE(speed);
+    Harness h;
+    h.Platform.RecordAllSounds = true;
+    Watch(h, file);
+    h.Form.SetWatchSpeed(speed);
+    const int last = h.Form.WatchLast;
+    int frames = 0;
+    while (h.Form.WatchFrame < last && frames < 20000) {
+      PumpFrame(h);
+      ++frames;
+    }
+    // x8 takes an eighth of the pump's frames, and lands on the end exactly.
+    EXPECT_EQ(frames, (last + speed - 1) / speed);
+    h.Form.SeekReplay(last);
+    ends.push_back(Capture(h.Form));
+    if (speed > 2) {
+      EXPECT_EQ(h.SoundCount("getin.wav"), 0);  // no cues at x4 and x8
+    } else {
+      EXPECT_GT(h.SoundCount("getin.wav"), 0);
+    }
+  }
+  for (const Frame& end : ends) EXPECT_EQ(end, ends[0]);
+}
+
+TEST(ReplayControls, ATakeOverMakesARecordThatPlaysTheTakenOverPlayAgain) {
+  const fs::path file = kSolutions / "003.qrp";
+  Harness h;
+  Watch(h, file);
+  const int k = 250;
+  h.Form.SeekReplay(k);
+  const Frame atTakeOver = Capture(h.Form);
+  const int applied = h.Form.ReplayRec.ClickCount;
+  ASSERT_TRUE(h.Form.TakeOver());
+  EXPECT_FALSE(h.Form.Replaying);
+  EXPECT_FALSE(h.Form.WatchingReplay());
+  // The player plays on: two clicks of their own, then to the end of the play.
+  int taken = 0;
+  const auto play = [&](int n) {
+    for (int i = 0; i < n; ++i, ++taken) PumpFrame(h);
+  };
+  play(30);
+  h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, 32 * 5 + 16, 32 * 8 + 16);
+  play(30);
+  h.Form.PaintBox1MouseDown(TMouseButton::mbRight, 32 * 9 + 16, 32 * 2 + 16);
+  for (int i = 0; i < 20000 && h.Platform.Kept.empty(); ++i) play(1);
+  ASSERT_EQ(h.Platform.Kept.size(), 1u);
+  const TReplayData record = h.Platform.Kept[0].Play;
+  EXPECT_EQ(record.ClickCount, applied + 2);
+  EXPECT_EQ(record.Stage, StageOf(file));
+  const Frame liveEnd = Capture(h.Form);
+
+  // The new record, watched: the original's frame at the take-over, then, as many
+  // frames on as the player played, the state the player's play ended in.
+  {
+    std::array<std::uint8_t, TReplayData::kSize> bytes{};
+    record.Write(bytes);
+    std::ofstream(h.Dir / "taken.qrp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+  Harness again;
+  Watch(again, h.Dir / "taken.qrp");
+  again.Form.SeekReplay(k);
+  EXPECT_EQ(Capture(again.Form).state, atTakeOver.state);
+  for (int i = 0; i < taken; ++i) PumpFrame(again);
+  // Playback counts every entry it passes, the empty ones too: the click counter aside.
+  std::vector<std::int64_t> replayed = Capture(again.Form).state, live = liveEnd.state;
+  replayed.erase(replayed.begin() + 4);
+  live.erase(live.begin() + 4);
+  EXPECT_EQ(replayed, live);
+}
+
+TEST(ReplayControls, NothingToTakeOverOnceTheReplayHasEnded) {
+  Harness h;
+  Watch(h, kSolutions / "002.qrp");
+  h.Form.SeekReplay(h.Form.WatchLast);
+  EXPECT_FALSE(h.Form.TakeOver());
+  EXPECT_TRUE(h.Form.WatchingReplay());
+}
+
+TEST(ReplayControls, DemonstrationsHaveNoControls) {
+  Harness h;
+  fs::copy_file(kSolutions / "001.qrp", h.Dir / "system/demos/1.QRP");
+  h.Form.StartNextDemo();
+  EXPECT_FALSE(h.Form.WatchingReplay());
+  EXPECT_EQ(h.Form.StepsPerFrame(), 1);
+  h.Form.ToggleWatchPause();
+  EXPECT_FALSE(h.Form.WatchPaused);
+  h.Form.CycleWatchSpeed(true);
+  EXPECT_EQ(h.Form.StepsPerFrame(), 1);
+  EXPECT_FALSE(h.Form.TakeOver());
+}
