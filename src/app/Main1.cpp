@@ -60,6 +60,10 @@ void TForm1::Restart(const std::string& settingsPath) {
   Player = TLife{};
   for (TLifeEnemy& e : Enemies) e = TLifeEnemy{};
   CurrentFile.clear();
+  LivePlay = LivePlayEnded = HaveLastPlay = KeepPending = false;
+  LastPlay = TReplayData{};
+  LastPlayEnd = PlayEnd::Clear;
+  LastPlayStageNo = 0;
   CreaturesPlaced = PanelChanged = false;
   ClickedX = ClickedY = 0;
   Path1.clear();
@@ -114,6 +118,7 @@ void TForm1::StartWorld(bool firstTime) {
 
 void TForm1::FormDestroy() {
   if (!created_) return;
+  KeepEndedPlay();
   if (Playing) FreezeCreatures();
   Playing = false;
   WriteSettings();
@@ -128,11 +133,13 @@ void TForm1::AppIdle(bool& done) {
   if (Running) {
     const std::uint32_t t0 = P.TickCount();
     PaintBox1Paint();
+    KeepEndedPlay();
     const std::uint32_t elapsed = P.TickCount() - t0;
     if (elapsed < kFramePeriod) P.PumpWait(kFramePeriod - elapsed);
     done = false;
   } else {
     PaintBox1Paint();
+    KeepEndedPlay();
     done = true;
   }
 }
@@ -220,9 +227,11 @@ void TForm1::PaintBox1Paint() {
       ReplayRec.ClicksAtEnd = ReplayRec.ClickCount;
       Replaying = false;
       GameState = gsClear;
+      if (LivePlay && !LivePlayEnded) EndLivePlay(PlayEnd::Clear);
     }
     // 5. Fall.
     if (Player.Fallen) {
+      if (LivePlay && !LivePlayEnded) EndLivePlay(PlayEnd::Fell);
       P.StopTimer();
       if (StateWatch.Passed(now, 1000)) {
         if (GameMode == gmGame) {
@@ -292,7 +301,11 @@ void TForm1::PaintBox1Paint() {
     Player.Update(Stage.Map);
     for (int i = 1; i <= EnemyCount(); ++i) Enemies[i].Update(Stage.Map);
     // 11. Loss.
-    if (PlayerCaught() || (TimeLimited && TimeLeft <= 0)) {
+    const bool caught = PlayerCaught();
+    if (caught || (TimeLimited && TimeLeft <= 0)) {
+      // A loss found in the frame of a clear wins over it.
+      if (LivePlay && (!LivePlayEnded || LastPlayEnd == PlayEnd::Clear))
+        EndLivePlay(caught ? PlayEnd::Caught : PlayEnd::TimeUp);
       P.StopTimer();
       Playing = false;
       GameState = gsDying;
