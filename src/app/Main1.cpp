@@ -61,6 +61,10 @@ void TForm1::Restart(const std::string& settingsPath) {
   Player = TLife{};
   for (TLifeEnemy& e : Enemies) e = TLifeEnemy{};
   CurrentFile.clear();
+  LivePlay = LivePlayEnded = HaveLastPlay = KeepPending = false;
+  LastPlay = TReplayData{};
+  LastPlayEnd = PlayEnd::Clear;
+  LastPlayStageNo = 0;
   CreaturesPlaced = PanelChanged = false;
   ClickedX = ClickedY = 0;
   Path1.clear();

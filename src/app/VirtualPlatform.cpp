@@ -23,6 +23,8 @@ void VirtualPlatform::Reset() {
   AllSounds.clear();
   RecordAllSounds = false;
   QuestionAnswers.clear();
+  WhileAsking = nullptr;
+  DuringEvents = nullptr;
   FileAnswers.clear();
   NameAnswers.clear();
   Questions.clear();
@@ -35,6 +37,7 @@ void VirtualPlatform::Reset() {
   AllClearShown = AboutShown = 0;
   LabelRepaints = SymbolPanelShows = 0;
   QuitRequested = false;
+  Kept.clear();
 }
 
 void VirtualPlatform::RunDueTimers(TForm1& form) {
