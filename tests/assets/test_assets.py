@@ -10,6 +10,7 @@ import sys
 import tempfile
 import wave
 import array
+import math
 
 from PIL import Image
 
@@ -244,21 +245,60 @@ def read_wav(name):
     return params, data
 
 
-def test_sounds_are_short_16bit_mono_at_one_loudness():
+def loudest_50ms_db(data, rate):
+    """RMS of the loudest 50 ms (a sliding window), in dB of full scale."""
+    win = max(1, min(len(data), int(rate * 0.05)))
+    sums, acc = [0], 0
+    for x in data:
+        acc += x * x
+        sums.append(acc)
+    best = max(sums[i] - sums[i - win] for i in range(win, len(sums)))
+    return 20 * math.log10(math.sqrt(best / win) / 32768) if best else -math.inf
+
+
+def test_sounds_are_short_16bit_mono():
     bad = []
     for name in SOUND_NAMES:
-        p, data = read_wav(name)
+        p, _ = read_wav(name)
         if (p.sampwidth, p.nchannels, p.comptype) != (2, 1, "NONE") or p.framerate not in (22050, 44100):
             bad.append("%s: %s" % (name, p))
             continue
         seconds = p.nframes / p.framerate
         if not 0 < seconds < SOUND_MAX[name]:
             bad.append("%s lasts %.3f s" % (name, seconds))
-        peak = max(abs(min(data)), max(data)) / 32768
-        # about -3 dBFS (0.708), never at full scale
-        if not 0.6 < peak < 0.75:
-            bad.append("%s peaks at %.3f of full scale" % (name, peak))
     assert not bad, bad
+
+
+def test_sounds_at_one_loudness_without_clipping():
+    loud, bad = {}, []
+    for name in SOUND_NAMES:
+        p, data = read_wav(name)
+        loud[name] = loudest_50ms_db(data, p.framerate)
+        peak = max(abs(min(data)), max(data)) / 32768
+        # headroom of 1 dB: no sample at or near full scale
+        if peak > 10 ** (-1 / 20):
+            bad.append("%s peaks at %.1f dBFS" % (name, 20 * math.log10(peak)))
+        # heard at all: a cue whose loudest 50 ms are below -20 dBFS is lost under the others
+        if loud[name] < -20:
+            bad.append("%s: loudest 50 ms at %.1f dBFS" % (name, loud[name]))
+    quietest, loudest = min(loud, key=loud.get), max(loud, key=loud.get)
+    # every cue's loudest 50 ms within 6 dB of every other's
+    if loud[loudest] - loud[quietest] > 6:
+        bad.append("%s at %.1f dBFS against %s at %.1f" % (loudest, loud[loudest], quietest, loud[quietest]))
+    assert not bad, bad
+
+
+def test_loudness_measure_tells_cues_apart():
+    # The measure itself: a full-scale square wave is at 0 dBFS, one at half
+    # amplitude 6 dB lower, and a single click among silence far below both.
+    rate = 22050
+    square = array.array("h", [32767 if (i // 25) % 2 else -32767 for i in range(rate // 2)])
+    half = array.array("h", [x // 2 for x in square])
+    click = array.array("h", [0] * (rate // 2))
+    click[100] = 32767
+    assert abs(loudest_50ms_db(square, rate)) < 0.01
+    assert abs(loudest_50ms_db(half, rate) + 6.02) < 0.05
+    assert loudest_50ms_db(click, rate) < -30
 
 
 def test_sounds_differ_from_each_other():
