@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 namespace quillane {
@@ -35,22 +36,44 @@ void SoundBank::SilenceMissingDeviceWarnings() {
 
 bool SoundBank::SystemHasAudioOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
-SoundBank::SoundBank(const QString& folder) : SoundBank(folder, SystemHasAudioOutput()) {}
+SoundBank::SoundBank(const QString& folder) : SoundBank(folder, DeviceProbe(&SystemHasAudioOutput)) {}
 
-SoundBank::SoundBank(const QString& folder, bool withDevice) : hasDevice_(withDevice) {
+SoundBank::SoundBank(const QString& folder, bool withDevice)
+    : SoundBank(folder, withDevice ? DeviceProbe([] { return true; }) : DeviceProbe()) {}
+
+SoundBank::SoundBank(const QString& folder, DeviceProbe probe) : probe_(std::move(probe)) {
   const QDir dir(folder);
   const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
   for (const QFileInfo& info : entries) {
     if (info.suffix().compare(QLatin1String("wav"), Qt::CaseInsensitive) != 0) continue;
     files_.insert(info.fileName().toLower(), info.absoluteFilePath());
   }
+}
+
+bool SoundBank::FindDevice() {
+  if (hasDevice_) return true;
+  if (!probe_ || !probe_()) return false;
+  hasDevice_ = true;
+  // The other sounds are made once the event loop has had its turn.
+  QTimer::singleShot(0, &timerOwner_, [this] { PrepareAll(); });
+  return true;
+}
+
+QSoundEffect* SoundBank::EffectFor(const QString& bare) {
+  if (QSoundEffect* made = byFile_.value(bare)) return made;
+  const auto file = files_.constFind(bare);
+  if (file == files_.cend()) return nullptr;
+  auto effect = std::make_unique<QSoundEffect>();
+  effect->setSource(QUrl::fromLocalFile(file.value()));
+  QSoundEffect* raw = effect.get();
+  byFile_.insert(bare, raw);
+  effects_.push_back(std::move(effect));
+  return raw;
+}
+
+void SoundBank::PrepareAll() {
   if (!hasDevice_) return;
-  for (auto it = files_.cbegin(); it != files_.cend(); ++it) {
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(it.value()));
-    byFile_.insert(it.key(), effect.get());
-    effects_.push_back(std::move(effect));
-  }
+  for (auto it = files_.cbegin(); it != files_.cend(); ++it) EffectFor(it.key());
 }
 
 SoundBank::~SoundBank() {
@@ -65,9 +88,9 @@ QString SoundBank::FileFor(const char* name) const {
 }
 
 bool SoundBank::PlayFile(const char* name, std::uint16_t flags) {
-  if (!hasDevice_ || name == nullptr) return false;
+  if (name == nullptr || !FindDevice()) return false;
   const QString bare = QFileInfo(QString::fromLocal8Bit(name)).fileName().toLower();
-  QSoundEffect* effect = byFile_.value(bare);
+  QSoundEffect* effect = EffectFor(bare);
   if (effect == nullptr || effect->status() == QSoundEffect::Error) return false;
   // "No stop": a sound still playing is left alone and the new one is not played.
   if ((flags & sndNoStop) && current_ && current_->isPlaying()) return false;

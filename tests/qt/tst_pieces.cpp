@@ -114,6 +114,7 @@ class PiecesTest : public QObject {
   void noSoundDeviceMeansQuietFalse();
   void missingDeviceNoiseIsFiltered();
   void soundWithDeviceCutsThePrevious();
+  void soundDeviceThatAppearsLaterIsUsed();
   void addressesOpened_data();
   void addressesOpened();
   void aboutMenuOpensAddresses();
@@ -268,6 +269,39 @@ void PiecesTest::soundWithDeviceCutsThePrevious() {
   QVERIFY(!sounds.PlayFile("three.wav", sndAsync));
 }
 
+void PiecesTest::soundDeviceThatAppearsLaterIsUsed() {
+  QTemporaryDir dir;
+  WriteWave(dir.filePath(QStringLiteral("rivuzi.wav")));
+  WriteWave(dir.filePath(QStringLiteral("getin.wav")));
+  WriteWave(dir.filePath(QStringLiteral("erase.wav")));
+  Recording recording;
+  bool deviceThere = false;
+  int asked = 0;
+  SoundBank sounds(dir.path(), [&] {
+    ++asked;
+    return deviceThere;
+  });
+  // Start-up only lists the files: nobody is asked for a device yet.
+  QCOMPARE(asked, 0);
+  QVERIFY(!sounds.PlayFile("rivuzi.wav", sndAsync | sndNoDefault));
+  QVERIFY(!sounds.PlayFile("getin.wav", sndAsync | sndNoDefault));
+  QCOMPARE(asked, 2);  // each cue looks again
+  QCOMPARE(sounds.EffectCount(), 0);
+
+  deviceThere = true;  // a sound server started, a headset was plugged in
+  QVERIFY(sounds.PlayFile("getin.wav", sndAsync | sndNoDefault));
+  QVERIFY(sounds.HasDevice());
+  QCOMPARE(asked, 3);
+  QCOMPARE(sounds.EffectCount(), 1);  // the sound asked for, at once
+  QVERIFY(sounds.Current() != nullptr);
+  QCoreApplication::processEvents();  // and the others a moment later
+  QCOMPARE(sounds.EffectCount(), 3);
+  QVERIFY(sounds.PlayFile("rivuzi.wav", sndAsync | sndNoDefault));
+  QCOMPARE(asked, 3);  // once found, the device is not looked for again
+  QVERIFY(!sounds.PlayFile("missing.wav", sndAsync | sndNoDefault));
+  QCOMPARE(sounds.EffectCount(), 3);
+}
+
 // ---------------------------------------------------------------------------
 // Desktop
 
@@ -369,6 +403,11 @@ void PiecesTest::aboutBox() {
       QVERIFY2(panel->contentsRect().contains(text->geometry()), qPrintable(text->text()));
     QCOMPARE(box->OkButton()->geometry(), QRect(72, 119, 89, 26));
     QVERIFY(box->OkButton()->isDefault());
+    // Centred on the screen, wherever the main window stands.
+    const QPoint screenMiddle = box->screen()->availableGeometry().center();
+    QVERIFY((box->parentWidget()->geometry().center() - screenMiddle).manhattanLength() > 40);
+    QVERIFY2((box->geometry().center() - screenMiddle).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("box middle %1,%2").arg(box->geometry().center().x()).arg(box->geometry().center().y())));
     QTest::keyClick(box, Qt::Key_Return);  // Enter closes it
   });
   Command(game, "Version")->trigger();
