@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 
 #include "Crisp.h"
 
@@ -36,6 +38,14 @@ QLabel* Text(const QString& text, QWidget* parent, int x, int y) {
   return label;
 }
 }  // namespace
+
+void CentreOnScreen(QWidget* window) {
+  const QWidget* owner = window->parentWidget() ? window->parentWidget() : window;
+  const QScreen* screen = owner->screen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
 
 AboutDialog::AboutDialog(const QImage& icon, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
@@ -93,6 +103,16 @@ AllClearDialog::AllClearDialog(const QImage& picture, QWidget* parent)
   ok_->setDefault(true);
   ok_->setFocus();
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+  CentreOnScreen(this);  // on the screen, not over the main window
+  QDialog::showEvent(event);
+}
+
+void AllClearDialog::showEvent(QShowEvent* event) {
+  CentreOnScreen(this);
+  QDialog::showEvent(event);
 }
 
 void AllClearDialog::closeEvent(QCloseEvent* event) {

@@ -32,7 +32,8 @@ QImage LoadImage(PictureSource& pictures, std::string_view name) {
 MainWindow::MainWindow(const Setup& setup, QWidget* parent)
     : QMainWindow(parent),
       pictures_(PicturesFor(setup, ownPictures_)),
-      sounds_(QString::fromStdString(setup.appDir), setup.sound && SoundBank::SystemHasAudioOutput()),
+      sounds_(QString::fromStdString(setup.appDir),
+              setup.sound ? SoundBank::DeviceProbe(&SoundBank::SystemHasAudioOutput) : SoundBank::DeviceProbe()),
       platform_(pictures_, sounds_),
       form_(platform_),
       pump_(form_) {
@@ -80,6 +81,9 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   BuildMenus();
   // The window is exactly as large as the menu bar and the client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Title bar with the system menu, minimize and close; no maximize.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
   platform_.Attach(*this, form_, pump_);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
