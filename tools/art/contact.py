@@ -105,6 +105,15 @@ def build(pics, icondir):
     icons = [Image.open("%s/hicolor/%dx%d/apps/quillane.png" % (icondir, n, n)).convert("RGB")
              for n in (16, 32, 48, 64, 128, 256)]
     s.row(icons + [pix.scale_nn(P("icon.png"), 2), pix.scale_nn(P("hand.png"), 4)], 1)
+    s.heading("FILE TYPES  stage (.qst)  replay (.qrp)")
+    mime = []
+    for name in ("application-x-quillane-stage", "application-x-quillane-replay"):
+        for n in (16, 32, 48, 64, 128):
+            im = Image.open("%s/hicolor/%dx%d/mimetypes/%s.png" % (icondir, n, n, name)).convert("RGBA")
+            ground = Image.new("RGBA", im.size, BG + (255,))
+            ground.alpha_composite(im)
+            mime.append(ground)
+    s.row(mime, 1)
     return s.render()
 
 
