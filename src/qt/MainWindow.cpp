@@ -57,6 +57,7 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   header_->SetPicture(LoadImage(pictures_, "header"));
 
   field_ = new FieldView(form_, client_);
+  sounds_.HoldUntilPainted(field_);  // the first frame does not wait for the sound device
   field_->setGeometry(10, 52, 353, 321);
 
   TStatusPanel& status = form_.Status;

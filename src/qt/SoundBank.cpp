@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QEvent>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <QUrl>
 
 namespace quillane {
@@ -87,8 +90,55 @@ QString SoundBank::FileFor(const char* name) const {
   return files_.value(bare);
 }
 
+namespace {
+// Lets the bank go once the widget's first paint is done.
+class FirstPaintRelease : public QObject {
+ public:
+  FirstPaintRelease(QWidget* widget, std::function<void()> release)
+      : QObject(widget), release_(std::move(release)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && release_) {
+      watched->removeEventFilter(this);
+      // After the paint has been flushed, from the event loop.
+      QTimer::singleShot(0, this, [this] {
+        auto release = std::move(release_);
+        release_ = nullptr;
+        release();
+      });
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> release_;
+};
+}  // namespace
+
+void SoundBank::HoldUntilPainted(QWidget* widget) {
+  if (widget == nullptr) return;
+  holding_ = true;
+  widget->installEventFilter(new FirstPaintRelease(widget, [this, guard = QPointer<QObject>(&timerOwner_)] {
+    if (guard) Release();
+  }));
+}
+
+void SoundBank::Release() {
+  if (!holding_) return;
+  holding_ = false;
+  if (heldName_.isEmpty()) return;
+  const QByteArray name = heldName_.toLocal8Bit();
+  heldName_.clear();
+  PlayFile(name.constData(), heldFlags_);
+}
+
 bool SoundBank::PlayFile(const char* name, std::uint16_t flags) {
-  if (name == nullptr || !FindDevice()) return false;
+  if (name == nullptr) return false;
+  if (holding_) {
+    heldName_ = QString::fromLocal8Bit(name);
+    heldFlags_ = flags;
+    return true;
+  }
+  if (!FindDevice()) return false;
   const QString bare = QFileInfo(QString::fromLocal8Bit(name)).fileName().toLower();
   QSoundEffect* effect = EffectFor(bare);
   if (effect == nullptr || effect->status() == QSoundEffect::Error) return false;

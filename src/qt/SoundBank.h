@@ -18,6 +18,7 @@
 #include "ui/Wave.h"
 
 class QSoundEffect;
+class QWidget;
 
 namespace quillane {
 
@@ -40,6 +41,12 @@ class SoundBank : public SoundOutput {
   bool HasDevice() const { return hasDevice_; }
   // Makes the effects of every sound file not made yet (when there is a device).
   void PrepareAll();
+  // Holds every sound back until the widget has been painted for the first time:
+  // the look-up of the audio device and the start-up sound wait until the first
+  // frame is on the screen. Of the sounds asked for meanwhile the last one plays
+  // then (a new sound cuts off the one before anyway); they count as accepted.
+  void HoldUntilPainted(QWidget* widget);
+  bool Holding() const { return holding_; }
   // The sound file a name finds (bare name, any case), "" when there is none.
   QString FileFor(const char* name) const;
   // The effect last started, or nullptr.
@@ -55,7 +62,12 @@ class SoundBank : public SoundOutput {
   bool FindDevice();
   QSoundEffect* EffectFor(const QString& bare);
 
+  void Release();
+
   DeviceProbe probe_;
+  bool holding_ = false;
+  QString heldName_;
+  std::uint16_t heldFlags_ = 0;
   bool hasDevice_ = false;
   QObject timerOwner_;  // ends the deferred PrepareAll with the bank
   QHash<QString, QString> files_;  // lower-case file name -> path

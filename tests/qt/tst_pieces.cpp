@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QSoundEffect>
 #include <QTest>
 #include <cmath>
 
@@ -115,6 +116,7 @@ class PiecesTest : public QObject {
   void missingDeviceNoiseIsFiltered();
   void soundWithDeviceCutsThePrevious();
   void soundDeviceThatAppearsLaterIsUsed();
+  void soundsWaitForTheFirstFrame();
   void addressesOpened_data();
   void addressesOpened();
   void aboutMenuOpensAddresses();
@@ -300,6 +302,39 @@ void PiecesTest::soundDeviceThatAppearsLaterIsUsed() {
   QCOMPARE(asked, 3);  // once found, the device is not looked for again
   QVERIFY(!sounds.PlayFile("missing.wav", sndAsync | sndNoDefault));
   QCOMPARE(sounds.EffectCount(), 3);
+}
+
+void PiecesTest::soundsWaitForTheFirstFrame() {
+  QTemporaryDir dir;
+  WriteWave(dir.filePath(QStringLiteral("ninten.wav")));
+  WriteWave(dir.filePath(QStringLiteral("rivuzi.wav")));
+  Recording recording;
+  int asked = 0;
+  SoundBank sounds(dir.path(), [&] {
+    ++asked;
+    return true;
+  });
+  QWidget field;
+  field.resize(40, 40);
+  sounds.HoldUntilPainted(&field);
+  // Before the first frame: taken, but no device is looked for and nothing plays.
+  QVERIFY(sounds.PlayFile("rivuzi.wav", sndAsync | sndNoDefault));
+  QVERIFY(sounds.PlayFile("NINTEN.wav", sndAsync | sndNoDefault));
+  QVERIFY(sounds.Holding());
+  QCOMPARE(asked, 0);
+  QCOMPARE(sounds.EffectCount(), 0);
+  QVERIFY(sounds.Current() == nullptr);
+  QCoreApplication::processEvents();
+  QVERIFY(sounds.Holding());  // events alone do not let it go: only the paint
+
+  field.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&field));
+  field.repaint();
+  QTRY_VERIFY(!sounds.Holding());
+  // Then the last sound asked for plays, and the device was looked for once.
+  QCOMPARE(asked, 1);
+  QVERIFY(sounds.Current() != nullptr);
+  QCOMPARE(sounds.Current()->source(), QUrl::fromLocalFile(dir.filePath(QStringLiteral("ninten.wav"))));
 }
 
 // ---------------------------------------------------------------------------
