@@ -67,12 +67,14 @@ AboutDialog::AboutDialog(const QImage& icon, QWidget* parent) : QDialog(parent) 
   big.setPixelSize(24);
   name->setFont(big);
   name->adjustSize();
-  Text(QStringLiteral("Version 1.00"), panel, 84, 40)->setObjectName(QStringLiteral("Version"));
+  // The three lines of text share one left edge beside the icon.
+  constexpr int kTextLeft = 78;
+  Text(QStringLiteral("Version 1.00"), panel, kTextLeft, 40)->setObjectName(QStringLiteral("Version"));
   // One line of credits; it still wraps inside the panel should a font run wide.
-  QLabel* credits = Text(QStringLiteral("(C) 2026 Wexley"), panel, 16, 62);
+  QLabel* credits = Text(QStringLiteral("(C) 2026 Wexley"), panel, kTextLeft, 62);
   credits->setObjectName(QStringLiteral("Copyright"));
   credits->setWordWrap(true);
-  credits->setFixedWidth(panel->width() - 2 * 16);
+  credits->setFixedWidth(panel->width() - kTextLeft - 8);
   credits->adjustSize();
 
   ok_ = new QPushButton(QStringLiteral("OK"), this);

@@ -429,10 +429,10 @@ void PiecesTest::aboutBox() {
     QCOMPARE(name->font().pixelSize(), 24);
     auto* version = box->findChild<QLabel*>(QStringLiteral("Version"));
     QCOMPARE(version->text(), QStringLiteral("Version 1.00"));
-    QCOMPARE(version->pos(), QPoint(84, 40));
+    QCOMPARE(version->pos(), QPoint(78, 40));  // under the name
     auto* credits = box->findChild<QLabel*>(QStringLiteral("Copyright"));
     QVERIFY(credits->text().contains(QLatin1String("Wexley")));
-    QCOMPARE(credits->pos(), QPoint(16, 62));
+    QCOMPARE(credits->pos(), QPoint(78, 62));  // and the credits under both
     // Every text fits inside the panel.
     for (QLabel* text : {name, version, credits})
       QVERIFY2(panel->contentsRect().contains(text->geometry()), qPrintable(text->text()));
