@@ -172,16 +172,18 @@ int DemoStage(int demo) {
 }
 
 // The panel groups beyond plain arrows, symbols and the goal: what a
-// demonstration can be about.
+// demonstration can be about, with the sound each makes at work (none for pits:
+// a demonstration does not fall).
 struct DemoGroup {
   const char* Name;
-  int From, To;
+  int From, To;  // panel codes
+  const char* Cue;
 };
-constexpr DemoGroup kDemoGroups[] = {  // panel codes
-    {"pits", 9, 10},                          {"red arrows", 24, 27},     {"framed arrows", 28, 31},
-    {"green pits", 32, 33},                   {"slow panels", 36, 38},    {"fast panels", 39, 41},
-    {"jars", 42, 44},                         {"leaf", 45, 45},           {"green arrows", 47, 50},
-    {"framed arrows", 51, 54},                {"red pits", 55, 56},       {"reverse panels", 59, 63},
+constexpr DemoGroup kDemoGroups[] = {
+    {"pits", 9, 10, nullptr},           {"red arrows", 24, 27, "auto"},    {"framed arrows", 28, 31, "auto"},
+    {"green pits", 32, 33, nullptr},    {"slow panels", 36, 38, "warp"},   {"fast panels", 39, 41, "warp"},
+    {"jars", 42, 44, "power"},          {"leaf", 45, 45, "power"},         {"green arrows", 47, 50, "auto"},
+    {"framed arrows", 51, 54, "auto"},  {"red pits", 55, 56, nullptr},     {"reverse panels", 59, 63, "reverse"},
 };
 
 std::set<std::string> GroupsOn(const TStageData& stage) {
@@ -193,8 +195,23 @@ std::set<std::string> GroupsOn(const TStageData& stage) {
   return groups;
 }
 
-// Each demonstration shows a panel group that none of the other four shows.
-TEST(Demonstrations, EachShowsAPanelGroupOfItsOwn) {
+// The sounds heard in a play: the last column of the simulator's trace.
+std::set<std::string> CuesHeard(const fs::path& replay) {
+  const ToolRun run = Capture(Quote(QUILLANE_SIM) + " --trace " + Quote(replay));
+  std::set<std::string> cues;
+  std::istringstream lines(run.Out);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.rfind(" S ");
+    if (at == std::string::npos) continue;
+    std::istringstream names(line.substr(at + 3));
+    for (std::string name; std::getline(names, name, ',');) cues.insert(name);
+  }
+  return cues;
+}
+
+// Each demonstration shows a panel group that none of the other four shows, and
+// shows it at work: its sound is heard during the play.
+TEST(Demonstrations, EachShowsAPanelGroupOfItsOwnAtWork) {
   std::vector<std::set<std::string>> shown(kDemos + 1);
   for (int d = 1; d <= kDemos; ++d) {
     const int n = DemoStage(d);
@@ -208,8 +225,14 @@ TEST(Demonstrations, EachShowsAPanelGroupOfItsOwn) {
     for (int o = 1; o <= kDemos; ++o)
       if (o != d)
         for (const std::string& g : shown[o]) own.erase(g);
+    const std::set<std::string> heard = CuesHeard(Source() / "data/system/demos" / (std::to_string(d) + ".QRP"));
+    bool atWork = false;
+    for (const DemoGroup& g : kDemoGroups)
+      if (own.count(g.Name) && g.Cue && heard.count(g.Cue)) atWork = true;
     EXPECT_FALSE(own.empty()) << "demonstration " << d << " (stage " << DemoStage(d)
                               << ") shows nothing the others do not";
+    EXPECT_TRUE(atWork) << "demonstration " << d << " (stage " << DemoStage(d)
+                        << "): no panel of its own is heard at work";
   }
 }
 
