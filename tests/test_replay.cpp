@@ -149,17 +149,14 @@ TEST(ReplayStep, ButtonsOtherThanOneAndTwoTurnNothingButCount) {
 // ---------------------------------------------------------------------------
 // Saving.
 
-TEST(ReplaySave, RightAfterStartUpAllZeroButTheName) {
+TEST(ReplaySave, RightAfterStartUpThereIsNothingToSave) {
   Harness h;
   SaveReplay(h, h.Dir / "empty.qrp", "Rin");
-  const auto bytes = ReadAll(h.Dir / "empty.qrp");
-  ASSERT_EQ(bytes.size(), 1108u);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    std::uint8_t expect = 0;
-    if (i == 1080) expect = 3;
-    if (i >= 1081 && i <= 1083) expect = static_cast<std::uint8_t>("Rin"[i - 1081]);
-    EXPECT_EQ(bytes[i], expect) << "byte " << i;
-  }
+  EXPECT_FALSE(std::filesystem::exists(h.Dir / "empty.qrp"));
+  EXPECT_TRUE(h.Platform.FileDialogs.empty());  // no name asked, no file dialog
+  ASSERT_EQ(h.Platform.Messages.size(), 1u);
+  EXPECT_EQ(h.Platform.Messages[0].rfind("info: ", 0), 0u);
+  EXPECT_EQ(h.Form.ReplayRec.PlayerName.Text(), std::string());
 }
 
 TEST(ReplaySave, PlayWithThreeClicksStoresTheStageAsItBeganAndThreeEntries) {

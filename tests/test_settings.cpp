@@ -334,6 +334,8 @@ TEST(Settings, TheFileNameIsTheProgramsPathWithItsExtensionReplaced) {
 
 TEST(Cp932Text, APlayersNameIsStoredInAtMost24BytesCutOnACharacterBoundary) {
   quillane::test::Harness h;
+  h.LoadStage(quillane::test::MakeStage({}, 30));
+  h.SkipToPlay();  // a play of one's own is under way
   struct Case {
     std::string typed;     // UTF-8, as the name box gives it
     std::string stored;    // code page 932 bytes

@@ -656,9 +656,11 @@ TEST(Shell, AClearInAGameChecksTheBonusFrom1800MsAndStartsTheNextStageAt3200Ms) 
   EXPECT_EQ(h.Form.TimeLeft, 46);
   EXPECT_EQ(h.Form.Player.Lives, 4);
   EXPECT_EQ(h.Form.Status.StageLab.Caption(), "2");
-  // The countdown of stage 1 still runs: its tick in this READY already counts.
+  // The countdown of stage 1 stopped with the new stage: none of its ticks falls
+  // into this READY, so the stage starts with its full time, as its replay does.
+  EXPECT_FALSE(h.Platform.TimerRunning);
   StepUntilState(h, gsGo);
-  EXPECT_EQ(h.Form.TimeLeft, 45);
+  EXPECT_EQ(h.Form.TimeLeft, 46);
 }
 
 TEST(Shell, ASingleStageClearLeavesClearOnTheScreen) {

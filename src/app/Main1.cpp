@@ -80,6 +80,7 @@ void TForm1::FormCreate(const std::string& appDir, const std::string& settingsPa
 
 void TForm1::FormDestroy() {
   if (!created_) return;
+  KeepEndedPlay();
   if (Playing) FreezeCreatures();
   Playing = false;
   WriteSettings();
@@ -94,11 +95,13 @@ void TForm1::AppIdle(bool& done) {
   if (Running) {
     const std::uint32_t t0 = P.TickCount();
     PaintBox1Paint();
+    KeepEndedPlay();
     const std::uint32_t elapsed = P.TickCount() - t0;
     if (elapsed < kFramePeriod) P.PumpWait(kFramePeriod - elapsed);
     done = false;
   } else {
     PaintBox1Paint();
+    KeepEndedPlay();
     done = true;
   }
 }
@@ -186,9 +189,11 @@ void TForm1::PaintBox1Paint() {
       ReplayRec.ClicksAtEnd = ReplayRec.ClickCount;
       Replaying = false;
       GameState = gsClear;
+      if (LivePlay && !LivePlayEnded) EndLivePlay(PlayEnd::Clear);
     }
     // 5. Fall.
     if (Player.Fallen) {
+      if (LivePlay && !LivePlayEnded) EndLivePlay(PlayEnd::Fell);
       P.StopTimer();
       if (StateWatch.Passed(now, 1000)) {
         if (GameMode == gmGame) {
@@ -258,7 +263,11 @@ void TForm1::PaintBox1Paint() {
     Player.Update(Stage.Map);
     for (int i = 1; i <= EnemyCount(); ++i) Enemies[i].Update(Stage.Map);
     // 11. Loss.
-    if (PlayerCaught() || (TimeLimited && TimeLeft <= 0)) {
+    const bool caught = PlayerCaught();
+    if (caught || (TimeLimited && TimeLeft <= 0)) {
+      // A loss found in the frame of a clear wins over it.
+      if (LivePlay && (!LivePlayEnded || LastPlayEnd == PlayEnd::Clear))
+        EndLivePlay(caught ? PlayEnd::Caught : PlayEnd::TimeUp);
       P.StopTimer();
       Playing = false;
       GameState = gsDying;

@@ -125,9 +125,27 @@ class TForm1 : public TLifeHost {
 
   // --- replays and demonstrations
   bool SaveReplayFile(const std::string& fileName);
+  // Writes a replay record to a file; reports a failure in the error box.
+  bool WriteReplayRecord(const TReplayData& record, const std::string& fileName);
   bool LoadReplayFile(const std::string& fileName);
   void StartNextDemo();
   const std::string& DemoFileName(int n);
+
+  // --- opening files: the menus' Load commands after their dialogs, and a file
+  // named on the command line (a replay is watched, a stage is played alone)
+  bool OpenStageFile(const std::string& fileName);
+  bool OpenReplayFile(const std::string& fileName);
+  // Opens the file instead of the opening logo; the title when it cannot be read.
+  void OpenAtStart(const std::string& fileName);
+
+  // --- the player's own plays
+  // A live play of the player's is under way: begun (GO!!, play, or a click in
+  // READY) and not ended.
+  bool LivePlayUnderWay() const;
+  // The live play has ended (in the frame step): it becomes the last play.
+  void EndLivePlay(PlayEnd end);
+  // Hands the last play that ended to the platform to be kept (outside the frame step).
+  void KeepEndedPlay();
 
   // --- settings
   void ReadSettings();
@@ -180,6 +198,17 @@ class TForm1 : public TLifeHost {
   std::string SettingsPath;
   std::array<std::string, kLastStage + 2> StageFiles;  // 1..31, and any other number in [0]
   std::array<std::string, 6> DemoFiles;                // 1..5
+
+  // The player's own plays: the current play is live (not a replay or a
+  // demonstration), whether it has ended, and the last one that ended, with the
+  // map it started from and all its clicks.
+  bool LivePlay = false;
+  bool LivePlayEnded = false;
+  bool HaveLastPlay = false;
+  bool KeepPending = false;
+  TReplayData LastPlay;
+  PlayEnd LastPlayEnd = PlayEnd::Clear;
+  std::uint8_t LastPlayStageNo = 0;
 
   // Stage files, clicks.
   std::string CurrentFile;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "replay/KeptPlays.h"
+#include "replay/ReplayData.h"
 #include "ui/BitmapLabel.h"
 #include "ui/Spriter.h"
 #include "ui/StatusPanel.h"
@@ -61,6 +63,10 @@ class Platform : public PictureSource,
   virtual void WindowPosition(int& left, int& top) = 0;
   // Ends the event loop; the window then closes as after its close box.
   virtual void Quit() = 0;
+
+  // Keeps a live play of the player's that has ended among the player's own
+  // plays. Never interrupts the game: a play that cannot be kept is only told of.
+  virtual void KeepPlay(const TReplayData& play, const KeptPlayInfo& info) = 0;
 };
 
 }  // namespace quillane

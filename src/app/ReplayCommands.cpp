@@ -15,8 +15,12 @@ const std::string& TForm1::DemoFileName(int n) {
 bool TForm1::SaveReplayFile(const std::string& fileName) {
   ReplayRec.Stage = Stage;
   ReplayRec.Stage.Map = StartMap;  // the map as the play found it
+  return WriteReplayRecord(ReplayRec, fileName);
+}
+
+bool TForm1::WriteReplayRecord(const TReplayData& record, const std::string& fileName) {
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
-  ReplayRec.Write(bytes);
+  record.Write(bytes);
   const std::string error = WriteFileAtomically(fileName, bytes);
   if (error.empty()) return true;
   P.ShowError("リプレイファイルを保存できません (could not save the replay file):\n" + fileName +
@@ -68,29 +72,96 @@ void TForm1::Replay2Click() {
 void TForm1::Load2Click() {
   const auto chosen = P.ChooseFile(FileDialog::OpenReplay, Path2);
   if (!chosen) return;
+  if (OpenReplayFile(*chosen)) Path2 = FolderOf(*chosen);
+}
+
+bool TForm1::OpenReplayFile(const std::string& fileName) {
   // A file that cannot be read is reported before anything changes.
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
-  const ReadResult check = ReadFirstBytes(*chosen, bytes);
+  const ReadResult check = ReadFirstBytes(fileName, bytes);
   if (check == ReadResult::Short || check == ReadResult::Unreadable) {
-    P.ShowError("リプレイファイルを読み込めません (could not read the replay file):\n" + *chosen);
-    return;
+    P.ShowError("リプレイファイルを読み込めません (could not read the replay file):\n" + fileName);
+    return false;
   }
   GameMode = gmSingle;
-  LoadReplayFile(*chosen);
-  Path2 = FolderOf(*chosen);
-  CurrentFile = *chosen;
+  LoadReplayFile(fileName);
+  CurrentFile = fileName;
   P.SetMenuEnabled(MenuItem::Replay2, true);
   P.SetMenuEnabled(MenuItem::Reset1, true);
+  return true;
+}
+
+void TForm1::OpenAtStart(const std::string& fileName) {
+  std::string suffix = fileName.size() >= 4 ? fileName.substr(fileName.size() - 4) : "";
+  for (char& c : suffix) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const bool replay = suffix == ".qrp";
+  std::array<std::uint8_t, TStageData::kSize> bytes{};
+  bool opened = false;
+  if (ReadFirstBytes(fileName, bytes) == ReadResult::Missing)
+    P.ShowError((replay ? "リプレイファイルを読み込めません (could not read the replay file):\n"
+                        : "ステージファイルを読み込めません (could not read the stage file):\n") +
+                fileName);
+  else
+    opened = replay ? OpenReplayFile(fileName) : OpenStageFile(fileName);
+  if (!opened) {
+    // The title, without the opening logo.
+    ReturnToTitle();
+    ShowTitle();
+  }
+}
+
+bool TForm1::LivePlayUnderWay() const {
+  // Begun: the creatures are off, or the player has clicked already during READY.
+  const bool begun = GameState == gsGo || GameState == gsPlay || ReplayRec.ClickCount > 0;
+  return LivePlay && !LivePlayEnded && begun;
+}
+
+void TForm1::EndLivePlay(PlayEnd end) {
+  // Copies of fixed records only: this runs inside the frame step.
+  LastPlay = ReplayRec;
+  LastPlay.Stage = Stage;
+  LastPlay.Stage.Map = StartMap;  // the map as the play found it
+  if (end != PlayEnd::Fell) LastPlay.ClicksAtEnd = ReplayRec.ClickCount;
+  LastPlayEnd = end;
+  LastPlayStageNo = GameMode == gmGame ? StageNo : 0;
+  LivePlayEnded = HaveLastPlay = KeepPending = true;
+}
+
+void TForm1::KeepEndedPlay() {
+  if (!KeepPending) return;
+  KeepPending = false;
+  LastPlay.PlayerName.Assign(Utf8ToCp932(PlayerNameSetting, ShortString<24>::kCapacity));
+  KeptPlayInfo info;
+  info.StageNo = LastPlayStageNo;
+  info.StageFile = CurrentFile;
+  info.End = LastPlayEnd;
+  P.KeepPlay(LastPlay, info);
 }
 
 void TForm1::Save1Click() {
+  // Your own play: the one under way, or else the last one that ended. Never a
+  // demonstration or a replay that was loaded.
+  TReplayData* play = nullptr;
+  if (LivePlayUnderWay()) {
+    ReplayRec.Stage = Stage;
+    ReplayRec.Stage.Map = StartMap;  // the map as the play found it
+    play = &ReplayRec;
+  } else if (HaveLastPlay) {
+    play = &LastPlay;
+  }
+  if (play == nullptr) {
+    P.ShowInformation("セーブできるプレイがまだありません。(There is no play of yours to save yet.)");
+    return;
+  }
+  TReplayData record = *play;  // as it is now, whatever runs behind the dialogs
   const auto name = P.AskPlayerName(PlayerNameSetting);
   if (!name) return;
   PlayerNameSetting = *name;
-  ReplayRec.PlayerName.Assign(Utf8ToCp932(*name, ShortString<24>::kCapacity));
+  record.PlayerName.Assign(Utf8ToCp932(*name, ShortString<24>::kCapacity));
+  play->PlayerName = record.PlayerName;
   const auto chosen = P.ChooseFile(FileDialog::SaveReplay, Path3);
   if (!chosen) return;
-  if (SaveReplayFile(*chosen)) Path3 = FolderOf(*chosen);
+  if (WriteReplayRecord(record, *chosen)) Path3 = FolderOf(*chosen);
 }
 
 void TForm1::Information1Click() {

@@ -76,7 +76,13 @@ bool TForm1::StartStage(bool replay, const std::string& fileName) {
     if (check == ReadResult::Short || check == ReadResult::Unreadable) return false;
   }
   Playing = false;
+  // Every stage begins with the countdown stopped (READY's end starts it), so no
+  // tick of the stage before falls into its READY, and a play runs as its replay
+  // does in a freshly started game.
+  P.StopTimer();
   Replaying = replay;
+  LivePlay = !replay && GameMode != gmTitle;
+  LivePlayEnded = false;
   SetUpStage(fileName);
   StartMap = Stage.Map;
   ActivateCreatures();
@@ -140,18 +146,22 @@ void TForm1::Load1Click() {
   if (!ConfirmWhileGame("現在のゲームをやめてステージをロードしますか？")) return;
   const auto chosen = P.ChooseFile(FileDialog::OpenStage, Path1);
   if (!chosen) return;
+  if (OpenStageFile(*chosen)) Path1 = FolderOf(CurrentFile);
+}
+
+bool TForm1::OpenStageFile(const std::string& fileName) {
   // A file that cannot be read is reported before anything changes.
   TStageData scratch;
-  const ReadResult check = PeekStageFile(*chosen, scratch);
-  if (check == ReadResult::Short || check == ReadResult::Unreadable) return;
-  CurrentFile = *chosen;
+  const ReadResult check = PeekStageFile(fileName, scratch);
+  if (check == ReadResult::Short || check == ReadResult::Unreadable) return false;
+  CurrentFile = fileName;
   GameMode = gmSingle;
   Player.ResetScoreBoard();
   StartStage(false, CurrentFile);
-  Path1 = FolderOf(CurrentFile);
   P.SetMenuEnabled(MenuItem::Reset1, true);
   P.SetMenuEnabled(MenuItem::Load2, true);
   P.SetMenuEnabled(MenuItem::Replay2, true);
+  return true;
 }
 
 void TForm1::Reset1Click() {

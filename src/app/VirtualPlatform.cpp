@@ -7,32 +7,29 @@
 
 namespace quillane {
 
-void VirtualPlatform::StartTimer() {
-  TimerRunning = true;  // a restart drops the old schedule
-  TimerNextDue = Now + 1000;
-}
-
 void VirtualPlatform::PumpWait(std::uint32_t ms) {
-  if (ms >= 500) Held = true;
+  if (ms >= GameClock::kHold) Hold();
 }
 
 void VirtualPlatform::RunDueTimers(TForm1& form) {
-  while (TimerRunning && static_cast<std::int32_t>(Now - TimerNextDue) >= 0) {
-    TimerNextDue += 1000;
-    form.WMTimer();
-  }
+  while (TakeDueTick()) form.WMTimer();
 }
 
 void VirtualPlatform::Step(TForm1& form) {
-  RunDueTimers(form);
-  Held = false;
   StepSoundCount = 0;
-  form.PaintBox1Paint();
-  Now += Held ? 500 : kFramePeriod;
+  RunStep([&form] { form.WMTimer(); }, [&form] { form.PaintBox1Paint(); });
+}
+
+void VirtualPlatform::ProcessEvents() {
+  if (!DuringEvents) return;
+  const std::function<void()> event = std::move(DuringEvents);
+  DuringEvents = nullptr;
+  event();
 }
 
 bool VirtualPlatform::AskQuestion(const std::string& text) {
   Questions.push_back(text);
+  if (WhileAsking) WhileAsking();
   if (QuestionAnswers.empty()) return true;
   const bool answer = QuestionAnswers.front();
   QuestionAnswers.pop_front();

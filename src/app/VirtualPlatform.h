@@ -1,22 +1,24 @@
-// A platform on a virtual clock, for the headless simulator and the tests. Time
-// moves only when the driver says so; the one-second timer is a schedule of due
-// times; dialogs answer from a script; sounds are recorded by name.
+// A platform on game time alone, for the headless simulator and the tests. Time
+// moves only with the frame steps the driver takes (the game clock); dialogs
+// answer from a script; sounds are recorded by name.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/GameClock.h"
 #include "app/Platform.h"
 
 namespace quillane {
 
 class TForm1;
 
-class VirtualPlatform : public Platform {
+class VirtualPlatform : public Platform, public GameClock {
  public:
   explicit VirtualPlatform(PictureSource& pictures) : pictures_(pictures) {}
 
@@ -29,9 +31,10 @@ class VirtualPlatform : public Platform {
 
   // --- Platform
   std::uint32_t TickCount() override { return Now; }
-  void StartTimer() override;
-  void StopTimer() override { TimerRunning = false; }
-  void ProcessEvents() override {}
+  void StartTimer() override { GameClock::StartTimer(); }
+  void StopTimer() override { GameClock::StopTimer(); }
+  // Runs DuringEvents once, as if a window event had come then.
+  void ProcessEvents() override;
   void PumpWait(std::uint32_t ms) override;
   void ShowFrame(const Bitmap& frame) override { LastFrame = &frame; ++FramesShown; }
   bool AskQuestion(const std::string& text) override;
@@ -47,6 +50,9 @@ class VirtualPlatform : public Platform {
   void MoveWindow(int left, int top) override { Left = left; Top = top; }
   void WindowPosition(int& left, int& top) override { left = Left; top = Top; }
   void Quit() override { QuitRequested = true; }
+  void KeepPlay(const TReplayData& play, const KeptPlayInfo& info) override {
+    Kept.push_back({play, info});
+  }
   bool LoadPicture(std::string_view name, Bitmap& out) override {
     return pictures_.LoadPicture(name, out);
   }
@@ -56,11 +62,7 @@ class VirtualPlatform : public Platform {
   void LabelInvalidated(TBitmapLabel&, bool) override { ++LabelRepaints; }
   void ShowSymbolPanel(const Bitmap&) override { ++SymbolPanelShows; }
 
-  // --- state
-  std::uint32_t Now = 0;
-  bool TimerRunning = false;
-  std::uint32_t TimerNextDue = 0;
-  bool Held = false;             // the current step ran the half-second hold
+  // --- state (the clock's Now, TimerRunning, TimerNextDue and Held are the game clock's)
   bool SoundDevice = false;      // PlayFile answers false without one
   const Bitmap* LastFrame = nullptr;
   long FramesShown = 0;
@@ -72,6 +74,8 @@ class VirtualPlatform : public Platform {
   bool RecordAllSounds = false;
 
   std::deque<bool> QuestionAnswers;                   // default: OK
+  std::function<void()> WhileAsking;                  // runs while a question is open
+  std::function<void()> DuringEvents;                 // the next ProcessEvents runs it, once
   std::deque<std::optional<std::string>> FileAnswers;  // default: cancelled
   std::deque<std::optional<std::string>> NameAnswers;  // default: cancelled
   std::vector<std::string> Questions, Messages, Opened;
@@ -82,6 +86,11 @@ class VirtualPlatform : public Platform {
   int AllClearShown = 0, AboutShown = 0;
   long LabelRepaints = 0, SymbolPanelShows = 0;
   bool QuitRequested = false;
+  struct KeptPlay {
+    TReplayData Play;
+    KeptPlayInfo Info;
+  };
+  std::vector<KeptPlay> Kept;  // every play handed over to be kept
 
  private:
   PictureSource& pictures_;

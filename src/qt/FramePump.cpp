@@ -1,15 +1,15 @@
 // Scheduling of the frame steps.
 #include "FramePump.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 
-#include "app/Main1.h"
+#include "QtPlatform.h"
 
 namespace quillane {
 
-FramePump::FramePump(TForm1& form, QObject* parent) : QObject(parent), form_(form) {}
+FramePump::FramePump(QtPlatform& platform, QObject* parent) : QObject(parent), platform_(platform) {}
 
 FramePump::~FramePump() {
   if (started_ && QCoreApplication::instance())
@@ -57,10 +57,16 @@ void FramePump::Step() {
     deferred_ = true;
     return;
   }
+  if (QApplication::activePopupWidget() != nullptr) {
+    // A menu is open: the game waits, and its time with it.
+    queued_ = true;
+    QTimer::singleShot(GameClock::kStep, this, &FramePump::Step);
+    return;
+  }
   bool done = true;
   {
     ++stepDepth_;
-    form_.AppIdle(done);
+    platform_.RunIdle(done);
     --stepDepth_;
     ++steps_;
   }

@@ -8,19 +8,23 @@
 //
 // Only one frame step is ever on the stack: a call that comes due while a step
 // runs (the all-clear window is shown from inside one) or while one of the game's
-// modal dialogs is open waits until it is over.
+// modal dialogs is open waits until it is over. While a menu is open no step
+// runs either; the pump looks again a frame's time later.
+//
+// The steps go through the platform (QtPlatform::RunIdle), which runs them on
+// game time.
 #pragma once
 
 #include <QObject>
 
 namespace quillane {
 
-class TForm1;
+class QtPlatform;
 
 class FramePump : public QObject {
   Q_OBJECT
  public:
-  explicit FramePump(TForm1& form, QObject* parent = nullptr);
+  explicit FramePump(QtPlatform& platform, QObject* parent = nullptr);
   ~FramePump() override;
 
   // Starts pumping once the event loop runs, and starts watching window events.
@@ -66,7 +70,7 @@ class FramePump : public QObject {
   void Step();
   void Resume();
 
-  TForm1& form_;
+  QtPlatform& platform_;
   bool started_ = false;
   bool stopped_ = false;
   bool queued_ = false;    // a call of Step is waiting in the event queue

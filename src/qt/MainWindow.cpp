@@ -36,10 +36,11 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
               setup.sound ? SoundBank::DeviceProbe(&SoundBank::SystemHasAudioOutput) : SoundBank::DeviceProbe()),
       platform_(pictures_, sounds_),
       form_(platform_),
-      pump_(form_) {
+      pump_(platform_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Quillane"));
-  if (setup.manualClock) platform_.UseManualClock(setup.manualClock);
+  platform_.SetRealPacing(setup.realPacing);
+  platform_.SetKeptPlaysFolder(setup.keptPlaysFolder);
 
   // The client area: fixed, black, laid out in the game's own pixels.
   client_ = new QWidget(this);

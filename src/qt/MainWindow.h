@@ -32,7 +32,8 @@ class MainWindow : public QMainWindow {
     std::string settingsPath;              // "" reads and writes no settings
     PictureSource* pictures = nullptr;     // nullptr: the embedded pictures
     bool sound = true;                     // false: no sound device is looked for
-    std::uint32_t* manualClock = nullptr;  // see QtPlatform::UseManualClock
+    bool realPacing = true;                // false: see QtPlatform::SetRealPacing
+    std::string keptPlaysFolder;           // the player's kept plays; "" keeps none
   };
 
   static constexpr int kClientWidth = 371, kClientHeight = 381;

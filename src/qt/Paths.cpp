@@ -32,4 +32,10 @@ std::string SettingsPathForThisProgram() {
   return path;
 }
 
+std::string PlayerFolder(const char* name) {
+  const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (dataHome.isEmpty()) return {};
+  return (dataHome + QStringLiteral("/quillane/") + QLatin1String(name)).toStdString();
+}
+
 }  // namespace quillane

@@ -19,4 +19,8 @@ std::string ChooseSettingsPath(const std::string& programPath, bool programFolde
 // The settings file for this run of the program.
 std::string SettingsPathForThisProgram();
 
+// A folder of the player's own files: <dataHome>/quillane/<name>, dataHome being
+// $XDG_DATA_HOME (normally ~/.local/share). "replays" holds the kept plays.
+std::string PlayerFolder(const char* name);
+
 }  // namespace quillane

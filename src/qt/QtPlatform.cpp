@@ -4,12 +4,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
 
 #include "Crisp.h"
 #include "Dialogs.h"
@@ -33,48 +38,55 @@ QImage PictureOrNothing(PictureSource& pictures, std::string_view name) {
 
 QtPlatform::QtPlatform(PictureSource& pictures, SoundBank& sounds)
     : pictures_(pictures), sounds_(sounds) {
-  clock_.start();
-  timer_.setTimerType(Qt::PreciseTimer);
-  timer_.setInterval(1000);
+  real_.start();
 }
 
 void QtPlatform::Attach(MainWindow& window, TForm1& form, FramePump& pump) {
   window_ = &window;
   form_ = &form;
   pump_ = &pump;
-  QObject::connect(&timer_, &QTimer::timeout, &window, [this] {
-    form_->WMTimer();
-    pump_->Kick();
-  });
 }
 
 // ---------------------------------------------------------------------------
 // Clock and pump
 
-std::uint32_t QtPlatform::TickCount() {
-  if (manualClock_) return *manualClock_;
-  return static_cast<std::uint32_t>(clock_.elapsed());
+void QtPlatform::RunIdle(bool& done) {
+  const qint64 outerStart = stepRealStart_;
+  stepRealStart_ = real_.elapsed();
+  const auto step = [this, &done] {
+    if (stepDelayMs_ > 0) QThread::msleep(static_cast<unsigned long>(stepDelayMs_));
+    form_->AppIdle(done);
+  };
+  if (form_->Running) clock_.RunStep([this] { form_->WMTimer(); }, step);
+  else step();
+  stepRealStart_ = outerStart;
 }
 
-void QtPlatform::StartTimer() { timer_.start(); }  // start() restarts a running timer
+std::uint32_t QtPlatform::TickCount() { return clock_.Now; }
 
-void QtPlatform::StopTimer() { timer_.stop(); }
+void QtPlatform::StartTimer() { clock_.StartTimer(); }
+
+void QtPlatform::StopTimer() { clock_.StopTimer(); }
 
 void QtPlatform::ProcessEvents() { QCoreApplication::processEvents(); }
 
 void QtPlatform::PumpWait(std::uint32_t ms) {
-  if (manualClock_) {
-    *manualClock_ += ms;
-    QCoreApplication::processEvents();
-    return;
-  }
-  if (ms == 0) {
+  // The dying animation's half-second hold is game time too.
+  if (ms >= GameClock::kHold) clock_.Hold();
+  // Real time only paces the steps: the wait ends ms after the step began, so a
+  // step never follows the last one sooner than a frame's time, and a step that
+  // came late (a busy or stopped machine) is followed at once, with no burst of
+  // frames to catch up and no game time lost.
+  const qint64 now = real_.elapsed();
+  const qint64 start = stepRealStart_ >= 0 ? stepRealStart_ : now;
+  const qint64 left = start + static_cast<qint64>(ms) - now;
+  if (!realPacing_ || left <= 0) {
     QCoreApplication::processEvents();
     return;
   }
   // Sleeps in the event loop: a click or a menu command is handled the moment it comes.
   QEventLoop loop;
-  QTimer::singleShot(static_cast<int>(ms), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec();
 }
 
@@ -97,7 +109,7 @@ bool QtPlatform::AskQuestion(const std::string& text) {
     FramePump::StepScope hold(*pump_);
     while (box.isVisible() && !pump_->Stopped()) {
       bool done = false;
-      form_->AppIdle(done);
+      RunIdle(done);
       if (done && box.isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
   }
@@ -138,8 +150,18 @@ QString QtPlatform::SuffixOf(FileDialog dialog) {
 
 std::optional<std::string> QtPlatform::ChooseFile(FileDialog dialog, const std::string& initialDir) {
   const bool save = dialog == FileDialog::SaveReplay;
+  // The replay loader starts in the player's kept plays while it has no folder of its own.
+  const bool replays = dialog == FileDialog::OpenReplay && !keptPlays_.empty();
+  if (replays) QDir().mkpath(Q(keptPlays_));
+  const QString start = replays && initialDir.empty() ? Q(keptPlays_) : Q(initialDir);
   QFileDialog chooser(window_, save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"),
-                      Q(initialDir), FilterOf(dialog));
+                      start, FilterOf(dialog));
+  if (replays) {
+    QList<QUrl> side = chooser.sidebarUrls();
+    const QUrl kept = QUrl::fromLocalFile(Q(keptPlays_));
+    if (!side.contains(kept)) side.append(kept);
+    chooser.setSidebarUrls(side);
+  }
   chooser.setObjectName(QStringLiteral("FileChooser"));
   chooser.setOption(QFileDialog::HideNameFilterDetails, true);
   chooser.setDefaultSuffix(SuffixOf(dialog));
@@ -201,6 +223,16 @@ void QtPlatform::WindowPosition(int& left, int& top) {
 
 void QtPlatform::Quit() {
   if (window_) window_->close();
+}
+
+void QtPlatform::KeepPlay(const TReplayData& play, const KeptPlayInfo& info) {
+  if (keptPlays_.empty()) return;
+  const std::time_t now = std::time(nullptr);
+  std::tm when{};
+  localtime_r(&now, &when);
+  const std::string error = quillane::KeepPlay(keptPlays_, play, info, when);
+  // The game goes on whatever happened; a play that could not be kept is told of once.
+  if (!error.empty()) std::fprintf(stderr, "quillane: could not keep the play: %s\n", error.c_str());
 }
 
 // ---------------------------------------------------------------------------

@@ -4,10 +4,10 @@
 
 #include <QElapsedTimer>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 #include <cstdint>
 
+#include "app/GameClock.h"
 #include "app/Platform.h"
 
 namespace quillane {
@@ -23,12 +23,21 @@ class QtPlatform : public Platform {
   // Connects the window, the game shell and the pump (all made after the platform).
   void Attach(MainWindow& window, TForm1& form, FramePump& pump);
 
-  // Tests run the game on their own clock: TickCount reads *now, and PumpWait
-  // moves it on and handles pending events instead of sleeping.
-  void UseManualClock(std::uint32_t* now) { manualClock_ = now; }
-  // The one-second timer whose ticks call WMTimer.
-  QTimer& SecondTimer() { return timer_; }
-  bool TimerActive() const { return timer_.isActive(); }
+  // One call of the game's AppIdle, the way the pump and the question box make
+  // it. A step of the running game is a frame step on game time: the countdown's
+  // ticks due by now come first, and game time moves on after it. A resting game's
+  // step (paused, or the title without the focus) takes no game time.
+  void RunIdle(bool& done);
+
+  // The game clock: TickCount reads it, the countdown runs on it.
+  GameClock& Clock() { return clock_; }
+  bool TimerActive() const { return clock_.TimerRunning; }
+
+  // Tests step frames as fast as they like: PumpWait then handles the pending
+  // events once instead of waiting for the frame's real time to pass.
+  void SetRealPacing(bool on) { realPacing_ = on; }
+  // A test hook for a slow machine: every frame step takes this much longer.
+  void SetStepDelay(int ms) { stepDelayMs_ = ms; }
 
   // --- Platform
   std::uint32_t TickCount() override;
@@ -48,6 +57,10 @@ class QtPlatform : public Platform {
   void MoveWindow(int left, int top) override;
   void WindowPosition(int& left, int& top) override;
   void Quit() override;
+  void KeepPlay(const TReplayData& play, const KeptPlayInfo& info) override;
+  // The folder of the player's kept plays ("" keeps none).
+  void SetKeptPlaysFolder(const std::string& folder) { keptPlays_ = folder; }
+  const std::string& KeptPlaysFolder() const { return keptPlays_; }
 
   bool LoadPicture(std::string_view name, Bitmap& out) override;
   bool PlayFile(const char* name, std::uint16_t flags) override;
@@ -68,9 +81,12 @@ class QtPlatform : public Platform {
   MainWindow* window_ = nullptr;
   TForm1* form_ = nullptr;
   FramePump* pump_ = nullptr;
-  QElapsedTimer clock_;
-  std::uint32_t* manualClock_ = nullptr;
-  QTimer timer_;
+  GameClock clock_;
+  QElapsedTimer real_;          // real time, for pacing the steps only
+  qint64 stepRealStart_ = -1;  // real time at which the step under way began
+  bool realPacing_ = true;
+  int stepDelayMs_ = 0;
+  std::string keptPlays_;
 };
 
 }  // namespace quillane

@@ -1,8 +1,18 @@
 // Quillane: starts the window, runs the game and keeps its settings.
+//
+//   quillane [FILE]
+//
+// FILE, when given, is opened right after the window appears: a replay (.qrp)
+// is watched as Replay > Load starts it, any other file is played alone as a
+// stage, as Game > Load plays it.
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "Crisp.h"
 #include "MainWindow.h"
@@ -13,8 +23,58 @@
 
 using namespace quillane;
 
+namespace {
+const char kUsage[] =
+    "Usage: quillane [FILE]\n"
+    "\n"
+    "A panel action puzzle game. FILE, when given, is opened at once:\n"
+    "  a replay file (.qrp) is watched, a stage file (.qst) is played alone.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help   show this help and exit\n";
+
+// What the command line asks for: nothing wrong, or an exit status.
+struct Arguments {
+  std::string file;
+  int exitStatus = -1;  // -1: run the game
+};
+
+Arguments ReadArguments(int argc, char* argv[]) {
+  Arguments args;
+  bool optionsOver = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (!optionsOver && (std::strcmp(a, "-h") == 0 || std::strcmp(a, "--help") == 0)) {
+      std::fputs(kUsage, stdout);
+      args.exitStatus = 0;
+      return args;
+    }
+    if (!optionsOver && std::strcmp(a, "--") == 0) {
+      optionsOver = true;
+      continue;
+    }
+    if (!optionsOver && a[0] == '-' && a[1] != '\0') {
+      std::fprintf(stderr, "quillane: unknown option %s\n\n%s", a, kUsage);
+      args.exitStatus = 2;
+      return args;
+    }
+    if (!args.file.empty()) {
+      std::fprintf(stderr, "quillane: one file at a time\n\n%s", kUsage);
+      args.exitStatus = 2;
+      return args;
+    }
+    args.file = a;
+  }
+  return args;
+}
+}  // namespace
+
 int main(int argc, char* argv[]) {
   startup::Begin();
+  // Options are read before Qt sees them, so that --help works without a display.
+  const Arguments args = ReadArguments(argc, argv);
+  if (args.exitStatus >= 0) return args.exitStatus;
+
   // Pixel art is enlarged by whole factors only: a 150 % screen draws it 1 : 1, 200 % doubles it.
   UseWholeScaleFactors();
   SoundBank::SilenceMissingDeviceWarnings();
@@ -28,6 +88,7 @@ int main(int argc, char* argv[]) {
   MainWindow::Setup setup;
   setup.appDir = ProgramFolder();
   setup.settingsPath = SettingsPathForThisProgram();
+  setup.keptPlaysFolder = PlayerFolder("replays");
   std::unique_ptr<MainWindow> window;
   try {
     window = std::make_unique<MainWindow>(setup);
@@ -40,7 +101,15 @@ int main(int argc, char* argv[]) {
   startup::Mark("main window built");
   startup::WatchFirstPaint(window->Field());
   window->show();
-  window->Form().FormShow();
+  if (args.file.empty()) {
+    window->Form().FormShow();
+  } else {
+    // A relative name is taken from the folder the game was started in. The
+    // pump's first step shows the file's first frame, so a replay opened here
+    // takes exactly the steps the simulator takes.
+    const QString file = QFileInfo(QString::fromLocal8Bit(args.file.c_str())).absoluteFilePath();
+    window->Form().OpenAtStart(file.toStdString());
+  }
   window->StartPump();
   startup::Mark("window shown, first frame step done");
   const int status = QApplication::exec();

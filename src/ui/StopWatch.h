@@ -13,14 +13,18 @@ class TStopWatch {
     StartTime = 0;
   }
 
-  // True once now is more than interval milliseconds after the start (unsigned
-  // difference, so the tick count's wrap does not disturb a running phase).
+  // True once now is more than interval milliseconds after the start. The
+  // difference is taken modulo 2^32, so the tick count's wrap does not disturb a
+  // running phase, and read as signed: a step that read the clock before a step
+  // nested inside it started the watch sees a start in its future, which has not
+  // passed anything yet.
   bool Passed(std::uint32_t now, std::int32_t interval) {
     if (Armed) {
       StartTime = now;
       Armed = false;
     }
-    return static_cast<std::int64_t>(static_cast<std::uint32_t>(now - StartTime)) > interval;
+    const auto elapsed = static_cast<std::int32_t>(now - StartTime);
+    return elapsed > interval;
   }
 
   bool Armed = true;

@@ -1,5 +1,6 @@
-// A game window on a clock of the test's own: a temporary game folder with a
-// small stage 1, and helpers that step frames and answer dialogs.
+// A game window stepped by the test: a temporary game folder with a small stage
+// 1, and helpers that step frames (on game time, without waiting for real time)
+// and answer dialogs.
 #pragma once
 
 #include <QApplication>
@@ -59,7 +60,6 @@ inline bool WriteStageFile(const QString& path, const TStageData& stage) {
 
 struct TestGame {
   QTemporaryDir dir;
-  std::uint32_t now = 100000;  // the game's clock, moved only by frames
   std::unique_ptr<MainWindow> window;
 
   // A game folder with the test stage as stage 1 (or with no stages at all).
@@ -80,7 +80,7 @@ struct TestGame {
     setup.appDir = (dir.path() + QLatin1Char('/')).toStdString();
     setup.settingsPath = settingsPath.toStdString();
     setup.sound = false;
-    setup.manualClock = &now;
+    setup.realPacing = false;
     window = std::make_unique<MainWindow>(setup);
     window->show();
     window->Form().FormShow();
@@ -88,11 +88,13 @@ struct TestGame {
 
   TForm1& Form() { return window->Form(); }
 
-  // One frame step as the pump makes it; a resting game lets a frame's time pass too.
+  // Game time: the game clock's tick count.
+  std::uint32_t Now() { return window->Platform().Clock().Now; }
+
+  // One frame step as the pump makes it.
   void Frame() {
     bool done = false;
-    Form().AppIdle(done);
-    if (done) now += kFramePeriod;
+    window->Platform().RunIdle(done);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();

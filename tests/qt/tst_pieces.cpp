@@ -126,6 +126,7 @@ class PiecesTest : public QObject {
   void informationBoxShowsLineBreaks();
   void fileDialogs_data();
   void fileDialogs();
+  void replayLoaderStartsInTheKeptPlays();
   void loadingAStageFromTheMenu();
   void unreadableStageIsReported();
   void savingAsksBeforeReplacing();
@@ -488,6 +489,7 @@ void PiecesTest::fileDialogs() {
   QTemporaryDir start;
   game.Form().Path1 = game.Form().Path2 = game.Form().Path3 = (start.path() + "/").toStdString();
   game.Form().PlayerNameSetting = "Mika";
+  if (save) game.Form().HaveLastPlay = true;  // a play of one's own has ended
 
   QString askedName;
   bool nameAsked = false;
@@ -526,6 +528,37 @@ void PiecesTest::fileDialogs() {
   }
   // Cancelled: nothing changed.
   QCOMPARE(int(game.Form().GameMode), int(gmTitle));
+}
+
+void PiecesTest::replayLoaderStartsInTheKeptPlays() {
+  TestGame game;
+  const QString kept = game.dir.filePath(QStringLiteral("share/quillane/replays"));
+  game.window->Platform().SetKeptPlaysFolder(kept.toStdString());
+  struct Seen {
+    QString folder;
+    QList<QUrl> side;
+  };
+  const auto open = [&game] {
+    Seen seen;
+    WhenShown<QFileDialog>([&seen](QFileDialog* dialog) {
+      seen.folder = dialog->directory().absolutePath();
+      seen.side = dialog->sidebarUrls();
+      dialog->reject();
+    });
+    Command(game, "Load2")->trigger();
+    return seen;
+  };
+  // No folder of its own yet: the kept plays, also in the side bar.
+  game.Form().Path2.clear();
+  Seen seen = open();
+  QCOMPARE(seen.folder, QDir(kept).absolutePath());
+  QVERIFY(seen.side.contains(QUrl::fromLocalFile(kept)));
+  // With a folder of its own it starts there, and the kept plays stay in the side bar.
+  QTemporaryDir other;
+  game.Form().Path2 = (other.path() + "/").toStdString();
+  seen = open();
+  QCOMPARE(seen.folder, QDir(other.path()).absolutePath());
+  QVERIFY(seen.side.contains(QUrl::fromLocalFile(kept)));
 }
 
 void PiecesTest::loadingAStageFromTheMenu() {

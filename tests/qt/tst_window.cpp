@@ -194,16 +194,16 @@ void WindowTest::openingThenTitleThroughThePump() {
   DrawField(logo, form.PanelSheet, logoMap);
   QCOMPARE(w.Field()->Frame(), ToImage(logo));
 
-  const std::uint32_t start = game.now;
+  const std::uint32_t start = game.Now();
   w.StartPump();
-  for (int i = 0; i < 100000 && game.now - start < 2400; ++i) QCoreApplication::processEvents();
+  for (int i = 0; i < 100000 && game.Now() - start < 2400; ++i) QCoreApplication::processEvents();
   QCOMPARE(StateOf(game), int(gsOpening));
   QCOMPARE(w.Field()->Frame(), ToImage(logo));
   QVERIFY(w.Pump().Steps() >= 2400 / kFramePeriod);
 
   for (int i = 0; i < 100000 && form.GameState == gsOpening; ++i) QCoreApplication::processEvents();
   QCOMPARE(StateOf(game), int(gsTitle));
-  const std::uint32_t opening = game.now - start;
+  const std::uint32_t opening = game.Now() - start;
   QVERIFY2(opening > 2500 && opening <= 2500 + 3 * kFramePeriod, qPrintable(QString::number(opening)));
   QCoreApplication::processEvents();
   const QImage title = Picture("title1");
@@ -504,17 +504,22 @@ void WindowTest::secondTimerCountsDown() {
   TestGame game(limited);
   TForm1& form = game.Form();
   QVERIFY(game.StartGame());
-  QTimer& timer = game.window->Platform().SecondTimer();
-  QVERIFY(timer.isActive());
-  QCOMPARE(timer.interval(), 1000);
+  GameClock& clock = game.window->Platform().Clock();
+  QVERIFY(clock.TimerRunning);
+  // The countdown falls due on game time: its tick comes before the first step
+  // that starts a whole second after the timer was started.
   const std::int32_t left = form.TimeLeft;
-  // Its ticks call the game's timer handler: run three ticks quickly.
-  timer.setInterval(1);
-  QVERIFY(QTest::qWaitFor([&] { return form.TimeLeft <= left - 3; }, 2000));
+  const std::uint32_t due = clock.TimerNextDue;
+  QVERIFY(game.FramesUntil([&] { return form.TimeLeft != left; }, 60));
+  QCOMPARE(form.TimeLeft, left - 1);
+  QVERIFY(clock.Now - GameClock::kStep >= due);
+  QVERIFY(clock.Now - 2 * GameClock::kStep < due);
   QCOMPARE(form.Status.TimeLab.Caption(), std::to_string(form.TimeLeft));
-  // Stopping the game's clock stops the ticks.
+  // Stopping the game's countdown stops the ticks.
   game.window->Platform().StopTimer();
-  QVERIFY(!timer.isActive());
+  QVERIFY(!game.window->Platform().TimerActive());
+  game.Frames(100);
+  QCOMPARE(form.TimeLeft, left - 1);
 }
 
 void WindowTest::settingsWrittenAtCloseAndReadAtStart() {
