@@ -148,7 +148,11 @@ def check_deb(build, scratch):
               "stray file in the package: " + os.path.relpath(path, root))
     # the manual page reads
     r = run(["man", "-l", os.path.join(share, "man/man6/quillane.6.gz")], env=dict(os.environ, MANWIDTH="80"))
-    check(r.returncode == 0 and "quillane [FILE]" in r.stdout, "manual page does not read:\n" + r.stdout[:500])
+    check(r.returncode == 0 and "SYNOPSIS" in r.stdout and "[FILE]" in r.stdout,
+          "manual page does not read:\n" + r.stdout[:500])
+    # the packaged program starts from its link in /usr/bin and answers
+    r = run([link, "--help"], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    check(r.returncode == 0 and "Usage: quillane" in r.stdout, "quillane --help from the package:\n" + r.stdout[:500])
     # the installed tree as a software centre sees it: metainfo, desktop entry and icon together
     r = run(["appstreamcli", "validate-tree", "--no-net", root])
     check(r.returncode == 0, "installed tree does not validate:\n" + r.stdout)
