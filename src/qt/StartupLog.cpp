@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -52,6 +53,19 @@ class FirstPaint : public QObject {
     return false;
   }
 };
+
+// Processor time the process has used so far (all threads), in milliseconds:
+// unlike the wall clock, hardly changed by other programs on a busy machine.
+double CpuMs() {
+  timespec t{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return -1;
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+void Print(double sinceExec, double sinceMain, const char* step) {
+  std::fprintf(stderr, "startup: %7.1f ms since exec  %7.1f ms since main  %7.1f ms cpu  %s\n", sinceExec, sinceMain,
+               CpuMs(), step);
+}
 }  // namespace
 
 void Begin() {
@@ -59,15 +73,13 @@ void Begin() {
   if (!on) return;
   mainStart = Clock::now();
   execToMainMs = SinceExecMs();
-  std::fprintf(stderr, "startup: %7.1f ms since exec  %7.1f ms since main  %s\n", execToMainMs, 0.0,
-               "main begins (libraries loaded)");
+  Print(execToMainMs, 0.0, "main begins (libraries loaded)");
 }
 
 void Mark(const char* step) {
   if (!on) return;
   const double sinceMain = std::chrono::duration<double, std::milli>(Clock::now() - mainStart).count();
-  std::fprintf(stderr, "startup: %7.1f ms since exec  %7.1f ms since main  %s\n", execToMainMs + sinceMain,
-               sinceMain, step);
+  Print(execToMainMs + sinceMain, sinceMain, step);
 }
 
 void WatchFirstPaint(QWidget* widget) {

@@ -1,7 +1,8 @@
 // Start-up timing for developers. With the environment variable
 // QUILLANE_STARTUP_LOG set, every Mark prints one line on stderr: the
 // milliseconds since the process started (to the 10 ms of the kernel's clock
-// ticks), the milliseconds since main began, and the step. The first frame
+// ticks), the milliseconds since main began, the processor time used so far,
+// and the step. The first frame
 // painted into the playfield is marked by itself. Without the variable
 // nothing is measured or printed.
 #pragma once

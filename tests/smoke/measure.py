@@ -48,11 +48,12 @@ def startup_log(program, env, runs=9):
                 if not line.startswith("startup:"):
                     continue
                 parts = line.split()
-                exec_ms, main_ms, step = float(parts[1]), float(parts[5]), " ".join(parts[9:])
+                exec_ms, main_ms, cpu_ms = float(parts[1]), float(parts[5]), float(parts[9])
+                step = " ".join(parts[12:])
                 if step not in steps:
                     steps[step] = []
                     order.append(step)
-                steps[step].append((exec_ms, main_ms))
+                steps[step].append((exec_ms, main_ms, cpu_ms))
                 if "flushed" in step or time.time() > deadline:
                     break
         finally:
@@ -62,8 +63,9 @@ def startup_log(program, env, runs=9):
     print("start-up, median of %d runs (QUILLANE_STARTUP_LOG; since exec is rounded to the kernel's 10 ms ticks):"
           % runs)
     for step in order:
-        print("  %7.1f ms since exec  %7.1f ms since main  %s"
-              % (median([e for e, _ in steps[step]]), median([m for _, m in steps[step]]), step))
+        print("  %7.1f ms since exec  %7.1f ms since main  %7.1f ms processor time  %s"
+              % (median([e for e, _, _ in steps[step]]), median([m for _, m, _ in steps[step]]),
+                 median([c for _, _, c in steps[step]]), step))
 
 
 def main():
