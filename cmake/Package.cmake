@@ -25,4 +25,6 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 # sound back end and a Japanese font (the menus are Japanese) are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic | fonts-noto-cjk")
+# Qt's own Japanese texts, for the buttons of the standard dialogs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -15,7 +15,8 @@ TForm1::~TForm1() = default;
 // Start-up and shut-down
 
 void TForm1::FormCreate(const std::string& appDir, const std::string& settingsPath) {
-  Wave1.Output = &P;
+  SoundSwitch.Out = &P;
+  Wave1.Output = &SoundSwitch;
   Wave1.Options = woNoDefault;
   Wave1.SetResourceType("WAVE");
   // 1.
@@ -107,6 +108,7 @@ void TForm1::AppIdle(bool& done) {
 }
 
 void TForm1::AppActivate() {
+  if (PlayerPaused) return;  // the player's own pause outlasts a change of window
   DemoHeld = false;
   Running = true;
   if (GameState == gsPlay) Playing = true;
@@ -384,7 +386,7 @@ void TForm1::ComposeDyingFrame() {
 // The About menu
 
 void TForm1::HelpClick() {
-  SuperURL.URL = AppDir + "help/help.htm";
+  SuperURL.URL = AppDir + HelpPage;
   SuperURL.Click();
 }
 

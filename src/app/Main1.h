@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Platform.h"
+#include "app/ViewSettings.h"
 #include "creatures/Life.h"
 #include "field/PanelEdits.h"
 #include "field/StageData.h"
@@ -151,6 +152,16 @@ class TForm1 : public TLifeHost {
   void ReadSettings();
   void WriteSettings();
 
+  // --- the player's keys and the view
+  // The pause key: pauses play (or holds the title) as a deactivation does, or
+  // ends the player's pause.
+  void PauseKey();
+  void ResumeFromPause();
+  // A press on the playfield (mouse, or the keyboard cursor): ends the player's
+  // pause if there is one, otherwise it is a click on the field.
+  void PlayfieldPress(TMouseButton button, int x, int y);
+  void SetSoundOn(bool on);
+
   // --- the symbol panel's paint handler
   void InfoBoxPaint() { Status.ShowSymbols(); }
 
@@ -215,6 +226,12 @@ class TForm1 : public TLifeHost {
   bool CreaturesPlaced = false;
   bool PanelChanged = false;
   std::uint8_t ClickedX = 0, ClickedY = 0;
+
+  // The player's pause (the pause key), the view and the help page's file.
+  bool PlayerPaused = false;
+  TViewSettings View;
+  TSoundSwitch SoundSwitch;
+  std::string HelpPage = "help/help.htm";
 
   // Dialog folders and the player's name (settings).
   std::string Path1, Path2, Path3;

@@ -14,6 +14,10 @@ void TForm1::ReadSettings() {
   Path3 = ini.ReadString("FILE", "PATH3", Path3);
   Player.HiScore = ini.ReadInteger("GAME", "HISCORE", 50000);
   PlayerNameSetting = ini.ReadString("PLAYER", "NAME", PlayerNameSetting);
+  View.Zoom = ValidZoom(ini.ReadInteger("VIEW", "ZOOM", 1));
+  View.FullScreen = ini.ReadInteger("VIEW", "FULLSCREEN", 0) != 0;
+  SetSoundOn(ini.ReadInteger("VIEW", "SOUND", 1) != 0);
+  View.Language = LanguageFromKey(ini.ReadString("VIEW", "LANGUAGE", "auto"));
 }
 
 void TForm1::WriteSettings() {
@@ -28,6 +32,10 @@ void TForm1::WriteSettings() {
   ini.WriteString("FILE", "PATH3", Path3);
   ini.WriteInteger("GAME", "HISCORE", Player.HiScore);
   ini.WriteString("PLAYER", "NAME", PlayerNameSetting);
+  ini.WriteInteger("VIEW", "ZOOM", ValidZoom(View.Zoom));
+  ini.WriteInteger("VIEW", "FULLSCREEN", View.FullScreen ? 1 : 0);
+  ini.WriteInteger("VIEW", "SOUND", View.Sound ? 1 : 0);
+  ini.WriteString("VIEW", "LANGUAGE", LanguageKey(View.Language));
   const std::string error = ini.Save(SettingsPath);
   if (!error.empty())
     P.ShowError("設定ファイルを保存できません (could not save the settings file):\n" + SettingsPath +

@@ -95,6 +95,7 @@ bool TForm1::StartStage(bool replay, const std::string& fileName) {
   if (GameMode != gmGame) StageNo = 0;
   RefreshStatus();
   Playing = true;
+  ResumeFromPause();
   return true;
 }
 
@@ -134,6 +135,7 @@ void TForm1::ReturnToTitle() {
   Player.ResetScoreBoard();
   RefreshStatus();
   GameState = gsTitle;
+  ResumeFromPause();
 }
 
 bool TForm1::ConfirmWhileGame(const char* question) {

@@ -49,7 +49,7 @@ void CentreOnScreen(QWidget* window) {
 
 AboutDialog::AboutDialog(const QImage& icon, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("バージョン情報"));
+  setWindowTitle(tr("バージョン情報"));
   setModal(true);
   setFixedSize(225, 153);
 
@@ -77,7 +77,7 @@ AboutDialog::AboutDialog(const QImage& icon, QWidget* parent) : QDialog(parent) 
   credits->setFixedWidth(panel->width() - kTextLeft - 8);
   credits->adjustSize();
 
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setGeometry(72, 119, 89, 26);
   ok_->setDefault(true);
   ok_->setAutoDefault(true);
@@ -88,7 +88,7 @@ AboutDialog::AboutDialog(const QImage& icon, QWidget* parent) : QDialog(parent) 
 AllClearDialog::AllClearDialog(const QImage& picture, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("AllClearBox"));
-  setWindowTitle(QStringLiteral("オールクリア！"));
+  setWindowTitle(tr("オールクリア！"));
   setModal(true);
   setFixedSize(258, 250);
   QPalette white = palette();
@@ -100,7 +100,7 @@ AllClearDialog::AllClearDialog(const QImage& picture, QWidget* parent)
   image->setObjectName(QStringLiteral("AllClearPicture"));
   image->setGeometry(9, 8, 240, 200);
 
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setGeometry(88, 216, 81, 25);
   ok_->setDefault(true);
   ok_->setFocus();

@@ -1,6 +1,8 @@
 // The main window: the menu bar over a fixed 371 x 381 black client area that
 // holds the header, the counters, the symbol panel and the playfield. It owns the
-// game shell (TForm1) and the platform and pump that drive it.
+// game shell (TForm1) and the platform and pump that drive it. The View menu
+// enlarges the client area by a whole factor or shows it full screen, centred
+// on black; the window's keys stand for the menu commands.
 #pragma once
 
 #include <QMainWindow>
@@ -8,13 +10,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FramePump.h"
+#include "Language.h"
 #include "QtPlatform.h"
 #include "SoundBank.h"
 #include "app/Main1.h"
 
 class QAction;
+class QActionGroup;
+class QMenu;
 
 namespace quillane {
 
@@ -63,14 +70,40 @@ class MainWindow : public QMainWindow {
   UrlView* Url() const { return url_; }
   CounterView* CounterFor(const TBitmapLabel& label) const;
   QAction* Action(MenuItem item) const;
+  // A menu item by its name ("GameStart1", "Zoom2", "Sound1"), or nullptr.
+  QAction* Command(const QString& name) const;
+
+  // --- the View menu
+  void SetZoom(int zoom);  // 1..4, the window 371 x zoom wide
+  void SetFullScreen(bool on);
+  void SetSound(bool on);
+  void SetLanguage(TLanguage language);
+  // The whole factor the client area is drawn with now.
+  int Scale() const { return scale_; }
+  // The largest whole factor at which the client area fits into a size.
+  static int FullScreenFactor(QSize available);
+  QWidget* ViewArea() const { return view_; }
+  Languages& Language() { return languages_; }
+  // The window's place when not full screen.
+  QPoint WindowedPosition() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
-  QAction* AddCommand(QMenu* menu, const QString& name, const QString& caption,
+  void BuildViewMenu(QMenu* view);
+  QAction* AddCommand(QMenu* menu, const QString& name, const char* caption,
                       void (TForm1::*command)());
+  QAction* AddViewItem(QMenu* menu, const QString& name, const char* caption);
+  QMenu* AddMenu(QMenu* parent, const QString& name, const char* title);
+  void RetranslateUi();
+  // Places and sizes the client area for the zoom or the full screen.
+  void LayOutClient();
+  bool TriggerCommand(const QString& name);
 
   std::unique_ptr<PictureSource> ownPictures_;
   PictureSource& pictures_;
@@ -79,6 +112,8 @@ class MainWindow : public QMainWindow {
   TForm1 form_;
   FramePump pump_;
 
+  Languages languages_;
+  QWidget* view_ = nullptr;  // black; holds the client area (centred when full screen)
   QWidget* client_ = nullptr;
   PictureBox* header_ = nullptr;
   FieldView* field_ = nullptr;
@@ -86,6 +121,14 @@ class MainWindow : public QMainWindow {
   UrlView* url_ = nullptr;
   std::array<CounterView*, 5> counters_{};
   std::array<QAction*, 3> menuItems_{};  // Reset1, Replay2, Load2
+  std::vector<std::pair<QAction*, const char*>> captions_;  // captions in the game's words
+  std::vector<std::pair<QMenu*, const char*>> titles_;
+  std::array<QAction*, kMaxZoom + 1> zoomItems_{};  // 1..4
+  QAction* fullScreenItem_ = nullptr;
+  QAction* soundItem_ = nullptr;
+  std::array<QAction*, 3> languageItems_{};  // auto, ja, en
+  int scale_ = 1;
+  QPoint windowedPos_;
   bool created_ = false;
   bool shutDown_ = false;
 };

@@ -19,6 +19,7 @@
 #include "Crisp.h"
 #include "Dialogs.h"
 #include "FramePump.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "SoundBank.h"
 #include "Widgets.h"
@@ -28,6 +29,8 @@ namespace quillane {
 
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QString T(const char* source) { return QCoreApplication::translate("QtPlatform", source); }
 
 QImage PictureOrNothing(PictureSource& pictures, std::string_view name) {
   Bitmap bitmap;
@@ -98,8 +101,8 @@ void QtPlatform::ShowFrame(const Bitmap& frame) {
 // Dialogs
 
 bool QtPlatform::AskQuestion(const std::string& text) {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("情報"), Q(text),
-                  QMessageBox::Ok | QMessageBox::Cancel, window_);
+  QMessageBox box(QMessageBox::Information, T(QT_TRANSLATE_NOOP("QtPlatform", "情報")),
+                  TranslateGameText(text), QMessageBox::Ok | QMessageBox::Cancel, window_);
   box.setObjectName(QStringLiteral("QuestionBox"));
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Cancel);
@@ -117,18 +120,16 @@ bool QtPlatform::AskQuestion(const std::string& text) {
 }
 
 void QtPlatform::ShowInformation(const std::string& text) {
-  QString message = Q(text);
-  message.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  QMessageBox box(QMessageBox::Information, QStringLiteral("情報"), message, QMessageBox::Ok,
-                  window_);
+  QMessageBox box(QMessageBox::Information, T(QT_TRANSLATE_NOOP("QtPlatform", "情報")),
+                  TranslateGameText(text), QMessageBox::Ok, window_);
   box.setObjectName(QStringLiteral("InformationBox"));
   FramePump::ModalScope modal(*pump_);
   box.exec();
 }
 
 void QtPlatform::ShowError(const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"), Q(text), QMessageBox::Ok,
-                  window_);
+  QMessageBox box(QMessageBox::Critical, T(QT_TRANSLATE_NOOP("QtPlatform", "エラー")),
+                  TranslateGameText(text), QMessageBox::Ok, window_);
   box.setObjectName(QStringLiteral("ErrorBox"));
   FramePump::ModalScope modal(*pump_);
   box.exec();
@@ -137,10 +138,13 @@ void QtPlatform::ShowError(const std::string& text) {
 QString QtPlatform::FilterOf(FileDialog dialog) {
   // Each filter is its caption followed by its pattern; the dialog hides the
   // pattern (HideNameFilterDetails), so the list reads exactly as the captions.
-  const QString stages = QStringLiteral("Quillaneステージファイル(*.qst) (*.qst)");
-  const QString replays = QStringLiteral("Quillaneリプレイファイル (*.qrp) (*.qrp)");
+  const QString stages = T(QT_TRANSLATE_NOOP("QtPlatform", "Quillaneステージファイル(*.qst)")) +
+                         QStringLiteral(" (*.qst)");
+  const QString replays = T(QT_TRANSLATE_NOOP("QtPlatform", "Quillaneリプレイファイル (*.qrp)")) +
+                          QStringLiteral(" (*.qrp)");
   if (dialog == FileDialog::OpenStage)
-    return stages + QStringLiteral(";;Quillaneリプレイファイル （*.qrp) (*.qrp)");
+    return stages + QStringLiteral(";;") +
+           T(QT_TRANSLATE_NOOP("QtPlatform", "Quillaneリプレイファイル （*.qrp)")) + QStringLiteral(" (*.qrp)");
   return replays;
 }
 
@@ -154,7 +158,9 @@ std::optional<std::string> QtPlatform::ChooseFile(FileDialog dialog, const std::
   const bool replays = dialog == FileDialog::OpenReplay && !keptPlays_.empty();
   if (replays) QDir().mkpath(Q(keptPlays_));
   const QString start = replays && initialDir.empty() ? Q(keptPlays_) : Q(initialDir);
-  QFileDialog chooser(window_, save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"),
+  QFileDialog chooser(window_,
+                      save ? T(QT_TRANSLATE_NOOP("QtPlatform", "名前を付けて保存"))
+                           : T(QT_TRANSLATE_NOOP("QtPlatform", "開く")),
                       start, FilterOf(dialog));
   if (replays) {
     QList<QUrl> side = chooser.sidebarUrls();
@@ -179,8 +185,8 @@ std::optional<std::string> QtPlatform::ChooseFile(FileDialog dialog, const std::
 std::optional<std::string> QtPlatform::AskPlayerName(const std::string& lastName) {
   QInputDialog ask(window_);
   ask.setObjectName(QStringLiteral("PlayerNameBox"));
-  ask.setWindowTitle(QStringLiteral("リプレイのセーブ"));
-  ask.setLabelText(QStringLiteral("プレイヤー名を入力してください"));
+  ask.setWindowTitle(T(QT_TRANSLATE_NOOP("QtPlatform", "リプレイのセーブ")));
+  ask.setLabelText(T(QT_TRANSLATE_NOOP("QtPlatform", "プレイヤー名を入力してください")));
   ask.setInputMode(QInputDialog::TextInput);
   ask.setTextValue(Q(lastName));
   FramePump::ModalScope modal(*pump_);
@@ -216,7 +222,7 @@ void QtPlatform::MoveWindow(int left, int top) {
 
 void QtPlatform::WindowPosition(int& left, int& top) {
   if (!window_) return;
-  const QPoint at = window_->pos();  // the frame's top-left
+  const QPoint at = window_->WindowedPosition();  // the frame's top-left, out of full screen
   left = at.x();
   top = at.y();
 }

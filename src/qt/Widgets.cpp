@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 #include "Crisp.h"
 
@@ -17,6 +18,10 @@ namespace {
 QColor ToColor(Pixel p) { return QColor::fromRgb(static_cast<QRgb>(p)); }
 }  // namespace
 
+QRect Zoomed(const QRect& r, int zoom) {
+  return {r.x() * zoom, r.y() * zoom, r.width() * zoom, r.height() * zoom};
+}
+
 // ---------------------------------------------------------------------------
 
 void PictureBox::SetPicture(const QImage& picture) {
@@ -24,8 +29,14 @@ void PictureBox::SetPicture(const QImage& picture) {
   update();
 }
 
+void PictureBox::SetZoom(int zoom) {
+  zoom_ = zoom;
+  update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.scale(zoom_, zoom_);
   DrawCrisp(painter, QPoint(0, 0), picture_);
 }
 
@@ -34,6 +45,33 @@ void PictureBox::paintEvent(QPaintEvent*) {
 FieldView::FieldView(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
   setObjectName(QStringLiteral("PaintBox1"));
   setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);  // a moving mouse hides the keyboard cursor
+}
+
+void FieldView::SetZoom(int zoom) {
+  zoom_ = zoom;
+  update();
+}
+
+void FieldView::MoveCursor(int dx, int dy) {
+  if (cursorShown_) {
+    cursor_.setX(std::clamp(cursor_.x() + dx, 1, kFieldWidth / 32));
+    cursor_.setY(std::clamp(cursor_.y() + dy, 1, kFieldHeight / 32));
+  }
+  cursorShown_ = true;
+  update();
+}
+
+void FieldView::HideCursor() {
+  if (!cursorShown_) return;
+  cursorShown_ = false;
+  update();
+}
+
+void FieldView::PressAtCursor(TMouseButton button) {
+  cursorShown_ = true;
+  form_.PlayfieldPress(button, 32 * (cursor_.x() - 1) + 16, 32 * (cursor_.y() - 1) + 16);
+  update();
 }
 
 void FieldView::ShowFrame(const Bitmap& frame) {
@@ -42,14 +80,34 @@ void FieldView::ShowFrame(const Bitmap& frame) {
 }
 
 QPoint FieldView::FieldPixelAt(QPointF position) const {
-  return GamePixelAt(position);
+  return GamePixelAt(position / zoom_);
 }
 
 void FieldView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // The frame covers all but the last column and row, which stay black.
   painter.fillRect(rect(), Qt::black);
+  painter.scale(zoom_, zoom_);
   DrawCrisp(painter, QPoint(0, 0), frame_);
+  if (cursorShown_) {
+    // Yellow with a dark inner edge, so that it shows on light and dark panels alike.
+    const QRect cell(32 * (cursor_.x() - 1), 32 * (cursor_.y() - 1), 32, 32);
+    painter.fillRect(cell.x(), cell.y(), 32, 2, QColor(255, 224, 0));
+    painter.fillRect(cell.x(), cell.y() + 30, 32, 2, QColor(255, 224, 0));
+    painter.fillRect(cell.x(), cell.y() + 2, 2, 28, QColor(255, 224, 0));
+    painter.fillRect(cell.x() + 30, cell.y() + 2, 2, 28, QColor(255, 224, 0));
+    painter.setPen(QColor(40, 24, 0));
+    painter.drawRect(cell.adjusted(2, 2, -3, -3));
+  }
+}
+
+void FieldView::mouseMoveEvent(QMouseEvent* event) {
+  // Only a real move hides the cursor, not the move Qt reports when the mouse
+  // rests over a widget that appears or grows under it.
+  const QPointF at = event->globalPosition();
+  if (lastMouse_ != QPointF(-1, -1) && at != lastMouse_) HideCursor();
+  lastMouse_ = at;
+  QWidget::mouseMoveEvent(event);
 }
 
 void FieldView::mousePressEvent(QMouseEvent* event) {
@@ -61,7 +119,7 @@ void FieldView::mousePressEvent(QMouseEvent* event) {
     default: return;
   }
   const QPoint p = FieldPixelAt(event->position());
-  form_.PaintBox1MouseDown(button, p.x(), p.y());
+  form_.PlayfieldPress(button, p.x(), p.y());
   event->accept();
 }
 
@@ -69,6 +127,11 @@ void FieldView::mousePressEvent(QMouseEvent* event) {
 
 SymbolBox::SymbolBox(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
   setObjectName(QStringLiteral("InfoBox"));
+}
+
+void SymbolBox::SetZoom(int zoom) {
+  zoom_ = zoom;
+  update();
 }
 
 void SymbolBox::ShowPanel(const Bitmap& panel) {
@@ -83,6 +146,7 @@ void SymbolBox::paintEvent(QPaintEvent*) {
   form_.InfoBoxPaint();
   painting_ = false;
   QPainter painter(this);
+  painter.scale(zoom_, zoom_);
   DrawCrisp(painter, QPoint(0, 0), panel_);
 }
 
@@ -92,8 +156,14 @@ CounterView::CounterView(TBitmapLabel& label, QWidget* parent) : QWidget(parent)
   FollowLabel();
 }
 
+void CounterView::SetZoom(int zoom) {
+  zoom_ = zoom;
+  FollowLabel();
+  update();
+}
+
 void CounterView::FollowLabel() {
-  const QRect wanted(label_.Left, label_.Top, label_.Width, label_.Height);
+  const QRect wanted = Zoomed(QRect(label_.Left, label_.Top, label_.Width, label_.Height), zoom_);
   if (geometry() != wanted) setGeometry(wanted);
   setVisible(label_.Visible);
 }
@@ -113,7 +183,7 @@ void CounterView::paintEvent(QPaintEvent*) {
   if (made.Picture.Empty()) picture_ = QImage();
   else CopyToImage(made.Picture, picture_);
   output_ = QRect(made.Output.Left, made.Output.Top, made.Output.Width(), made.Output.Height());
-  if (geometry() != QRect(label_.Left, label_.Top, label_.Width, label_.Height)) {
+  if (geometry() != Zoomed(QRect(label_.Left, label_.Top, label_.Width, label_.Height), zoom_)) {
     // The label sized itself to its digits: take the new size, then paint again.
     QMetaObject::invokeMethod(
         this,
@@ -125,6 +195,7 @@ void CounterView::paintEvent(QPaintEvent*) {
   }
   // Only the glyphs are the label's; what lies outside them shows the parent.
   QPainter painter(this);
+  painter.scale(zoom_, zoom_);
   DrawCrisp(painter, output_, picture_, picture_.rect());
 }
 
@@ -174,7 +245,7 @@ void UrlView::mouseReleaseEvent(QMouseEvent* event) {
 
 void UrlView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  menu.addAction(QStringLiteral("Copy"), this, [this] { link_.CopyClick(); });
+  menu.addAction(tr("Copy"), this, [this] { link_.CopyClick(); });
   menu.exec(event->globalPos());
 }
 

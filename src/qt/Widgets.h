@@ -11,6 +11,11 @@
 
 namespace quillane {
 
+// The window's pieces are laid out in the game's own pixels and drawn enlarged
+// by a whole factor (the zoom, or the factor of the full screen): geometry and
+// painting are both multiplied, so every game pixel stays a sharp square.
+QRect Zoomed(const QRect& gamePixels, int zoom);
+
 // A fixed picture at the widget's top-left.
 class PictureBox : public QWidget {
   Q_OBJECT
@@ -18,15 +23,20 @@ class PictureBox : public QWidget {
   explicit PictureBox(QWidget* parent = nullptr) : QWidget(parent) {}
   void SetPicture(const QImage& picture);
   const QImage& Picture() const { return picture_; }
+  void SetZoom(int zoom);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage picture_;
+  int zoom_ = 1;
 };
 
-// The playfield: shows the last frame and turns presses into field clicks.
+// The playfield: shows the last frame and turns presses into field clicks. For
+// play by keyboard it draws a cell cursor over the frame (the frame itself is
+// left as the game made it); the cursor shows with the first arrow key and
+// hides when the mouse moves.
 class FieldView : public QWidget {
   Q_OBJECT
  public:
@@ -35,14 +45,29 @@ class FieldView : public QWidget {
   const QImage& Frame() const { return frame_; }
   // The field pixel under a point of the widget.
   QPoint FieldPixelAt(QPointF position) const;
+  void SetZoom(int zoom);
+  int Zoom() const { return zoom_; }
+
+  // The keyboard cursor, in map cells (columns 1..11, rows 1..10).
+  void MoveCursor(int dx, int dy);  // the first move only shows it
+  void HideCursor();
+  bool CursorShown() const { return cursorShown_; }
+  QPoint CursorCell() const { return cursor_; }
+  // A press of a button on the cursor's cell, as a mouse press in its middle.
+  void PressAtCursor(TMouseButton button);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   TForm1& form_;
   QImage frame_;
+  int zoom_ = 1;
+  QPoint cursor_{6, 5};
+  bool cursorShown_ = false;
+  QPointF lastMouse_{-1, -1};
 };
 
 // The 35 x 35 panel of collected symbols; its paint asks the game for the picture.
@@ -52,6 +77,7 @@ class SymbolBox : public QWidget {
   SymbolBox(TForm1& form, QWidget* parent = nullptr);
   void ShowPanel(const Bitmap& panel);
   const QImage& Panel() const { return panel_; }
+  void SetZoom(int zoom);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -60,6 +86,7 @@ class SymbolBox : public QWidget {
   TForm1& form_;
   QImage panel_;
   bool painting_ = false;
+  int zoom_ = 1;
 };
 
 // One digit counter: follows its label's geometry and draws what the label's Paint makes.
@@ -70,8 +97,9 @@ class CounterView : public QWidget {
   TBitmapLabel& Label() { return label_; }
   // The label asks for a repaint; eraseParent: the parent paints behind it.
   void Invalidated(bool eraseParent);
-  // Moves and sizes the widget as the label says.
+  // Moves and sizes the widget as the label says (times the zoom).
   void FollowLabel();
+  void SetZoom(int zoom);
   // The picture of the last paint, as drawn.
   const QImage& LastPicture() const { return picture_; }
   QRect LastOutput() const { return output_; }
@@ -84,6 +112,7 @@ class CounterView : public QWidget {
   QImage picture_;
   QRect output_;
   bool painting_ = false;
+  int zoom_ = 1;
 };
 
 // The link label: hidden in play, it still carries the About menu's addresses.

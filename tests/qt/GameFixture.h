@@ -63,13 +63,22 @@ struct TestGame {
   std::unique_ptr<MainWindow> window;
 
   // A game folder with the test stage as stage 1 (or with no stages at all).
-  explicit TestGame(bool withStage = true) {
+  // The window speaks Japanese, the game's own language, whatever the system's.
+  explicit TestGame(bool withStage = true, const char* language = "ja") {
     if (withStage) WriteStageFile(StagePath(), TestStage());
+    WriteLanguage(language);
     Open(SettingsPath());
   }
   explicit TestGame(const TStageData& stage) {
     WriteStageFile(StagePath(), stage);
+    WriteLanguage("ja");
     Open(SettingsPath());
+  }
+
+  void WriteLanguage(const char* language) {
+    QFile file(SettingsPath());
+    if (file.open(QIODevice::WriteOnly))
+      file.write(QByteArray("[VIEW]\nLANGUAGE=") + language + "\n");
   }
 
   QString StagePath() const { return dir.filePath(QStringLiteral("system/stages/001.qst")); }

@@ -374,12 +374,17 @@ void PiecesTest::aboutMenuOpensAddresses() {
   Command(game, "Mail")->trigger();
   Command(game, "Wexley")->trigger();
   Command(game, "Help")->trigger();
+  // The help page follows the language: the Japanese edition, then the English one.
+  game.window->SetLanguage(TLanguage::lnEnglish);
+  Command(game, "Help")->trigger();
+  game.window->SetLanguage(TLanguage::lnJapanese);
   for (const char* scheme : {"http", "https", "mailto", "file"})
     QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
   const QList<QUrl> expected{
       QUrl(QString::fromLatin1(address::kHomePage)),
       QUrl(QStringLiteral("mailto:%1?subject=QuillaneUserSupport").arg(QLatin1String(address::kSupportMail))),
       QUrl(QString::fromLatin1(address::kMakerPage)),
+      QUrl::fromLocalFile(game.dir.filePath(QStringLiteral("help/help-ja.htm"))),
       QUrl::fromLocalFile(game.dir.filePath(QStringLiteral("help/help.htm")))};
   QCOMPARE(catcher.urls, expected);
 }

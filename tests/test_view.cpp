@@ -1,0 +1,232 @@
+// The player's pause, the press that ends it, the sound switch and the [VIEW]
+// section of the settings file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Harness.h"
+#include "app/ViewSettings.h"
+#include "replay/Settings.h"
+
+using namespace quillane;
+using namespace quillane::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A small loop in the top left corner that the player walks for ever, and a
+// cyan arrow at (6, 6) away from it.
+TStageData LoopStage(int timeLimit = 60) {
+  TStageData s = MakeStage({"17 3", "1 2"}, timeLimit);
+  MapSet(s.Map, 6, 6, 1);
+  return s;
+}
+
+Pixel PauseSignPixel() { return PatternPictures::PatternPixel(5, 200 * lgPause, 0); }
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+TEST(PlayerPause, ThePauseKeyHoldsFramesCountdownAndCreaturesUntilPressedAgain) {
+  Harness h;
+  h.LoadStage(LoopStage());
+  h.SkipToPlay();
+  h.Frames(60);
+  const std::int32_t time = h.Form.TimeLeft;
+  const std::int32_t frames = h.Form.FrameCount;
+  const std::int32_t x = h.Form.Player.PixelX, y = h.Form.Player.PixelY;
+
+  h.Form.PauseKey();
+  EXPECT_TRUE(h.Form.PlayerPaused);
+  EXPECT_FALSE(h.Form.Playing);
+  EXPECT_FALSE(h.Form.Running);
+  EXPECT_EQ(h.Form.GameState, gsPlay);
+  EXPECT_EQ(h.Form.FrameBmp.At(kSignX, kSignY), PauseSignPixel());
+
+  h.Frames(150);  // 3.6 s of timer ticks that must not count
+  EXPECT_EQ(h.Form.TimeLeft, time);
+  EXPECT_EQ(h.Form.FrameCount, frames);
+  EXPECT_EQ(h.Form.Player.PixelX, x);
+  EXPECT_EQ(h.Form.Player.PixelY, y);
+
+  h.Form.PauseKey();
+  EXPECT_FALSE(h.Form.PlayerPaused);
+  EXPECT_TRUE(h.Form.Playing);
+  EXPECT_TRUE(h.Form.Running);
+  h.Frames(50);
+  EXPECT_LT(h.Form.TimeLeft, time);
+  EXPECT_NE(h.Form.FrameCount, frames);
+}
+
+TEST(PlayerPause, APressThatEndsThePauseTurnsNothingAndLogsNothing) {
+  Harness h;
+  h.LoadStage(LoopStage());
+  h.SkipToPlay();
+  h.Form.PauseKey();
+  ASSERT_TRUE(h.Form.PlayerPaused);
+  const int cx = 5 * 32 + 10, cy = 5 * 32 + 10;  // cell (6, 6)
+
+  h.Form.PlayfieldPress(TMouseButton::mbLeft, cx, cy);
+  EXPECT_FALSE(h.Form.PlayerPaused);
+  EXPECT_TRUE(h.Form.Playing);
+  EXPECT_EQ(MapGet(h.Form.Stage.Map, 6, 6), 1);
+  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 0);
+
+  // The next press is a click again.
+  h.Form.PlayfieldPress(TMouseButton::mbLeft, cx, cy);
+  EXPECT_EQ(MapGet(h.Form.Stage.Map, 6, 6), 2);
+  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 1);
+}
+
+TEST(PlayerPause, ChangingWindowsDoesNotEndItButAnyStageStartDoes) {
+  Harness h;
+  h.LoadStage(LoopStage());
+  h.SkipToPlay();
+  h.Form.PauseKey();
+  h.Form.AppDeactivate();
+  h.Form.AppActivate();
+  EXPECT_TRUE(h.Form.PlayerPaused);
+  EXPECT_FALSE(h.Form.Playing);
+  EXPECT_FALSE(h.Form.Running);
+
+  h.Form.Reset1Click();
+  EXPECT_FALSE(h.Form.PlayerPaused);
+  EXPECT_TRUE(h.Form.Running);
+  EXPECT_EQ(h.Form.GameState, gsReady);
+  EXPECT_TRUE(h.RunUntilState(gsPlay, 200));
+
+  h.Form.PauseKey();
+  h.Form.Title1Click();  // a single stage: no question
+  EXPECT_FALSE(h.Form.PlayerPaused);
+  EXPECT_TRUE(h.Form.Running);
+  EXPECT_FALSE(h.Form.DemoHeld);
+  EXPECT_EQ(h.Form.GameState, gsTitle);
+}
+
+TEST(PlayerPause, OnTheTitleItHoldsTheDemonstrationsAndOutsidePlayItDoesNothing) {
+  Harness h;
+  WriteDemoFile(h.Dir, 1, LoopStage());
+  ASSERT_TRUE(h.RunUntilState(gsTitle));
+  h.Form.PauseKey();
+  EXPECT_TRUE(h.Form.PlayerPaused);
+  EXPECT_TRUE(h.Form.DemoHeld);
+  h.Frames(1000);  // 24 s: no demonstration starts
+  EXPECT_EQ(h.Form.DemoNo, 0);
+  EXPECT_EQ(h.Form.GameState, gsTitle);
+  h.Form.PauseKey();
+  EXPECT_FALSE(h.Form.DemoHeld);
+  EXPECT_TRUE(h.RunUntilState(gsReady, 600));
+  EXPECT_EQ(h.Form.DemoNo, 1);
+
+  // READY runs on, as it does when the window loses the focus.
+  h.LoadStage(LoopStage());
+  ASSERT_EQ(h.Form.GameState, gsReady);
+  h.Form.PauseKey();
+  EXPECT_FALSE(h.Form.PlayerPaused);
+  EXPECT_TRUE(h.Form.Running);
+  EXPECT_TRUE(h.RunUntilState(gsPlay, 200));
+}
+
+TEST(SoundSwitch, SoundOffSilencesEveryCueAndEveryClick) {
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on ? "sound on" : "sound off");
+    Harness h;
+    h.Platform.SoundDevice = true;
+    h.Platform.RecordAllSounds = true;
+    h.Form.SetSoundOn(on);
+    h.LoadStage(LoopStage());
+    h.SkipToPlay();                                                  // the GO!! cue
+    h.Form.PlayfieldPress(TMouseButton::mbLeft, 5 * 32, 5 * 32);     // the click sound
+    h.Form.Information1Click();                                      // the "reverse" cue
+    h.Form.Player.PlayCue(1);
+    const std::size_t expected = on ? 4u : 0u;
+    EXPECT_EQ(h.Platform.AllSounds.size(), expected);
+    EXPECT_EQ(MapGet(h.Form.Stage.Map, 6, 6), 2);  // the click itself was taken
+  }
+}
+
+struct ViewCase {
+  const char* name;
+  const char* text;  // the [VIEW] section as found in the file
+  int zoom;
+  bool fullScreen;
+  bool sound;
+  TLanguage language;
+};
+
+class ViewSettingsRead : public ::testing::TestWithParam<ViewCase> {};
+
+TEST_P(ViewSettingsRead, ValuesAndDefaults) {
+  const ViewCase& c = GetParam();
+  Harness h;
+  const fs::path ini = h.Dir / "view.ini";
+  std::ofstream(ini, std::ios::binary) << c.text;
+  h.Form.SettingsPath = ini.string();
+  h.Form.ReadSettings();
+  EXPECT_EQ(h.Form.View.Zoom, c.zoom);
+  EXPECT_EQ(h.Form.View.FullScreen, c.fullScreen);
+  EXPECT_EQ(h.Form.View.Sound, c.sound);
+  EXPECT_EQ(h.Form.SoundSwitch.On, c.sound);
+  EXPECT_EQ(h.Form.View.Language, c.language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ViewSettingsRead,
+    ::testing::Values(
+        ViewCase{"NoFile", "", 1, false, true, TLanguage::lnAuto},
+        ViewCase{"AllSet", "[VIEW]\nZOOM=3\nFULLSCREEN=1\nSOUND=0\nLANGUAGE=en\n", 3, true, false, TLanguage::lnEnglish},
+        ViewCase{"AnyCase", "[view]\nzoom=4\nlanguage=JA\n", 4, false, true, TLanguage::lnJapanese},
+        ViewCase{"OutOfRange", "[VIEW]\nZOOM=5\nLANGUAGE=fr\nSOUND=x\n", 1, false, true, TLanguage::lnAuto},
+        ViewCase{"ZeroZoomHexSwitch", "[VIEW]\nZOOM=0\nFULLSCREEN=0x1\n", 1, true, true, TLanguage::lnAuto},
+        ViewCase{"OtherSection", "[GAME]\nZOOM=2\nSOUND=0\n", 1, false, true, TLanguage::lnAuto}),
+    [](const ::testing::TestParamInfo<ViewCase>& param) { return std::string(param.param.name); });
+
+TEST(ViewSettings, TheViewSectionRoundTripsAndForeignLinesStay) {
+  Harness h;
+  const fs::path ini = h.Dir / "quillane.ini";
+  std::ofstream(ini, std::ios::binary) << "; kept\n[VIEW]\nTHEME=dark\n[OTHER]\nA=1\n";
+  h.Form.SettingsPath = ini.string();
+  h.Form.ReadSettings();
+  h.Form.View.Zoom = 2;
+  h.Form.View.FullScreen = true;
+  h.Form.SetSoundOn(false);
+  h.Form.View.Language = TLanguage::lnEnglish;
+  h.Form.WriteSettings();
+
+  const std::string text = ReadText(ini);
+  for (const char* line : {"; kept", "THEME=dark", "[OTHER]", "A=1", "ZOOM=2", "FULLSCREEN=1",
+                           "SOUND=0", "LANGUAGE=en"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  EXPECT_EQ(text.find("[VIEW]"), text.rfind("[VIEW]"));  // one section, not two
+
+  Harness again;
+  again.Form.SettingsPath = ini.string();
+  again.Form.ReadSettings();
+  EXPECT_EQ(again.Form.View.Zoom, 2);
+  EXPECT_TRUE(again.Form.View.FullScreen);
+  EXPECT_FALSE(again.Form.View.Sound);
+  EXPECT_FALSE(again.Form.SoundSwitch.On);
+  EXPECT_EQ(again.Form.View.Language, TLanguage::lnEnglish);
+}
+
+TEST(ViewSettings, SoundOffInTheFileSilencesTheStartUpCue) {
+  Harness probe;  // only for a folder
+  const fs::path ini = probe.Dir / "muted.ini";
+  std::ofstream(ini, std::ios::binary) << "[VIEW]\nSOUND=0\n";
+  PatternPictures pictures;
+  VirtualPlatform platform{pictures};
+  platform.SoundDevice = true;
+  platform.RecordAllSounds = true;
+  TForm1 form{platform};
+  form.FormCreate(probe.Dir.string() + "/", ini.string());
+  EXPECT_TRUE(platform.AllSounds.empty());
+}

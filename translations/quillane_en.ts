@@ -1,0 +1,234 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja_JP">
+<context>
+    <name>Game</name>
+    <message>
+        <source>現在のゲームをやめてステージをロードしますか？</source>
+        <translation>Quit the current game and load a stage?</translation>
+    </message>
+    <message>
+        <source>最初のステージからやり直しになります。よろしいですか？</source>
+        <translation>This starts again from the first stage. Is that all right?</translation>
+    </message>
+    <message>
+        <source>タイトル画面に戻ります。よろしいですか？</source>
+        <translation>Going back to the title screen. Is that all right?</translation>
+    </message>
+    <message>
+        <source>ステージファイルを読み込めません (could not read the stage file):</source>
+        <translation>Could not read the stage file:</translation>
+    </message>
+    <message>
+        <source>リプレイファイルを読み込めません (could not read the replay file):</source>
+        <translation>Could not read the replay file:</translation>
+    </message>
+    <message>
+        <source>リプレイファイルを保存できません (could not save the replay file):</source>
+        <translation>Could not save the replay file:</translation>
+    </message>
+    <message>
+        <source>設定ファイルを保存できません (could not save the settings file):</source>
+        <translation>Could not save the settings file:</translation>
+    </message>
+    <message>
+        <source>PlayerName : </source>
+        <translation>Player: </translation>
+    </message>
+    <message>
+        <source>Designer : </source>
+        <translation>Designer: </translation>
+    </message>
+    <message>
+        <source>DesignerComment : </source>
+        <translation>The designer says: </translation>
+    </message>
+    <message>
+        <source>セーブできるプレイがまだありません。(There is no play of yours to save yet.)</source>
+        <translation>There is no play of yours to save yet.</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>情報</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>エラー</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Quillaneステージファイル(*.qst)</source>
+        <translation>Quillane stage files (*.qst)</translation>
+    </message>
+    <message>
+        <source>Quillaneリプレイファイル (*.qrp)</source>
+        <translation>Quillane replay files (*.qrp)</translation>
+    </message>
+    <message>
+        <source>Quillaneリプレイファイル （*.qrp)</source>
+        <translation>Quillane replay files (*.qrp)</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>リプレイのセーブ</source>
+        <translation>Save the Replay</translation>
+    </message>
+    <message>
+        <source>プレイヤー名を入力してください</source>
+        <translation>Please enter the player&apos;s name</translation>
+    </message>
+</context>
+<context>
+    <name>quillane::AboutDialog</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About Quillane</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quillane::AllClearDialog</name>
+    <message>
+        <source>オールクリア！</source>
+        <translation>All Clear!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quillane::MainWindow</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>リセット(&amp;R)</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>ロード(&amp;L)</source>
+        <translation>&amp;Load...</translation>
+    </message>
+    <message>
+        <source>ゲームスタート(&amp;S)</source>
+        <translation>&amp;Start a Game</translation>
+    </message>
+    <message>
+        <source>タイトル画面(&amp;T)</source>
+        <translation>&amp;Title Screen</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>&amp;Replay</translation>
+    </message>
+    <message>
+        <source>再生(&amp;P)</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>セーブ(&amp;S)</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>リプレイ情報(&amp;A)</source>
+        <translation>Replay Inform&amp;ation</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>インターネット</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Quillaneホームページ(&amp;Q)</source>
+        <translation>&amp;Quillane Home Page</translation>
+    </message>
+    <message>
+        <source>メールサポート(&amp;E)</source>
+        <translation>&amp;E-mail Support</translation>
+    </message>
+    <message>
+        <source>Wexley(&amp;W)</source>
+        <translation>&amp;Wexley</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;V)</source>
+        <translation>&amp;Version Information</translation>
+    </message>
+    <message>
+        <source>拡大 ×1(&amp;1)</source>
+        <translation>Zoom ×&amp;1</translation>
+    </message>
+    <message>
+        <source>拡大 ×2(&amp;2)</source>
+        <translation>Zoom ×&amp;2</translation>
+    </message>
+    <message>
+        <source>拡大 ×3(&amp;3)</source>
+        <translation>Zoom ×&amp;3</translation>
+    </message>
+    <message>
+        <source>拡大 ×4(&amp;4)</source>
+        <translation>Zoom ×&amp;4</translation>
+    </message>
+    <message>
+        <source>フルスクリーン(&amp;F)</source>
+        <translation>&amp;Full Screen</translation>
+    </message>
+    <message>
+        <source>サウンド(&amp;O)</source>
+        <translation>S&amp;ound</translation>
+    </message>
+    <message>
+        <source>言語(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>システムに合わせる(&amp;A)</source>
+        <translation>&amp;System Default</translation>
+    </message>
+    <message>
+        <source>日本語(&amp;J)</source>
+        <translation>日本語 (&amp;Japanese)</translation>
+    </message>
+    <message>
+        <source>English(&amp;E)</source>
+        <translation>&amp;English</translation>
+    </message>
+</context>
+<context>
+    <name>quillane::UrlView</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+</TS>
