@@ -41,6 +41,15 @@ void WriteStageFile(const std::filesystem::path& path, const TStageData& stage) 
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+void WriteDemoFile(const std::filesystem::path& dir, int n, const TStageData& stage) {
+  TReplayData demo;
+  demo.Stage = stage;
+  std::array<std::uint8_t, TReplayData::kSize> bytes{};
+  demo.Write(bytes);
+  std::ofstream(dir / "system/demos" / (std::to_string(n) + ".QRP"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
 Harness::Harness() {
   std::random_device rd;
   Dir = std::filesystem::temp_directory_path() / ("quillane-test-" + std::to_string(rd()));

@@ -25,6 +25,8 @@ TStageData WalkedClearStage();
 
 // Writes a record to a file.
 void WriteStageFile(const std::filesystem::path& path, const TStageData& stage);
+// Writes demonstration n (system/demos/n.QRP under dir): the stage and no clicks.
+void WriteDemoFile(const std::filesystem::path& dir, int n, const TStageData& stage);
 
 class Harness {
  public:

@@ -10,7 +10,11 @@ foreach(path
     bin/quillane
     share/applications/quillane.desktop
     share/icons/hicolor/48x48/apps/quillane.png
-    share/icons/hicolor/256x256/apps/quillane.png)
+    share/icons/hicolor/256x256/apps/quillane.png
+    share/icons/hicolor/48x48/mimetypes/application-x-quillane-replay.png
+    share/metainfo/org.example.quillane.metainfo.xml
+    share/mime/packages/quillane.xml
+    share/man/man6/quillane.6.gz)
   if(NOT EXISTS "${DEST}/${path}")
     message(FATAL_ERROR "missing after install: ${path}")
   endif()

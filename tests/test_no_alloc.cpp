@@ -64,7 +64,8 @@ TEST(NoAllocation, FrameStepsOfAGameTheTitleAndADemonstrationAllocateNothing) {
     EXPECT_EQ(CountedFrames(h, 3 * 320), 0);
     EXPECT_GE(h.Form.StageNo, 3);
 
-    // The title and a demonstration starting from it (a missing file: the record plays).
+    // The title and a demonstration starting from it.
+    WriteDemoFile(h.Dir, 1, WalkToGoal());
     h.Form.ReturnToTitle();
     EXPECT_EQ(CountedFrames(h, 600), 0);
     EXPECT_TRUE(h.Form.Playing) << "the demonstration has started";

@@ -444,6 +444,7 @@ TEST(StopWatch, AQuestionThatRunsTheGameInsideAStepDoesNotCutTheTitleShort) {
   // title's watch starts after the outer step read the clock.
   Harness h;
   WriteStageFile(h.Dir / "system/stages/001.qst", CatchStage());
+  quillane::test::WriteDemoFile(h.Dir, 1, CatchStage());  // the demonstration that follows the title
   h.Form.GameStart1Click();
   h.Form.Player.Lives = 1;
   ASSERT_TRUE(h.RunUntilState(gsGameOver));

@@ -18,6 +18,7 @@ using namespace quillane;
 using quillane::test::Harness;
 using quillane::test::MakeStage;
 using quillane::test::WriteStageFile;
+using quillane::test::WriteDemoFile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -110,6 +111,7 @@ TEST(Shell, StartUpLeavesTheOpeningOfTheTitleMode) {
 
 TEST(Shell, TheOpeningLasts2500MsAndTheTitle10sBeforeTheFirstDemonstration) {
   Harness h;
+  WriteDemoFile(h.Dir, 1, ClearStage());
   // The first step, at time 0, starts the opening's watch.
   const std::uint32_t tTitle = StepUntilState(h, gsTitle);
   EXPECT_GT(tTitle, 2500u);
@@ -124,18 +126,57 @@ TEST(Shell, TheOpeningLasts2500MsAndTheTitle10sBeforeTheFirstDemonstration) {
   EXPECT_EQ(h.Form.GameMode, gmTitle);
   EXPECT_TRUE(h.Form.Replaying);
   EXPECT_TRUE(h.Form.Playing);
-  // No demonstration file: the replay record, all zeros at start-up, plays
-  // (an untimed field of cyan glass panels), and nobody is told.
-  EXPECT_EQ(h.Form.Stage, TStageData{});
-  EXPECT_EQ(h.Form.FieldBmp, FieldPicture(h, TMap{}));
-  EXPECT_FALSE(h.Form.TimeLimited);
+  EXPECT_EQ(h.Form.Stage.Map, ClearStage().Map);
   EXPECT_TRUE(h.Platform.Messages.empty());
 }
 
-TEST(Shell, AMissingDemonstrationFilePlaysTheReplayRecordAndTheTitleReturnsAfterItsClear) {
+// A demonstration file that is missing or cannot be read is passed over: the
+// title stays, nobody is told, and the next demonstration comes 10 s later.
+struct BrokenDemo {
+  const char* Name;
+  void (*Make)(const fs::path& file);
+};
+
+class SkippedDemonstration : public ::testing::TestWithParam<BrokenDemo> {};
+
+TEST_P(SkippedDemonstration, LeavesTheTitleAndTheNextOneFollows10sLater) {
+  Harness h;
+  GetParam().Make(h.Dir / "system/demos/1.QRP");
+  WriteDemoFile(h.Dir, 2, ClearStage());
+  const std::uint32_t tTitle = StepUntilState(h, gsTitle);
+  // 10 s on, demonstration 1 has had its turn and the title is still there.
+  while (h.Platform.Now - tTitle < 10100) h.Frames(1);
+  EXPECT_EQ(h.Form.DemoNo, 1);
+  EXPECT_EQ(h.Form.GameState, gsTitle);
+  EXPECT_EQ(h.Form.GameMode, gmTitle);
+  EXPECT_FALSE(h.Form.Playing);
+  EXPECT_FALSE(h.Form.Replaying);
+  EXPECT_EQ(h.Form.FrameBmp, h.Form.TitleBmp);
+  EXPECT_TRUE(h.Platform.Messages.empty());
+  // Another 10 s and demonstration 2 plays.
+  const std::uint32_t tNext = StepUntilState(h, gsReady, 600);
+  EXPECT_GT(tNext - tTitle, 20000u);
+  EXPECT_LE(tNext - tTitle, 20048u);
+  EXPECT_EQ(h.Form.DemoNo, 2);
+  EXPECT_TRUE(h.Form.Replaying);
+  EXPECT_EQ(h.Form.Stage.Map, ClearStage().Map);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, SkippedDemonstration,
+    ::testing::Values(BrokenDemo{"Missing", [](const fs::path&) {}},
+                      BrokenDemo{"Short", [](const fs::path& f) {
+                                   std::ofstream(f, std::ios::binary) << std::string(300, 'x');
+                                 }},
+                      BrokenDemo{"Folder", [](const fs::path& f) { fs::create_directories(f); }}),
+    [](const ::testing::TestParamInfo<BrokenDemo>& info) { return std::string(info.param.Name); });
+
+TEST(Shell, ADemonstrationPlaysItsStageAndTheTitleReturnsAfterItsClear) {
   Harness h;
   const TStageData stage = ClearStage();
-  h.LoadStage(stage);  // recorded into the replay record
+  WriteDemoFile(h.Dir, 1, stage);
+  WriteDemoFile(h.Dir, 2, stage);
+  h.LoadStage(ClearStage(30));  // a different stage in the replay record
   h.Frames(20);          // READY's watch is running
   h.Form.Title1Click();  // a single stage: no question
   EXPECT_TRUE(h.Platform.Questions.empty());
@@ -147,8 +188,7 @@ TEST(Shell, AMissingDemonstrationFilePlaysTheReplayRecordAndTheTitleReturnsAfter
   EXPECT_GT(tDemo - tBack, 10000u);
   EXPECT_LE(tDemo - tBack, 10024u);
   EXPECT_EQ(h.Form.DemoNo, 1);
-  EXPECT_EQ(h.Form.CurrentFile, h.Form.DemoFileName(1));
-  EXPECT_EQ(h.Form.Stage.Map, stage.Map);  // not the file-not-found field
+  EXPECT_EQ(h.Form.Stage, stage);
   EXPECT_EQ(h.Form.FieldBmp, FieldPicture(h, stage.Map));
   EXPECT_TRUE(h.Platform.Messages.empty());
 
@@ -290,6 +330,7 @@ TEST(Shell, LosingTheFocusInPlayShowsPauseAndStopsEverythingUntilItComesBack) {
 
 TEST(Shell, LosingTheFocusOnTheTitleHoldsTheDemonstrationsUntilItComesBack) {
   Harness h;
+  WriteDemoFile(h.Dir, 1, ClearStage());
   StepUntilState(h, gsTitle);
   h.Frames(100);
   h.Form.AppDeactivate();
@@ -311,6 +352,7 @@ TEST(Shell, LosingTheFocusOnTheTitleHoldsTheDemonstrationsUntilItComesBack) {
 
 TEST(Shell, LosingTheFocusDuringADemonstrationEndsItWithTheScoreBoardCleared) {
   Harness h;
+  WriteDemoFile(h.Dir, 1, ClearStage());
   StepUntilState(h, gsReady, 600);  // the first demonstration
   h.SkipToPlay();
   h.Form.Player.Score = 700;
@@ -504,6 +546,7 @@ TEST(Shell, OutsideAGameTheCommandsActAtOnceWithoutSoundOrQuestion) {
   s.Steps(3);
   s.form.Title1Click();  // from a single stage
   EXPECT_EQ(s.form.GameState, gsTitle);
+  WriteDemoFile(s.dir, 1, ClearStage());
   s.StepsToState(gsReady);  // a demonstration
   s.platform.FileAnswers.push_back((s.dir / "single.qst").string());
   s.form.Load1Click();  // replaces it

@@ -158,6 +158,84 @@ TEST_P(StageSolution, PrintsBackToASourceOfTheSameStage) {
 // ---------------------------------------------------------------------------
 // One test per demonstration.
 
+constexpr int kDemoStages = 20;  // demonstrations come from stages 1 to 20
+
+// The stage of the series a demonstration plays (1 to kDemoStages), or 0.
+int DemoStage(int demo) {
+  const auto bytes = ReadBytes(Source() / "data/system/demos" / (std::to_string(demo) + ".QRP"));
+  if (bytes.size() < TStageData::kSize) return 0;
+  for (int n = 1; n <= kDemoStages; ++n) {
+    const auto stage = ReadBytes(Source() / "data/system/stages" / (StageName(n) + ".qst"));
+    if (stage.size() == TStageData::kSize && std::equal(stage.begin(), stage.end(), bytes.begin())) return n;
+  }
+  return 0;
+}
+
+// The panel groups beyond plain arrows, symbols and the goal: what a
+// demonstration can be about, with the sound each makes at work (none for pits:
+// a demonstration does not fall).
+struct DemoGroup {
+  const char* Name;
+  int From, To;  // panel codes
+  const char* Cue;
+};
+constexpr DemoGroup kDemoGroups[] = {
+    {"pits", 9, 10, nullptr},           {"red arrows", 24, 27, "auto"},    {"framed arrows", 28, 31, "auto"},
+    {"green pits", 32, 33, nullptr},    {"slow panels", 36, 38, "warp"},   {"fast panels", 39, 41, "warp"},
+    {"jars", 42, 44, "power"},          {"leaf", 45, 45, "power"},         {"green arrows", 47, 50, "auto"},
+    {"framed arrows", 51, 54, "auto"},  {"red pits", 55, 56, nullptr},     {"reverse panels", 59, 63, "reverse"},
+};
+
+std::set<std::string> GroupsOn(const TStageData& stage) {
+  std::set<std::string> groups;
+  for (int x = 1; x <= 11; ++x)
+    for (int y = 1; y <= 10; ++y)
+      for (const DemoGroup& g : kDemoGroups)
+        if (MapGet(stage.Map, x, y) >= g.From && MapGet(stage.Map, x, y) <= g.To) groups.insert(g.Name);
+  return groups;
+}
+
+// The sounds heard in a play: the last column of the simulator's trace.
+std::set<std::string> CuesHeard(const fs::path& replay) {
+  const ToolRun run = Capture(Quote(QUILLANE_SIM) + " --trace " + Quote(replay));
+  std::set<std::string> cues;
+  std::istringstream lines(run.Out);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.rfind(" S ");
+    if (at == std::string::npos) continue;
+    std::istringstream names(line.substr(at + 3));
+    for (std::string name; std::getline(names, name, ',');) cues.insert(name);
+  }
+  return cues;
+}
+
+// Each demonstration shows a panel group that none of the other four shows, and
+// shows it at work: its sound is heard during the play.
+TEST(Demonstrations, EachShowsAPanelGroupOfItsOwnAtWork) {
+  std::vector<std::set<std::string>> shown(kDemos + 1);
+  for (int d = 1; d <= kDemos; ++d) {
+    const int n = DemoStage(d);
+    ASSERT_NE(n, 0) << "demonstration " << d;
+    TStageData stage;
+    ASSERT_TRUE(ReadStage(Source() / "data/system/stages" / (StageName(n) + ".qst"), stage));
+    shown[d] = GroupsOn(stage);
+  }
+  for (int d = 1; d <= kDemos; ++d) {
+    std::set<std::string> own = shown[d];
+    for (int o = 1; o <= kDemos; ++o)
+      if (o != d)
+        for (const std::string& g : shown[o]) own.erase(g);
+    const std::set<std::string> heard = CuesHeard(Source() / "data/system/demos" / (std::to_string(d) + ".QRP"));
+    bool atWork = false;
+    for (const DemoGroup& g : kDemoGroups)
+      if (own.count(g.Name) && g.Cue && heard.count(g.Cue)) atWork = true;
+    EXPECT_FALSE(own.empty()) << "demonstration " << d << " (stage " << DemoStage(d)
+                              << ") shows nothing the others do not";
+    EXPECT_TRUE(atWork) << "demonstration " << d << " (stage " << DemoStage(d)
+                        << "): no panel of its own is heard at work";
+  }
+}
+
 class Demonstration : public ::testing::TestWithParam<int> {};
 
 TEST_P(Demonstration, ClearsWithNoClickDuringReady) {
@@ -177,13 +255,9 @@ TEST_P(Demonstration, ClearsWithNoClickDuringReady) {
   }
   EXPECT_GT(used, 0) << file << " shows no click at all";
 
-  // The demonstration plays one of the series' stages.
-  bool fromSeries = false;
-  for (int n = 1; n <= kStages && !fromSeries; ++n) {
-    const auto stage = ReadBytes(Source() / "data/system/stages" / (StageName(n) + ".qst"));
-    fromSeries = stage.size() == TStageData::kSize && std::equal(stage.begin(), stage.end(), bytes.begin());
-  }
-  EXPECT_TRUE(fromSeries) << file << " plays a stage that is not in the series";
+  // The demonstration plays one of the first twenty stages, so the title never
+  // shows the answer to the last ten.
+  EXPECT_NE(DemoStage(GetParam()), 0) << file << " plays a stage that is not among stages 1 to 20";
 
   EXPECT_EQ(Simulate(file).Result, "clear") << file;
 }

@@ -114,6 +114,7 @@ TEST(PlayerPause, ChangingWindowsDoesNotEndItButAnyStageStartDoes) {
 
 TEST(PlayerPause, OnTheTitleItHoldsTheDemonstrationsAndOutsidePlayItDoesNothing) {
   Harness h;
+  WriteDemoFile(h.Dir, 1, LoopStage());
   ASSERT_TRUE(h.RunUntilState(gsTitle));
   h.Form.PauseKey();
   EXPECT_TRUE(h.Form.PlayerPaused);

@@ -177,6 +177,10 @@ void TForm1::StartNextDemo() {
   GameMode = gmTitle;
   Watching = false;
   DemoNo = DemoNo < 5 ? DemoNo + 1 : 1;
+  // A demonstration that is missing or cannot be read is skipped without a word:
+  // the title stays, and the next one is tried 10 s later.
+  std::array<std::uint8_t, TReplayData::kSize> bytes{};
+  if (ReadFirstBytes(DemoFileName(DemoNo), bytes) != ReadResult::Ok) return;
   LoadReplayFile(DemoFileName(DemoNo));
 }
 

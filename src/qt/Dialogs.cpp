@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 
 #include "Crisp.h"
 
@@ -37,6 +39,14 @@ QLabel* Text(const QString& text, QWidget* parent, int x, int y) {
 }
 }  // namespace
 
+void CentreOnScreen(QWidget* window) {
+  const QWidget* owner = window->parentWidget() ? window->parentWidget() : window;
+  const QScreen* screen = owner->screen();
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
 AboutDialog::AboutDialog(const QImage& icon, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(tr("バージョン情報"));
@@ -57,12 +67,14 @@ AboutDialog::AboutDialog(const QImage& icon, QWidget* parent) : QDialog(parent) 
   big.setPixelSize(24);
   name->setFont(big);
   name->adjustSize();
-  Text(QStringLiteral("Version 1.00"), panel, 84, 40)->setObjectName(QStringLiteral("Version"));
+  // The three lines of text share one left edge beside the icon.
+  constexpr int kTextLeft = 78;
+  Text(QStringLiteral("Version 1.00"), panel, kTextLeft, 40)->setObjectName(QStringLiteral("Version"));
   // One line of credits; it still wraps inside the panel should a font run wide.
-  QLabel* credits = Text(QStringLiteral("(C) 2026 Wexley"), panel, 16, 62);
+  QLabel* credits = Text(QStringLiteral("(C) 2026 Wexley"), panel, kTextLeft, 62);
   credits->setObjectName(QStringLiteral("Copyright"));
   credits->setWordWrap(true);
-  credits->setFixedWidth(panel->width() - 2 * 16);
+  credits->setFixedWidth(panel->width() - kTextLeft - 8);
   credits->adjustSize();
 
   ok_ = new QPushButton(tr("OK"), this);
@@ -93,6 +105,16 @@ AllClearDialog::AllClearDialog(const QImage& picture, QWidget* parent)
   ok_->setDefault(true);
   ok_->setFocus();
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+  CentreOnScreen(this);  // on the screen, not over the main window
+  QDialog::showEvent(event);
+}
+
+void AllClearDialog::showEvent(QShowEvent* event) {
+  CentreOnScreen(this);
+  QDialog::showEvent(event);
 }
 
 void AllClearDialog::closeEvent(QCloseEvent* event) {

@@ -5,8 +5,12 @@
 #include <QImage>
 
 class QPushButton;
+class QShowEvent;
 
 namespace quillane {
+
+// Puts a window's middle on the middle of the screen it opens on.
+void CentreOnScreen(QWidget* window);
 
 // "バージョン情報": the icon, the name, the version and the credits; OK closes it.
 class AboutDialog : public QDialog {
@@ -14,6 +18,9 @@ class AboutDialog : public QDialog {
  public:
   AboutDialog(const QImage& icon, QWidget* parent = nullptr);
   QPushButton* OkButton() const { return ok_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   QPushButton* ok_;
@@ -29,6 +36,7 @@ class AllClearDialog : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QPushButton* ok_;

@@ -35,7 +35,8 @@ QImage LoadImage(PictureSource& pictures, std::string_view name) {
 MainWindow::MainWindow(const Setup& setup, QWidget* parent)
     : QMainWindow(parent),
       pictures_(PicturesFor(setup, ownPictures_)),
-      sounds_(QString::fromStdString(setup.appDir), setup.sound && SoundBank::SystemHasAudioOutput()),
+      sounds_(QString::fromStdString(setup.appDir),
+              setup.sound ? SoundBank::DeviceProbe(&SoundBank::SystemHasAudioOutput) : SoundBank::DeviceProbe()),
       platform_(pictures_, sounds_),
       form_(platform_),
       pump_(platform_) {
@@ -67,6 +68,7 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   header_->SetPicture(LoadImage(pictures_, "header"));
 
   field_ = new FieldView(form_, client_);
+  sounds_.HoldUntilPainted(field_);  // the first frame does not wait for the sound device
   field_->setGeometry(10, 52, 353, 321);
 
   TStatusPanel& status = form_.Status;
@@ -91,6 +93,9 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   BuildMenus();
   // The window is exactly as large as the menu bar and the client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Title bar with the system menu, minimize and close; no maximize.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
   platform_.Attach(*this, form_, pump_);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

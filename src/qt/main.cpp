@@ -18,6 +18,8 @@
 #include "MainWindow.h"
 #include "Paths.h"
 #include "SoundBank.h"
+#include "StartupLog.h"
+#include "Widgets.h"
 
 using namespace quillane;
 
@@ -68,6 +70,7 @@ Arguments ReadArguments(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  startup::Begin();
   // Options are read before Qt sees them, so that --help works without a display.
   const Arguments args = ReadArguments(argc, argv);
   if (args.exitStatus >= 0) return args.exitStatus;
@@ -76,9 +79,11 @@ int main(int argc, char* argv[]) {
   UseWholeScaleFactors();
   SoundBank::SilenceMissingDeviceWarnings();
   QApplication app(argc, argv);
+  startup::Mark("application made");
   QApplication::setApplicationName(QStringLiteral("Quillane"));
   QGuiApplication::setDesktopFileName(QStringLiteral("quillane"));
   MainWindow::UseGameFont();
+  startup::Mark("font chosen");
 
   MainWindow::Setup setup;
   setup.appDir = ProgramFolder();
@@ -93,6 +98,8 @@ int main(int argc, char* argv[]) {
                               .arg(QString::fromUtf8(e.what())));
     return 1;
   }
+  startup::Mark("main window built");
+  startup::WatchFirstPaint(window->Field());
   window->show();
   if (args.file.empty()) {
     window->Form().FormShow();
@@ -104,6 +111,7 @@ int main(int argc, char* argv[]) {
     window->Form().OpenAtStart(file.toStdString());
   }
   window->StartPump();
+  startup::Mark("window shown, first frame step done");
   const int status = QApplication::exec();
   window->Shutdown();
   return status;

@@ -10,6 +10,7 @@ import sys
 import tempfile
 import wave
 import array
+import math
 
 from PIL import Image
 
@@ -143,6 +144,77 @@ def test_header_keeps_digit_areas_clear():
     assert digits.getpixel((0, 0)) == blue
 
 
+def luminance(c):
+    """Relative luminance of an sRGB colour (as for contrast ratios)."""
+    def lin(v):
+        v /= 255
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    return 0.2126 * lin(c[0]) + 0.7152 * lin(c[1]) + 0.0722 * lin(c[2])
+
+
+def contrast(a, b):
+    hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+# strip, cell width, cell height, background
+COUNTERS = [("counter2.png", 8, 16, (0, 0, 0)), ("counterl2.png", 11, 15, None)]
+
+
+def counter_digits(name, w, h, bg):
+    """Each digit of a counter strip as (lit pixels, unlit segment pixels, colours)."""
+    strip = load(name).convert("RGB")
+    bg = bg or strip.getpixel((0, 0))
+    out = []
+    for k in range(10):
+        lit, unlit, seen = set(), set(), {}
+        for x in range(w):
+            for y in range(h):
+                c = strip.getpixel((k * w + x, y))
+                if luminance(c) <= luminance(bg):
+                    continue            # the ground, or a shadow
+                (lit if contrast(c, bg) >= 3 else unlit).add((x, y))
+                seen[(x, y)] = c
+        out.append((lit, unlit, seen))
+    return bg, out
+
+
+def test_counter_digits_stand_out_and_unlit_segments_are_faint():
+    bad = []
+    for name, w, h, bg in COUNTERS:
+        bg, digits = counter_digits(name, w, h, bg)
+        for k, (lit, unlit, seen) in enumerate(digits):
+            lit_c = [contrast(seen[p], bg) for p in lit]
+            unlit_c = [contrast(seen[p], bg) for p in unlit]
+            if not lit or min(lit_c) < 4.5:
+                bad.append("%s %d: lit against ground %.2f (want 4.5 or more)" % (name, k, min(lit_c or [0])))
+            if k != 8 and (not unlit or not 1.1 <= min(unlit_c) <= max(unlit_c) <= 2.0):
+                bad.append("%s %d: unlit segments at %s (want faint: 1.1 to 2.0)" % (name, k, sorted(set(unlit_c))))
+            worst = min((contrast(seen[a], seen[b]) for a in lit for b in unlit), default=99)
+            if worst < 3:
+                bad.append("%s %d: lit against unlit only %.2f" % (name, k, worst))
+    assert not bad, bad
+
+
+def test_counter_digits_are_one_lcd_and_never_mistaken():
+    bad = []
+    for name, w, h, bg in COUNTERS:
+        _, digits = counter_digits(name, w, h, bg)
+        # the LCD look: every digit shows the same cells, lit or faint
+        cells = [lit | unlit for lit, unlit, _ in digits]
+        if any(c != cells[8] for c in cells):
+            bad.append("%s: the digits do not share one set of segments" % name)
+        lit = [d[0] for d in digits]
+        for a in range(10):
+            for b in range(a + 1, 10):
+                apart = len(lit[a] ^ lit[b])
+                # 1 and 7, 5 and 6 were misread at x1: they differ by whole segments
+                need = {(1, 7): 12, (5, 6): 10}.get((a, b), 6)
+                if apart < need:
+                    bad.append("%s: %d and %d differ in %d pixels (want %d)" % (name, a, b, apart, need))
+    assert not bad, bad
+
+
 def test_panel_codes_that_share_a_picture():
     sheet = load("y11.png").convert("RGB")
     same = [(13, 64)]
@@ -244,21 +316,60 @@ def read_wav(name):
     return params, data
 
 
-def test_sounds_are_short_16bit_mono_at_one_loudness():
+def loudest_50ms_db(data, rate):
+    """RMS of the loudest 50 ms (a sliding window), in dB of full scale."""
+    win = max(1, min(len(data), int(rate * 0.05)))
+    sums, acc = [0], 0
+    for x in data:
+        acc += x * x
+        sums.append(acc)
+    best = max(sums[i] - sums[i - win] for i in range(win, len(sums)))
+    return 20 * math.log10(math.sqrt(best / win) / 32768) if best else -math.inf
+
+
+def test_sounds_are_short_16bit_mono():
     bad = []
     for name in SOUND_NAMES:
-        p, data = read_wav(name)
+        p, _ = read_wav(name)
         if (p.sampwidth, p.nchannels, p.comptype) != (2, 1, "NONE") or p.framerate not in (22050, 44100):
             bad.append("%s: %s" % (name, p))
             continue
         seconds = p.nframes / p.framerate
         if not 0 < seconds < SOUND_MAX[name]:
             bad.append("%s lasts %.3f s" % (name, seconds))
-        peak = max(abs(min(data)), max(data)) / 32768
-        # about -3 dBFS (0.708), never at full scale
-        if not 0.6 < peak < 0.75:
-            bad.append("%s peaks at %.3f of full scale" % (name, peak))
     assert not bad, bad
+
+
+def test_sounds_at_one_loudness_without_clipping():
+    loud, bad = {}, []
+    for name in SOUND_NAMES:
+        p, data = read_wav(name)
+        loud[name] = loudest_50ms_db(data, p.framerate)
+        peak = max(abs(min(data)), max(data)) / 32768
+        # headroom of 1 dB: no sample at or near full scale
+        if peak > 10 ** (-1 / 20):
+            bad.append("%s peaks at %.1f dBFS" % (name, 20 * math.log10(peak)))
+        # heard at all: a cue whose loudest 50 ms are below -20 dBFS is lost under the others
+        if loud[name] < -20:
+            bad.append("%s: loudest 50 ms at %.1f dBFS" % (name, loud[name]))
+    quietest, loudest = min(loud, key=loud.get), max(loud, key=loud.get)
+    # every cue's loudest 50 ms within 6 dB of every other's
+    if loud[loudest] - loud[quietest] > 6:
+        bad.append("%s at %.1f dBFS against %s at %.1f" % (loudest, loud[loudest], quietest, loud[quietest]))
+    assert not bad, bad
+
+
+def test_loudness_measure_tells_cues_apart():
+    # The measure itself: a full-scale square wave is at 0 dBFS, one at half
+    # amplitude 6 dB lower, and a single click among silence far below both.
+    rate = 22050
+    square = array.array("h", [32767 if (i // 25) % 2 else -32767 for i in range(rate // 2)])
+    half = array.array("h", [x // 2 for x in square])
+    click = array.array("h", [0] * (rate // 2))
+    click[100] = 32767
+    assert abs(loudest_50ms_db(square, rate)) < 0.01
+    assert abs(loudest_50ms_db(half, rate) + 6.02) < 0.05
+    assert loudest_50ms_db(click, rate) < -30
 
 
 def test_sounds_differ_from_each_other():

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QSoundEffect>
 #include <QTest>
 #include <cmath>
 
@@ -114,6 +115,8 @@ class PiecesTest : public QObject {
   void noSoundDeviceMeansQuietFalse();
   void missingDeviceNoiseIsFiltered();
   void soundWithDeviceCutsThePrevious();
+  void soundDeviceThatAppearsLaterIsUsed();
+  void soundsWaitForTheFirstFrame();
   void addressesOpened_data();
   void addressesOpened();
   void aboutMenuOpensAddresses();
@@ -269,6 +272,72 @@ void PiecesTest::soundWithDeviceCutsThePrevious() {
   QVERIFY(!sounds.PlayFile("three.wav", sndAsync));
 }
 
+void PiecesTest::soundDeviceThatAppearsLaterIsUsed() {
+  QTemporaryDir dir;
+  WriteWave(dir.filePath(QStringLiteral("rivuzi.wav")));
+  WriteWave(dir.filePath(QStringLiteral("getin.wav")));
+  WriteWave(dir.filePath(QStringLiteral("erase.wav")));
+  Recording recording;
+  bool deviceThere = false;
+  int asked = 0;
+  SoundBank sounds(dir.path(), [&] {
+    ++asked;
+    return deviceThere;
+  });
+  // Start-up only lists the files: nobody is asked for a device yet.
+  QCOMPARE(asked, 0);
+  QVERIFY(!sounds.PlayFile("rivuzi.wav", sndAsync | sndNoDefault));
+  QVERIFY(!sounds.PlayFile("getin.wav", sndAsync | sndNoDefault));
+  QCOMPARE(asked, 2);  // each cue looks again
+  QCOMPARE(sounds.EffectCount(), 0);
+
+  deviceThere = true;  // a sound server started, a headset was plugged in
+  QVERIFY(sounds.PlayFile("getin.wav", sndAsync | sndNoDefault));
+  QVERIFY(sounds.HasDevice());
+  QCOMPARE(asked, 3);
+  QCOMPARE(sounds.EffectCount(), 1);  // the sound asked for, at once
+  QVERIFY(sounds.Current() != nullptr);
+  QCoreApplication::processEvents();  // and the others a moment later
+  QCOMPARE(sounds.EffectCount(), 3);
+  QVERIFY(sounds.PlayFile("rivuzi.wav", sndAsync | sndNoDefault));
+  QCOMPARE(asked, 3);  // once found, the device is not looked for again
+  QVERIFY(!sounds.PlayFile("missing.wav", sndAsync | sndNoDefault));
+  QCOMPARE(sounds.EffectCount(), 3);
+}
+
+void PiecesTest::soundsWaitForTheFirstFrame() {
+  QTemporaryDir dir;
+  WriteWave(dir.filePath(QStringLiteral("ninten.wav")));
+  WriteWave(dir.filePath(QStringLiteral("rivuzi.wav")));
+  Recording recording;
+  int asked = 0;
+  SoundBank sounds(dir.path(), [&] {
+    ++asked;
+    return true;
+  });
+  QWidget field;
+  field.resize(40, 40);
+  sounds.HoldUntilPainted(&field);
+  // Before the first frame: taken, but no device is looked for and nothing plays.
+  QVERIFY(sounds.PlayFile("rivuzi.wav", sndAsync | sndNoDefault));
+  QVERIFY(sounds.PlayFile("NINTEN.wav", sndAsync | sndNoDefault));
+  QVERIFY(sounds.Holding());
+  QCOMPARE(asked, 0);
+  QCOMPARE(sounds.EffectCount(), 0);
+  QVERIFY(sounds.Current() == nullptr);
+  QCoreApplication::processEvents();
+  QVERIFY(sounds.Holding());  // events alone do not let it go: only the paint
+
+  field.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&field));
+  field.repaint();
+  QTRY_VERIFY(!sounds.Holding());
+  // Then the last sound asked for plays, and the device was looked for once.
+  QCOMPARE(asked, 1);
+  QVERIFY(sounds.Current() != nullptr);
+  QCOMPARE(sounds.Current()->source(), QUrl::fromLocalFile(dir.filePath(QStringLiteral("ninten.wav"))));
+}
+
 // ---------------------------------------------------------------------------
 // Desktop
 
@@ -366,15 +435,20 @@ void PiecesTest::aboutBox() {
     QCOMPARE(name->font().pixelSize(), 24);
     auto* version = box->findChild<QLabel*>(QStringLiteral("Version"));
     QCOMPARE(version->text(), QStringLiteral("Version 1.00"));
-    QCOMPARE(version->pos(), QPoint(84, 40));
+    QCOMPARE(version->pos(), QPoint(78, 40));  // under the name
     auto* credits = box->findChild<QLabel*>(QStringLiteral("Copyright"));
     QVERIFY(credits->text().contains(QLatin1String("Wexley")));
-    QCOMPARE(credits->pos(), QPoint(16, 62));
+    QCOMPARE(credits->pos(), QPoint(78, 62));  // and the credits under both
     // Every text fits inside the panel.
     for (QLabel* text : {name, version, credits})
       QVERIFY2(panel->contentsRect().contains(text->geometry()), qPrintable(text->text()));
     QCOMPARE(box->OkButton()->geometry(), QRect(72, 119, 89, 26));
     QVERIFY(box->OkButton()->isDefault());
+    // Centred on the screen, wherever the main window stands.
+    const QPoint screenMiddle = box->screen()->availableGeometry().center();
+    QVERIFY((box->parentWidget()->geometry().center() - screenMiddle).manhattanLength() > 40);
+    QVERIFY2((box->geometry().center() - screenMiddle).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("box middle %1,%2").arg(box->geometry().center().x()).arg(box->geometry().center().y())));
     QTest::keyClick(box, Qt::Key_Return);  // Enter closes it
   });
   Command(game, "Version")->trigger();

@@ -96,6 +96,10 @@ void WindowTest::clientAreaAndPieces() {
   QCOMPARE(w.Client()->mapTo(&w, QPoint(0, 0)), QPoint(0, w.menuBar()->height()));
   QCOMPARE(w.Client()->palette().color(QPalette::Window), QColor(Qt::black));
   QVERIFY(!w.windowIcon().isNull());
+  // System menu and minimize in the title bar; it cannot be maximized.
+  QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+  QVERIFY(w.windowFlags() & Qt::WindowSystemMenuHint);
+  QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
 
   QCOMPARE(w.Header()->geometry(), QRect(24, 8, 321, 35));
   QCOMPARE(w.Header()->Picture().size(), QSize(320, 35));
@@ -410,12 +414,16 @@ void WindowTest::allClearHoldsTheFramePump() {
   Qt::WindowFlags flags;
   QRect picture, okGeometry;
   QSize size;
+  QPoint middle, screenMiddle, ownerMiddle;
   WhenShown<AllClearDialog>([&](AllClearDialog* box) {
     stepsAtShow = w.Pump().Steps();
     inStep = w.Pump().InStep();
     title = box->windowTitle();
     flags = box->windowFlags();
     size = box->size();
+    middle = box->geometry().center();
+    screenMiddle = box->screen()->availableGeometry().center();
+    ownerMiddle = box->parentWidget()->geometry().center();
     okGeometry = box->OkButton()->geometry();
     picture = box->findChild<QWidget*>(QStringLiteral("AllClearPicture"))->geometry();
     // Neither Escape nor a close request ends it, and no frame step runs meanwhile.
@@ -438,6 +446,9 @@ void WindowTest::allClearHoldsTheFramePump() {
   QCOMPARE(okGeometry, QRect(88, 216, 81, 25));
   QVERIFY(flags & Qt::CustomizeWindowHint);
   QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+  // Centred on the screen, not over the main window.
+  QVERIFY((ownerMiddle - screenMiddle).manhattanLength() > 40);
+  QVERIFY((middle - screenMiddle).manhattanLength() <= 4);
   // After OK: the title, and the pump runs again.
   QCOMPARE(StateOf(game), int(gsTitle));
   const long after = w.Pump().Steps();

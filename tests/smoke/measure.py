@@ -34,6 +34,40 @@ def cpu_share(pid, seconds):
     return 100.0 * (cpu_seconds(pid) - c0) / (time.time() - t0)
 
 
+def startup_log(program, env, runs=9):
+    """Runs the program with its start-up log on, several times, and prints the
+    median of each step: since the process started and since main began."""
+    steps = {}
+    order = []
+    for _ in range(runs):
+        game = subprocess.Popen([program], env=dict(env, QUILLANE_STARTUP_LOG="1"),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        try:
+            deadline = time.time() + 20
+            for line in game.stderr:
+                if not line.startswith("startup:"):
+                    continue
+                parts = line.split()
+                exec_ms, main_ms, cpu_ms = float(parts[1]), float(parts[5]), float(parts[9])
+                step = " ".join(parts[12:])
+                if step not in steps:
+                    steps[step] = []
+                    order.append(step)
+                steps[step].append((exec_ms, main_ms, cpu_ms))
+                if "flushed" in step or time.time() > deadline:
+                    break
+        finally:
+            game.terminate()
+            game.wait(5)
+    median = lambda xs: sorted(xs)[len(xs) // 2]
+    print("start-up, median of %d runs (QUILLANE_STARTUP_LOG; since exec is rounded to the kernel's 10 ms ticks):"
+          % runs)
+    for step in order:
+        print("  %7.1f ms since exec  %7.1f ms since main  %7.1f ms processor time  %s"
+              % (median([e for e, _, _ in steps[step]]), median([m for _, m, _ in steps[step]]),
+                 median([c for _, _, c in steps[step]]), step))
+
+
 def main():
     build = sys.argv[1]
     display = ":%d" % (190 + os.getpid() % 50)
@@ -50,6 +84,7 @@ def main():
             if wav.endswith(".wav"):
                 shutil.copy(os.path.join(build, wav), home)
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+        startup_log(os.path.join(home, "quillane"), env)
         t0 = time.time()
         game = subprocess.Popen([os.path.join(home, "quillane")], env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -62,6 +62,23 @@ def frames_of(strip, w, h, count):
     return [strip.crop((i * w, 0, (i + 1) * w, h)) for i in range(count)]
 
 
+def status_line(P, hiscore, score, lives, time, stage):
+    """The header with the counters written over it where the game puts them."""
+    out = Image.new("RGB", (321, 35), (0, 0, 0))
+    out.paste(P("header.png"), (0, 0))
+    small, big = P("counter2.png"), P("counterl2.png")
+
+    def write(strip, w, h, alphabet, text, x, y):
+        for i, ch in enumerate(text):
+            k = alphabet.index(ch)
+            out.paste(strip.crop((k * w, 0, (k + 1) * w, h)), (x + i * w, y))
+
+    for value, x, y in ((hiscore, 114, 0), (score, 114, 19), (lives, 274, 0), (time, 274, 19)):
+        write(small, 8, 16, "0123456789", str(value), x, y)
+    write(big, 11, 15, "0123456789-", str(stage) if stage else "-", 26 if stage >= 10 else 32, 10)
+    return out
+
+
 def build(pics, icondir):
     P = lambda n: Image.open("%s/%s" % (pics, n)).convert("RGB")
     s = Sheet(23 * (64 + 6) + 16)
@@ -80,11 +97,23 @@ def build(pics, icondir):
     s.heading("HEADER  COUNTERS  SYMBOLS")
     s.row([P("header.png")], 3)
     s.row([P("counter2.png"), P("counterl2.png"), P("qcfg.png"), P("panelshd.png")], 4)
+    # the counters as a player reads them, at x1 and x3
+    line = status_line(P, 50000, 17520, 3, 55, 17)
+    s.row([line, pix.scale_nn(line, 3), status_line(P, 123456, 71, 1, 7, 0)], 1)
     s.heading("TITLE  ALL CLEAR  ICONS  CURSOR")
     s.row([P("title1.png"), pix.scale_nn(P("allclear.png"), 1)], 2)
     icons = [Image.open("%s/hicolor/%dx%d/apps/quillane.png" % (icondir, n, n)).convert("RGB")
              for n in (16, 32, 48, 64, 128, 256)]
     s.row(icons + [pix.scale_nn(P("icon.png"), 2), pix.scale_nn(P("hand.png"), 4)], 1)
+    s.heading("FILE TYPES  stage (.qst)  replay (.qrp)")
+    mime = []
+    for name in ("application-x-quillane-stage", "application-x-quillane-replay"):
+        for n in (16, 32, 48, 64, 128):
+            im = Image.open("%s/hicolor/%dx%d/mimetypes/%s.png" % (icondir, n, n, name)).convert("RGBA")
+            ground = Image.new("RGBA", im.size, BG + (255,))
+            ground.alpha_composite(im)
+            mime.append(ground)
+    s.row(mime, 1)
     return s.render()
 
 

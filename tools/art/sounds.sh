@@ -1,7 +1,9 @@
 #!/bin/bash
 # Quillane's sound effects, made with sox synth commands.
 # Usage: sounds.sh OUTDIR
-# Every file: 16-bit PCM, mono, 22050 Hz, normalised to -3 dBFS peak.
+# Every file: 16-bit PCM, mono, 22050 Hz, loudness-matched: its loudest 50 ms
+# (RMS over a sliding 50 ms window) is brought to -10 dBFS, so no cue is much
+# louder than another, and its peak stays at or under -1 dBFS (no clipping).
 set -euo pipefail
 out=${1:?output folder}
 mkdir -p "$out"
@@ -28,12 +30,37 @@ bell() {
      vol 0.5 fade l 0.002 "$len" "$(awk "BEGIN{print $len*0.95}")"
 }
 rest() { $S -n $FMT "$tmp/$1.wav" trim 0 "$2"; }
-# finish OUT PARTS... : join the parts in order and normalise
+PY=${PYTHON:-python3}
+LOUD=-10   # dBFS RMS of the loudest 50 ms of every cue
+CEILING=-1 # dBFS, the highest peak allowed
+
+# gain_to_match FILE: prints the gain in dB that brings the loudest 50 ms of
+# FILE to LOUD, lowered where needed so that the peak stays at CEILING
+gain_to_match() {
+  "$PY" - "$1" "$LOUD" "$CEILING" <<'EOF'
+import array, math, sys, wave
+w = wave.open(sys.argv[1])
+a = array.array("h", w.readframes(w.getnframes()))
+win = max(1, min(len(a), int(w.getframerate() * 0.05)))
+acc, best, sums = 0, 0, [0]
+for x in a:
+    acc += x * x
+    sums.append(acc)
+for i in range(win, len(sums)):
+    best = max(best, sums[i] - sums[i - win])
+loud = 20 * math.log10(math.sqrt(best / win) / 32768)
+peak = 20 * math.log10(max(abs(x) for x in a) / 32768)
+print("%.3f" % min(float(sys.argv[2]) - loud, float(sys.argv[3]) - peak))
+EOF
+}
+
+# finish OUT PARTS... : join the parts in order and match the loudness
 finish() {
   local name=$1; shift
   local files=()
   for p in "$@"; do files+=("$tmp/$p.wav"); done
-  $S "${files[@]}" $FMT "$out/$name" gain -n -3
+  $S "${files[@]}" $FMT "$tmp/joined.wav" gain -n -3
+  $S "$tmp/joined.wav" $FMT "$out/$name" gain "$(gain_to_match "$tmp/joined.wav")"
 }
 
 # getin: symbol collected - a bright two-step chime
@@ -110,7 +137,8 @@ finish pokopoko.wav k1 k2 k3 k4 k5
 i=0; parts=()
 for f in 3136 2637 3520 2349 2960 2093 2637 1760; do
   v=$(awk "BEGIN{print 1.0 - $i*0.11}")
-  bell "e$i" 0.05 "$f"
+  $S -n $FMT "$tmp/e$i.wav" synth 0.06 sine "$f" synth 0.06 sine mix "$(awk "BEGIN{print $f*2}")" \
+     vol 0.5 fade q 0.003 0.06 0.045
   $S "$tmp/e$i.wav" "$tmp/ev$i.wav" vol "$v"; parts+=("ev$i"); i=$((i+1))
 done
 finish erase.wav "${parts[@]}"

@@ -4,8 +4,8 @@ logosf.png    five 200 x 24 signs: READY, GO!!, PAUSE, CLEAR!, TIMEUP
 logosf1.png   GAMEOVER, 300 x 24
 smllogos.png  DEMONSTRATION and REPLAY, 144 x 16 each (+ one unused column)
 header.png    the status header, 320 x 35, on black
-counter2.png  green LCD digits 0-9, 8 x 16
-counterl2.png white digits 0-9 and '-' on blue, 11 x 15
+counter2.png  green seven-segment LCD digits 0-9, 8 x 16
+counterl2.png white seven-segment digits 0-9 and '-' on blue, 11 x 15
 panelshd.png  the four symbols unlit, 2 x 2 in 35 x 35
 qcfg.png      the four symbols lit, 17 x 17 each
 """
@@ -55,20 +55,47 @@ def smllogos():
 
 
 # ------------------------------------------------------------ counters
-LCD_ON = (70, 255, 110)
-LCD_HI = (190, 255, 200)
-LCD_OFF = (0, 34, 10)
+# Both counter strips are seven-segment LCD digits with segments two pixels
+# thick: read right at x1,
+# a 7 has a full top bar that a 1 lacks, and the unlit segments show faintly.
+LCD_ON = (80, 255, 120)
+LCD_HI = (200, 255, 210)
+LCD_OFF = (14, 52, 24)
 
-SEGMENTS = {
-    "a": [(2, 1), (3, 1), (4, 1), (5, 1), (3, 2), (4, 2)],
-    "b": [(6, 2), (6, 3), (6, 4), (6, 5), (6, 6), (5, 3), (5, 4), (5, 5)],
-    "c": [(6, 9), (6, 10), (6, 11), (6, 12), (6, 13), (5, 10), (5, 11), (5, 12)],
-    "d": [(2, 14), (3, 14), (4, 14), (5, 14), (3, 13), (4, 13)],
-    "e": [(1, 9), (1, 10), (1, 11), (1, 12), (1, 13), (2, 10), (2, 11), (2, 12)],
-    "f": [(1, 2), (1, 3), (1, 4), (1, 5), (1, 6), (2, 3), (2, 4), (2, 5)],
-    "g": [(2, 7), (3, 7), (4, 7), (5, 7), (3, 8), (4, 8), (2, 8), (5, 8)],
-}
-DIGIT_SEGMENTS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abc", "abcdefg", "abcdfg"]
+STAGE_BLUE = (40, 84, 210)
+STAGE_BLUE_D = (20, 44, 140)
+STAGE_OFF = (54, 100, 222)
+
+# a 7 carries the upper left upright too, so that it is never taken for a 1
+DIGIT_SEGMENTS = ["abcdef", "bc", "abged", "abgcd", "fgbc", "afgcd", "afgedc", "abcf", "abcdefg", "abcdfg"]
+
+
+def segments(x0, x1, top, bottom, thick_v, thick_h=2):
+    """Pixels of the seven segments of a digit spanning columns x0..x1 and
+    rows top..bottom: horizontals thick_h rows high (a at the top, g in the
+    middle, d at the bottom), uprights thick_v columns wide, each with its
+    outer corners cut so that neighbouring segments stay apart."""
+    mid = (top + bottom + 1) // 2 - thick_h // 2      # first row of g
+    g_last = mid + thick_h - 1
+    inner = range(x0 + thick_v, x1 - thick_v + 1)     # columns between the uprights
+    seg = {k: [] for k in "abcdefg"}
+    for i in range(thick_h):
+        span = range(x0 + 1, x1) if i == 0 else inner
+        seg["a"] += [(x, top + i) for x in span]
+        seg["d"] += [(x, bottom - i) for x in span]
+        seg["g"] += [(x, mid + i) for x in inner]
+    for i in range(thick_v):
+        upper = range(top + 1, mid + 1) if i == 0 else range(top + thick_h, mid)
+        lower = range(g_last, bottom) if i == 0 else range(g_last + 1, bottom - thick_h + 1)
+        seg["f"] += [(x0 + i, y) for y in upper]
+        seg["b"] += [(x1 - i, y) for y in upper]
+        seg["e"] += [(x0 + i, y) for y in lower]
+        seg["c"] += [(x1 - i, y) for y in lower]
+    return seg
+
+
+# counter2: 7 x 14 digits in 8 x 16 cells; column 7 and rows 0 and 15 stay dark
+SEGMENTS = segments(0, 6, 1, 14, 2)
 
 
 def counter2():
@@ -86,40 +113,25 @@ def counter2():
     return img
 
 
-STAGE_BLUE = (40, 84, 210)
-STAGE_BLUE_D = (20, 44, 140)
-
-
-def tall_digit(ch):
-    """A bold 7 x 9 digit stretched to 13 rows (rows 1, 2, 6, 7 doubled)."""
-    rows = fonts.BOLD.glyph(ch)
-    out = []
-    for i, r in enumerate(rows):
-        out.append(r)
-        if i in (1, 2, 6, 7):
-            out.append(r)
-    return out
+# counterl2: 9 x 14 digits in 11 x 15 cells, white on the header's blue with a
+# dark drop shadow; the last glyph is the dash, the middle bar alone
+STAGE_SEGMENTS = segments(1, 9, 0, 13, 2)
 
 
 def counterl2():
     img = Image.new("RGB", (121, 15), STAGE_BLUE)
-    for n, ch in enumerate("0123456789-"):
+    for n, segs in enumerate(DIGIT_SEGMENTS + ["g"]):
         x0 = 11 * n
-        if ch == "-":
-            rows = ["......"] * 6 + ["######"] * 2 + ["......"] * 5
-        else:
-            rows = tall_digit(ch)
-        gw = len(rows[0])
-        ox = x0 + (11 - gw) // 2
-        for y, r in enumerate(rows):
-            for x, v in enumerate(r):
-                if v == "#":
-                    if x + 1 < gw and r[x + 1] != "#" or x + 1 == gw:
-                        img.putpixel((ox + x + 1, 1 + y + 1), STAGE_BLUE_D)
-        for y, r in enumerate(rows):
-            for x, v in enumerate(r):
-                if v == "#":
-                    img.putpixel((ox + x, 1 + y), WHITE)
+        lit = [p for s in segs for p in STAGE_SEGMENTS[s]]
+        for x, y in lit:
+            if x + 1 < 11:
+                img.putpixel((x0 + x + 1, y + 1), STAGE_BLUE_D)
+        for s, pts in STAGE_SEGMENTS.items():
+            if s not in segs:
+                for x, y in pts:
+                    img.putpixel((x0 + x, y), STAGE_OFF)
+        for x, y in lit:
+            img.putpixel((x0 + x, y), WHITE)
     return img
 
 
