@@ -70,6 +70,7 @@ TEST(SpecialFiles, AreAnErrorForEveryCommandThatReadsAFileAndNothingChanges) {
     const char* name;
     std::function<void(Harness&, const fs::path&)> run;
     bool keepsMode = true;  // a demonstration turns to the title's mode first
+    bool told = true;       // a demonstration that cannot be read is passed over in silence
   };
   const Command commands[] = {
       {"Game > Load",
@@ -93,7 +94,7 @@ TEST(SpecialFiles, AreAnErrorForEveryCommandThatReadsAFileAndNothingChanges) {
          fs::create_symlink(p, h.Dir / "system/demos/1.QRP");
          h.Form.StartNextDemo();
        },
-       false},
+       false, false},
   };
   for (const Special& special : kSpecials) {
     for (const Command& command : commands) {
@@ -108,8 +109,10 @@ TEST(SpecialFiles, AreAnErrorForEveryCommandThatReadsAFileAndNothingChanges) {
       const std::int32_t frame = h.Form.FrameCount;
       h.Platform.Messages.clear();
       command.run(h, p);  // a hang here is the fault
-      ASSERT_EQ(h.Platform.Messages.size(), 1u);
-      EXPECT_EQ(h.Platform.Messages[0].rfind("error: ", 0), 0u) << h.Platform.Messages[0];
+      ASSERT_EQ(h.Platform.Messages.size(), command.told ? 1u : 0u);
+      if (command.told) {
+        EXPECT_EQ(h.Platform.Messages[0].rfind("error: ", 0), 0u) << h.Platform.Messages[0];
+      }
       EXPECT_EQ(h.Form.Stage, live);
       EXPECT_EQ(h.Form.ReplayRec, record);
       EXPECT_EQ(h.Form.FrameCount, frame);
