@@ -15,6 +15,7 @@
 #include "Dialogs.h"
 #include "GameFixture.h"
 #include "Widgets.h"
+#include "app/Headless.h"
 
 using namespace quillane;
 using namespace quillane::testing;
@@ -50,15 +51,6 @@ void PlayAtRealPace(TestGame& game) {
 }
 
 QPoint CellCentre(int column, int row) { return {32 * (column - 1) + 16, 32 * (row - 1) + 16}; }
-
-std::uint32_t MapHash(const TMap& map) {
-  std::uint32_t h = 0x811c9dc5u;
-  for (std::uint8_t b : map) {
-    h ^= b;
-    h *= 0x01000193u;
-  }
-  return h;
-}
 
 }  // namespace
 
