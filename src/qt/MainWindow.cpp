@@ -40,6 +40,7 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   setWindowTitle(QStringLiteral("Quillane"));
   platform_.SetRealPacing(setup.realPacing);
   platform_.SetKeptPlaysFolder(setup.keptPlaysFolder);
+  platform_.SetStagesFolder(setup.stagesFolder);
 
   // The client area: fixed, black, laid out in the game's own pixels.
   client_ = new QWidget(this);
