@@ -118,69 +118,68 @@ const char* const kArrowWays[4] = {QT_TRANSLATE_NOOP("Palette", "上"), QT_TRANS
 
 QString EditorWindow::ShortName(int code) {
   const auto way = [](int base, int c) { return QApplication::translate("Palette", kArrowWays[c - base]); };
-  const auto t = [](const char* text) { return QApplication::translate("Palette", text); };
   using namespace panel;
   if (code < 0) {
     switch (-code) {
-      case 1: return t("緑の敵");
-      case 2: return t("黄の敵");
-      case 3: return t("赤の敵");
-      default: return t("敵");
+      case 1: return QCoreApplication::translate("Palette", "緑の敵");
+      case 2: return QCoreApplication::translate("Palette", "黄の敵");
+      case 3: return QCoreApplication::translate("Palette", "赤の敵");
+      default: return QCoreApplication::translate("Palette", "敵");
     }
   }
   const auto c = static_cast<Code>(code);
-  if (InGroup(c, kCyanArrow)) return t("水色") + way(kCyanArrow, c);
-  if (InGroup(c, kGreyArrow)) return t("灰色") + way(kGreyArrow, c);
-  if (InGroup(c, kRedArrow)) return t("赤") + way(kRedArrow, c);
-  if (InGroup(c, kGreenArrow)) return t("緑") + way(kGreenArrow, c);
-  if (InGroup(c, kRedFramed)) return t("赤枠") + way(kRedFramed, c);
-  if (InGroup(c, kGreenFramed)) return t("緑枠") + way(kGreenFramed, c);
-  if (InGroup(c, kStartArrow)) return t("スタート") + way(kStartArrow, c);
+  if (InGroup(c, kCyanArrow)) return QCoreApplication::translate("Palette", "水色") + way(kCyanArrow, c);
+  if (InGroup(c, kGreyArrow)) return QCoreApplication::translate("Palette", "灰色") + way(kGreyArrow, c);
+  if (InGroup(c, kRedArrow)) return QCoreApplication::translate("Palette", "赤") + way(kRedArrow, c);
+  if (InGroup(c, kGreenArrow)) return QCoreApplication::translate("Palette", "緑") + way(kGreenArrow, c);
+  if (InGroup(c, kRedFramed)) return QCoreApplication::translate("Palette", "赤枠") + way(kRedFramed, c);
+  if (InGroup(c, kGreenFramed)) return QCoreApplication::translate("Palette", "緑枠") + way(kGreenFramed, c);
+  if (InGroup(c, kStartArrow)) return QCoreApplication::translate("Palette", "スタート") + way(kStartArrow, c);
   switch (code) {
-    case 0: return t("水色ガラス");
-    case 9: return t("青い穴");
-    case 10: return t("青い穴(影)");
-    case 11: return t("白タイル1");
-    case 12: return t("白タイル2");
-    case 13: return t("無地");
-    case 18: return t("ゴール");
-    case 19: return t("花");
-    case 20: return t("白鳥");
-    case 21: return t("波");
-    case 22: return t("三日月");
-    case 23: return t("灰色の板");
-    case 32: return t("緑の穴");
-    case 33: return t("緑の穴(影)");
-    case 34: return t("白タイル3");
-    case 35: return t("白タイル4");
-    case 36: return t("遅い!!!");
-    case 37: return t("遅い!!");
-    case 38: return t("遅い!");
-    case 39: return t("速い!");
-    case 40: return t("速い!!");
-    case 41: return t("速い!!!");
-    case 42: return t("黄のつぼ");
-    case 43: return t("緑のつぼ");
-    case 44: return t("赤のつぼ");
-    case 45: return t("葉");
-    case 46: return t("灰色ガラス");
-    case 55: return t("赤い穴");
-    case 56: return t("赤い穴(影)");
-    case 57: return t("白タイル5");
-    case 58: return t("白タイル6");
-    case 59: return t("水色の反転");
-    case 60: return t("赤の反転");
-    case 61: return t("緑の反転");
-    case 62: return t("灰色の反転");
-    case 63: return t("黄の反転");
-    case 64: return t("無地2");
-    case 65: return t("ハート");
-    case 66: return t("音符");
-    case 67: return t("笑顔");
-    case 68: return t("泣き顔");
-    case 69: return t("黒");
-    case 70: return t("空");
-    default: return t("コード %1").arg(code);
+    case 0: return QCoreApplication::translate("Palette", "水色ガラス");
+    case 9: return QCoreApplication::translate("Palette", "青い穴");
+    case 10: return QCoreApplication::translate("Palette", "青い穴(影)");
+    case 11: return QCoreApplication::translate("Palette", "白タイル1");
+    case 12: return QCoreApplication::translate("Palette", "白タイル2");
+    case 13: return QCoreApplication::translate("Palette", "無地");
+    case 18: return QCoreApplication::translate("Palette", "ゴール");
+    case 19: return QCoreApplication::translate("Palette", "花");
+    case 20: return QCoreApplication::translate("Palette", "白鳥");
+    case 21: return QCoreApplication::translate("Palette", "波");
+    case 22: return QCoreApplication::translate("Palette", "三日月");
+    case 23: return QCoreApplication::translate("Palette", "灰色の板");
+    case 32: return QCoreApplication::translate("Palette", "緑の穴");
+    case 33: return QCoreApplication::translate("Palette", "緑の穴(影)");
+    case 34: return QCoreApplication::translate("Palette", "白タイル3");
+    case 35: return QCoreApplication::translate("Palette", "白タイル4");
+    case 36: return QCoreApplication::translate("Palette", "遅い!!!");
+    case 37: return QCoreApplication::translate("Palette", "遅い!!");
+    case 38: return QCoreApplication::translate("Palette", "遅い!");
+    case 39: return QCoreApplication::translate("Palette", "速い!");
+    case 40: return QCoreApplication::translate("Palette", "速い!!");
+    case 41: return QCoreApplication::translate("Palette", "速い!!!");
+    case 42: return QCoreApplication::translate("Palette", "黄のつぼ");
+    case 43: return QCoreApplication::translate("Palette", "緑のつぼ");
+    case 44: return QCoreApplication::translate("Palette", "赤のつぼ");
+    case 45: return QCoreApplication::translate("Palette", "葉");
+    case 46: return QCoreApplication::translate("Palette", "灰色ガラス");
+    case 55: return QCoreApplication::translate("Palette", "赤い穴");
+    case 56: return QCoreApplication::translate("Palette", "赤い穴(影)");
+    case 57: return QCoreApplication::translate("Palette", "白タイル5");
+    case 58: return QCoreApplication::translate("Palette", "白タイル6");
+    case 59: return QCoreApplication::translate("Palette", "水色の反転");
+    case 60: return QCoreApplication::translate("Palette", "赤の反転");
+    case 61: return QCoreApplication::translate("Palette", "緑の反転");
+    case 62: return QCoreApplication::translate("Palette", "灰色の反転");
+    case 63: return QCoreApplication::translate("Palette", "黄の反転");
+    case 64: return QCoreApplication::translate("Palette", "無地2");
+    case 65: return QCoreApplication::translate("Palette", "ハート");
+    case 66: return QCoreApplication::translate("Palette", "音符");
+    case 67: return QCoreApplication::translate("Palette", "笑顔");
+    case 68: return QCoreApplication::translate("Palette", "泣き顔");
+    case 69: return QCoreApplication::translate("Palette", "黒");
+    case 70: return QCoreApplication::translate("Palette", "空");
+    default: return QCoreApplication::translate("Palette", "コード %1").arg(code);
   }
 }
 
@@ -360,6 +359,9 @@ EditorWindow::EditorWindow(const Setup& setup, QWidget* parent)
 }
 
 EditorWindow::~EditorWindow() {
+  // The undo stack goes with the window's children, after the members its signals
+  // would show: it says nothing more.
+  disconnect(undo_, nullptr, this, nullptr);
   cancelProof_ = true;
   if (proofThread_.joinable()) proofThread_.join();
   if (game_) {

@@ -7,7 +7,9 @@
 // stage is opened as a new one (and whose play, when it clears it, is its proof).
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -63,6 +65,11 @@ int main(int argc, char* argv[]) {
 
   editor::EditorWindow::Setup setup;
   setup.appDir = ProgramFolder();
+  // The texts are Japanese; another language's translation is used when there is one.
+  QTranslator translation;
+  if (translation.load(QLocale(), QStringLiteral("quillane-editor"), QStringLiteral("_"),
+                       QString::fromStdString(setup.appDir) + QStringLiteral("translations")))
+    QApplication::installTranslator(&translation);
   setup.stagesFolder = PlayerFolder("stages");
   setup.sound = SoundBank::SystemHasAudioOutput();
   std::unique_ptr<editor::EditorWindow> window;
