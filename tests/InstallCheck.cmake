@@ -8,7 +8,9 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(path
     bin/quillane
+    bin/quillane-editor
     share/applications/quillane.desktop
+    share/applications/quillane-editor.desktop
     share/icons/hicolor/48x48/apps/quillane.png
     share/icons/hicolor/256x256/apps/quillane.png
     share/icons/hicolor/48x48/mimetypes/application-x-quillane-replay.png

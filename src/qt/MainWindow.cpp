@@ -44,6 +44,7 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   setWindowTitle(QStringLiteral("Quillane"));
   platform_.SetRealPacing(setup.realPacing);
   platform_.SetKeptPlaysFolder(setup.keptPlaysFolder);
+  platform_.SetStagesFolder(setup.stagesFolder);
 
   // The client area: fixed, black, laid out in the game's own pixels, inside a
   // black view area of the same size (of the screen's size when full screen).

@@ -41,6 +41,7 @@ class MainWindow : public QMainWindow {
     bool sound = true;                     // false: no sound device is looked for
     bool realPacing = true;                // false: see QtPlatform::SetRealPacing
     std::string keptPlaysFolder;           // the player's kept plays; "" keeps none
+    std::string stagesFolder;              // the player's own stages; "" lists none
   };
 
   static constexpr int kClientWidth = 371, kClientHeight = 381;

@@ -172,6 +172,14 @@ std::optional<std::string> QtPlatform::ChooseFile(FileDialog dialog, const std::
     if (!side.contains(kept)) side.append(kept);
     chooser.setSidebarUrls(side);
   }
+  // The stage loader lists the player's own stages (the stage editor's folder).
+  if (dialog == FileDialog::OpenStage && !stages_.empty()) {
+    QDir().mkpath(Q(stages_));
+    QList<QUrl> side = chooser.sidebarUrls();
+    const QUrl own = QUrl::fromLocalFile(Q(stages_));
+    if (!side.contains(own)) side.append(own);
+    chooser.setSidebarUrls(side);
+  }
   chooser.setObjectName(QStringLiteral("FileChooser"));
   chooser.setOption(QFileDialog::HideNameFilterDetails, true);
   chooser.setDefaultSuffix(SuffixOf(dialog));

@@ -61,6 +61,8 @@ class QtPlatform : public Platform {
   // The folder of the player's kept plays ("" keeps none).
   void SetKeptPlaysFolder(const std::string& folder) { keptPlays_ = folder; }
   const std::string& KeptPlaysFolder() const { return keptPlays_; }
+  // The folder of the player's own stages, listed in the stage loader's side bar ("" lists none).
+  void SetStagesFolder(const std::string& folder) { stages_ = folder; }
 
   bool LoadPicture(std::string_view name, Bitmap& out) override;
   bool PlayFile(const char* name, std::uint16_t flags) override;
@@ -87,6 +89,7 @@ class QtPlatform : public Platform {
   bool realPacing_ = true;
   int stepDelayMs_ = 0;
   std::string keptPlays_;
+  std::string stages_;
 };
 
 }  // namespace quillane

@@ -89,6 +89,7 @@ int main(int argc, char* argv[]) {
   setup.appDir = ProgramFolder();
   setup.settingsPath = SettingsPathForThisProgram();
   setup.keptPlaysFolder = PlayerFolder("replays");
+  setup.stagesFolder = PlayerFolder("stages");
   std::unique_ptr<MainWindow> window;
   try {
     window = std::make_unique<MainWindow>(setup);

@@ -1,0 +1,99 @@
+// The editor's changes to a stage record.
+#include "StageEdits.h"
+
+#include <algorithm>
+
+#include "replay/Cp932.h"
+
+namespace quillane::editor {
+
+bool PaintCell(TStageData& stage, int x, int y, std::uint8_t code) {
+  if (!Paintable(x, y) || MapGet(stage.Map, x, y) == code) return false;
+  MapSet(stage.Map, x, y, code);
+  return true;
+}
+
+int EnemyAt(const TStageData& stage, int x, int y) {
+  for (int i = 0; i < stage.ActiveEnemies(); ++i) {
+    const TEnemyStart& e = stage.EnemyStarts[i];
+    if (e.Column + 1 == x && e.Row + 1 == y) return i;
+  }
+  return -1;
+}
+
+int AddEnemy(TStageData& stage, int kind, int x, int y) {
+  if (kind < 1 || kind > 3 || !Paintable(x, y) || stage.EnemyCount >= kMaxEnemies) return -1;
+  if (EnemyAt(stage, x, y) >= 0) return -1;
+  const int slot = stage.EnemyCount;
+  stage.EnemyStarts[slot] = {static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(x - 1),
+                             static_cast<std::uint8_t>(y - 1)};
+  stage.EnemyCount = static_cast<std::uint8_t>(slot + 1);
+  return slot;
+}
+
+bool MoveEnemy(TStageData& stage, int slot, int x, int y) {
+  if (slot < 0 || slot >= stage.ActiveEnemies() || !Paintable(x, y)) return false;
+  const int there = EnemyAt(stage, x, y);
+  if (there >= 0) return false;  // its own cell included: nothing to move
+  stage.EnemyStarts[slot].Column = static_cast<std::uint8_t>(x - 1);
+  stage.EnemyStarts[slot].Row = static_cast<std::uint8_t>(y - 1);
+  return true;
+}
+
+bool SetEnemyKind(TStageData& stage, int slot, int kind) {
+  if (slot < 0 || slot >= stage.ActiveEnemies() || kind < 1 || kind > 3) return false;
+  if (stage.EnemyStarts[slot].Kind == kind) return false;
+  stage.EnemyStarts[slot].Kind = static_cast<std::uint8_t>(kind);
+  return true;
+}
+
+bool RemoveEnemy(TStageData& stage, int slot) {
+  const int count = stage.ActiveEnemies();
+  if (slot < 0 || slot >= count) return false;
+  for (int i = slot; i + 1 < count; ++i) stage.EnemyStarts[i] = stage.EnemyStarts[i + 1];
+  stage.EnemyStarts[count - 1] = {};
+  stage.EnemyCount = static_cast<std::uint8_t>(count - 1);
+  return true;
+}
+
+FittedText FitText(std::string_view utf8, std::size_t limit) {
+  FittedText fit;
+  // Converted without a limit first: the whole text's length tells whether it fits.
+  // A character with no code page 932 form becomes '?', so more question marks
+  // out than in means one was lost (a character with two forms, such as the wave
+  // dash, converts and stays).
+  std::string whole = Utf8ToCp932(utf8, 4 * utf8.size() + 4);
+  fit.Length = whole.size();
+  const auto marks = [](std::string_view t) { return std::count(t.begin(), t.end(), '?'); };
+  if (marks(whole) != marks(utf8)) {
+    fit.Result = FittedText::Verdict::NotInCodePage;
+  } else if (whole.size() > limit) {
+    fit.Result = FittedText::Verdict::TooLong;
+  } else {
+    fit.Bytes = std::move(whole);
+  }
+  return fit;
+}
+
+bool SetDesigner(TStageData& stage, std::string_view utf8) {
+  const FittedText fit = FitText(utf8, ShortString<24>::kCapacity);
+  if (fit.Result != FittedText::Verdict::Fits) return false;
+  stage.Designer.Assign(fit.Bytes);
+  return true;
+}
+
+bool SetComment(TStageData& stage, std::string_view utf8) {
+  const FittedText fit = FitText(utf8, ShortString<48>::kCapacity);
+  if (fit.Result != FittedText::Verdict::Fits) return false;
+  stage.DesignerComment.Assign(fit.Bytes);
+  return true;
+}
+
+std::string ProofPathFor(const std::string& stagePath) {
+  const auto slash = stagePath.find_last_of('/');
+  const auto dot = stagePath.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return stagePath + ".qrp";
+  return stagePath.substr(0, dot) + ".qrp";
+}
+
+}  // namespace quillane::editor

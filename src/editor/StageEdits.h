@@ -1,0 +1,50 @@
+// The stage editor's changes to a stage record: panels, enemy slots and texts,
+// each checked against what the record can hold. Plain C++ on TStageData, so the
+// editor's window and its tests share one set of rules for what a change does.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "field/StageData.h"
+
+namespace quillane::editor {
+
+// Cells a designer can paint: columns 1..11, rows 1..10 (the border ring stays as it is).
+constexpr bool Paintable(int x, int y) { return x >= 1 && x <= 11 && y >= 1 && y <= 10; }
+
+// Sets one visible cell; false (and no change) outside the visible field or when
+// the cell holds that code already.
+bool PaintCell(TStageData& stage, int x, int y, std::uint8_t code);
+
+// The enemy slot (0-based) whose start is cell (x, y), or -1.
+int EnemyAt(const TStageData& stage, int x, int y);
+// Adds an enemy of a kind (1..3) on a visible cell as the last slot; -1 when ten
+// enemies are there already, the kind is not 1..3, the cell is not visible or an
+// enemy stands there; otherwise its slot.
+int AddEnemy(TStageData& stage, int kind, int x, int y);
+// Moves an enemy's start to a visible cell no other enemy stands on.
+bool MoveEnemy(TStageData& stage, int slot, int x, int y);
+// Gives an enemy another kind (1..3).
+bool SetEnemyKind(TStageData& stage, int slot, int kind);
+// Removes an enemy: the slots after it move up one and the freed last slot is cleared.
+bool RemoveEnemy(TStageData& stage, int slot);
+
+// A text as the record would hold it: its code page 932 bytes, or why it cannot be held.
+struct FittedText {
+  enum class Verdict { Fits, NotInCodePage, TooLong };
+  Verdict Result = Verdict::Fits;
+  std::string Bytes;       // code page 932
+  std::size_t Length = 0;  // bytes the whole text takes in code page 932
+};
+FittedText FitText(std::string_view utf8, std::size_t limit);
+
+// The record's designer and comment (24 and 48 bytes); false when the text does not fit.
+bool SetDesigner(TStageData& stage, std::string_view utf8);
+bool SetComment(TStageData& stage, std::string_view utf8);
+
+// The proof replay kept beside a stage file: the same name with ".qrp".
+std::string ProofPathFor(const std::string& stagePath);
+
+}  // namespace quillane::editor

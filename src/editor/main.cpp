@@ -1,0 +1,87 @@
+// quillane-editor: makes and changes stages, plays them on the spot and proves
+// that they can be cleared.
+//
+//   quillane-editor [FILE]
+//
+// FILE, when given, is opened at once: a stage (.qst), or a replay (.qrp) whose
+// stage is opened as a new one (and whose play, when it clears it, is its proof).
+#include <QApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "Crisp.h"
+#include "EditorWindow.h"
+#include "MainWindow.h"
+#include "Paths.h"
+#include "SoundBank.h"
+
+using namespace quillane;
+
+namespace {
+const char kUsage[] =
+    "Usage: quillane-editor [FILE]\n"
+    "\n"
+    "The stage editor. FILE, when given, is opened at once: a stage file (.qst),\n"
+    "or a replay file (.qrp) whose stage is opened.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help   show this help and exit\n";
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  std::string file;
+  bool optionsOver = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    if (!optionsOver && (std::strcmp(a, "-h") == 0 || std::strcmp(a, "--help") == 0)) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (!optionsOver && std::strcmp(a, "--") == 0) {
+      optionsOver = true;
+      continue;
+    }
+    if ((!optionsOver && a[0] == '-' && a[1] != '\0') || !file.empty()) {
+      std::fprintf(stderr, "quillane-editor: %s %s\n\n%s", file.empty() ? "unknown option" : "one file at a time:", a,
+                   kUsage);
+      return 2;
+    }
+    file = a;
+  }
+
+  UseWholeScaleFactors();
+  SoundBank::SilenceMissingDeviceWarnings();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quillane Stage Editor"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("quillane-editor"));
+  MainWindow::UseGameFont();
+
+  editor::EditorWindow::Setup setup;
+  setup.appDir = ProgramFolder();
+  // The texts are Japanese; another language's translation is used when there is one.
+  QTranslator translation;
+  if (translation.load(QLocale(), QStringLiteral("quillane-editor"), QStringLiteral("_"),
+                       QString::fromStdString(setup.appDir) + QStringLiteral("translations")))
+    QApplication::installTranslator(&translation);
+  setup.stagesFolder = PlayerFolder("stages");
+  setup.sound = SoundBank::SystemHasAudioOutput();
+  std::unique_ptr<editor::EditorWindow> window;
+  try {
+    window = std::make_unique<editor::EditorWindow>(setup);
+  } catch (const std::exception& e) {
+    QMessageBox::critical(nullptr, QStringLiteral("Quillane"),
+                          QStringLiteral("ステージエディタを起動できません (cannot start):\n%1")
+                              .arg(QString::fromUtf8(e.what())));
+    return 1;
+  }
+  window->show();
+  if (!file.empty()) window->OpenFile(QFileInfo(QString::fromLocal8Bit(file.c_str())).absoluteFilePath());
+  return QApplication::exec();
+}

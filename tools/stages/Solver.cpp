@@ -1,0 +1,553 @@
+// The solver: a search for a play that clears a stage, through the real rules.
+// (quillane-solve and the stage editor's Prove run it; see Solver.h.)
+#include "Solver.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <queue>
+#include <unordered_set>
+
+#include "app/Main1.h"
+#include "app/VirtualPlatform.h"
+#include "field/PanelCodes.h"
+#include "ui/Pictures.h"
+
+namespace quillane::solver {
+
+using namespace quillane::panel;
+
+namespace {
+
+bool Clickable(Code c) { return InGroup(c, kCyanArrow) || InGroup(c, kRedArrow) || InGroup(c, kGreenArrow); }
+int GroupBase(Code c) { return InGroup(c, kCyanArrow) ? kCyanArrow : InGroup(c, kRedArrow) ? kRedArrow : kGreenArrow; }
+
+// The cell whose corner a pixel position lies on, if it lies on one.
+bool CornerCell(std::int32_t px, std::int32_t py, int& cx, int& cy) {
+  if (px % 32 != 0 || py % 32 != 0) return false;
+  cx = px / 32 + 1;
+  cy = py / 32 + 1;
+  return true;
+}
+
+bool Visible(int x, int y) { return x >= 1 && x <= 11 && y >= 1 && y <= 10; }
+
+// Everything of the shell that the rules read or write between two frame steps.
+struct Snapshot {
+  TStageData Stage;
+  TMap StartMap{};
+  std::int32_t ClickCount = 0, ClicksAtEnd = 0;
+  std::int32_t FrameCount = 0;
+  bool Replaying = false, Playing = false;
+  std::uint8_t GameMode = 0, GameState = 0;
+  bool TimeLimited = false;
+  std::int32_t TimeLeft = 0;
+  std::uint8_t StageNo = 0;
+  TStopWatch StateWatch, BonusWatch;
+  TLife Player;
+  std::array<TLifeEnemy, kMaxEnemies + 1> Enemies;
+  bool PanelChanged = false;
+  std::uint32_t Now = 0;
+  bool TimerRunning = false;
+  std::uint32_t TimerNextDue = 0;
+  // Bookkeeping of the search.
+  int Step = 0;                    // frame steps run so far
+  std::int32_t Waited = INT_MIN;   // highest count the next log entry was compared with
+};
+
+// The shell in replay mode on the virtual clock, as quillane-sim runs it.
+class Engine {
+ public:
+  explicit Engine(const TStageData& stage) : form_(platform_) {
+    form_.Drawing = false;  // the search needs the rules, not the pictures
+    form_.FormCreate("./", "");
+    stage_ = stage;
+  }
+
+  // A fresh playback of the stage with the given log (entries after it never come due
+  // when `open` is set; otherwise they are zero, as in a file written after a play).
+  void Start(const std::vector<Click>& clicks, bool open) {
+    TReplayData rec;
+    rec.Stage = stage_;
+    for (std::size_t i = 0; i < kLogEntries; ++i) {
+      TClickEntry& e = rec.Clicks[i];
+      if (i < clicks.size()) {
+        e.ClickX = clicks[i].X;
+        e.ClickY = clicks[i].Y;
+        e.Button = clicks[i].Button;
+        e.ClickFrame = clicks[i].Frame;
+      } else if (open) {
+        e.ClickFrame = INT32_MAX;
+      }
+    }
+    rec.ClickCount = static_cast<std::int32_t>(clicks.size());
+    rec.ClicksAtEnd = rec.ClickCount;
+    form_.GameMode = gmSingle;
+    form_.ReplayRec = rec;
+    form_.Player.ResetScoreBoard();
+    form_.StartStage(true, "");
+    step_ = 0;
+    waited_ = INT_MIN;
+  }
+
+  void Save(Snapshot& s) const {
+    const TForm1& f = form_;
+    s.Stage = f.Stage;
+    s.StartMap = f.StartMap;
+    s.ClickCount = f.ReplayRec.ClickCount;
+    s.ClicksAtEnd = f.ReplayRec.ClicksAtEnd;
+    s.FrameCount = f.FrameCount;
+    s.Replaying = f.Replaying;
+    s.Playing = f.Playing;
+    s.GameMode = f.GameMode;
+    s.GameState = f.GameState;
+    s.TimeLimited = f.TimeLimited;
+    s.TimeLeft = f.TimeLeft;
+    s.StageNo = f.StageNo;
+    s.StateWatch = f.StateWatch;
+    s.BonusWatch = f.BonusWatch;
+    s.Player = f.Player;
+    s.Enemies = f.Enemies;
+    s.PanelChanged = f.PanelChanged;
+    s.Now = platform_.Now;
+    s.TimerRunning = platform_.TimerRunning;
+    s.TimerNextDue = platform_.TimerNextDue;
+    s.Step = step_;
+    s.Waited = waited_;
+  }
+
+  // Restores a snapshot; the log holds `clicks` and nothing comes due after them.
+  void Load(const Snapshot& s, const std::vector<Click>& clicks) {
+    TForm1& f = form_;
+    f.Stage = s.Stage;
+    f.StartMap = s.StartMap;
+    for (std::size_t i = 0; i < kLogEntries; ++i) {
+      TClickEntry& e = f.ReplayRec.Clicks[i];
+      if (i < clicks.size())
+        e = {clicks[i].X, clicks[i].Y, clicks[i].Button, 0, clicks[i].Frame};
+      else
+        e = {0, 0, 0, 0, INT32_MAX};
+    }
+    f.ReplayRec.ClickCount = s.ClickCount;
+    f.ReplayRec.ClicksAtEnd = s.ClicksAtEnd;
+    f.FrameCount = s.FrameCount;
+    f.Replaying = s.Replaying;
+    f.Playing = s.Playing;
+    f.GameMode = s.GameMode;
+    f.GameState = s.GameState;
+    f.TimeLimited = s.TimeLimited;
+    f.TimeLeft = s.TimeLeft;
+    f.StageNo = s.StageNo;
+    f.StateWatch = s.StateWatch;
+    f.BonusWatch = s.BonusWatch;
+    f.Player = s.Player;
+    f.Enemies = s.Enemies;
+    f.PanelChanged = s.PanelChanged;
+    platform_.Now = s.Now;
+    platform_.TimerRunning = s.TimerRunning;
+    platform_.TimerNextDue = s.TimerNextDue;
+    step_ = s.Step;
+    waited_ = s.Waited;
+  }
+
+  // One frame step; tells whether a log entry was applied in it.
+  bool StepOnce() {
+    const bool replays = form_.Playing && form_.Replaying;
+    const std::int32_t compared = form_.FrameCount + 1;  // what ReplayStep compares with
+    const std::int32_t before = form_.ReplayRec.ClickCount;
+    platform_.Step(form_);
+    ++step_;
+    const bool applied = form_.ReplayRec.ClickCount != before;
+    if (applied)
+      waited_ = INT_MIN;
+    else if (replays)
+      waited_ = std::max(waited_, compared);
+    return applied;
+  }
+
+  // Whether a live click on (x, y) between the last step and the next would be
+  // taken and, logged now, would come due in exactly the next step of a playback.
+  bool CanClickNow(int x, int y, int minFrame) const {
+    const TForm1& f = form_;
+    if (!f.Playing || !f.Replaying) return false;
+    if (f.ReplayRec.ClickCount >= kLogEntries) return false;
+    if (f.FrameCount <= waited_ || f.FrameCount < minFrame) return false;
+    if (!f.Player.IsNotAt(x, y)) return false;
+    for (int i = 1; i <= f.EnemyCount(); ++i)
+      if (!f.Enemies[i].IsNotAt(x, y)) return false;
+    return true;
+  }
+  // Whether clicks now fail only because READY's counts are still ahead of them.
+  bool TooEarly() const { return form_.FrameCount <= waited_; }
+
+  TForm1& Form() { return form_; }
+  const TForm1& Form() const { return form_; }
+  int StepNo() const { return step_; }
+
+ private:
+  PatternPictures pictures_;
+  VirtualPlatform platform_{pictures_};
+  TForm1 form_;
+  TStageData stage_;
+  int step_ = 0;
+  std::int32_t waited_ = INT_MIN;
+};
+
+enum class Outcome { Running, Clear, Dead };
+
+// ---------------------------------------------------------------------------
+// The search
+
+struct Node {
+  Snapshot State;
+  int ClickTail = -1;     // last click in the arena, -1 for none
+  int Clicks = 0;
+  bool OnlyPresets = true;  // every click so far was made during READY
+  double Rank = 0;
+};
+
+struct ClickLink {
+  Click C;
+  int Parent;
+};
+
+class Solver {
+ public:
+  Solver(const TStageData& stage, const Options& opt) : stage_(stage), opt_(opt), engine_(stage) {
+    for (int x = 1; x <= 11; ++x)
+      for (int y = 1; y <= 10; ++y) {
+        const Code c = MapGet(stage.Map, x, y);
+        if (IsSymbol(c)) symbols_[c - kBlossom] = {x, y};
+        if (c == kGoal) goal_ = {x, y};
+      }
+    minLeft_ = opt.MinLeft >= 0 ? opt.MinLeft : (stage.TimeLimit + 4) / 5;
+  }
+
+  bool Run(std::vector<Click>& best, long& expanded, const KeepGoing& keepGoing);
+
+ private:
+  std::vector<Click> ClicksOf(int tail) const {
+    std::vector<Click> out;
+    for (int i = tail; i >= 0; i = arena_[i].Parent) out.push_back(arena_[i].C);
+    std::reverse(out.begin(), out.end());
+    return out;
+  }
+  int AddClicks(int tail, const std::vector<Click>& more) {
+    for (const Click& c : more) {
+      arena_.push_back({c, tail});
+      tail = static_cast<int>(arena_.size()) - 1;
+    }
+    return tail;
+  }
+
+  Outcome Judge() const {
+    const TForm1& f = engine_.Form();
+    if (f.GameState == gsClear) return Outcome::Clear;
+    if (f.GameState == gsDying || f.GameState == gsLost || !f.Playing) return Outcome::Dead;
+    if (f.Player.Fallen) return Outcome::Dead;
+    if (engine_.StepNo() >= 30000) return Outcome::Dead;
+    if (f.TimeLimited && f.TimeLeft < minLeft_) return Outcome::Dead;
+    const TLife& p = f.Player;
+    if (p.PixelX < 0 || p.PixelX > 320 || p.PixelY < 0 || p.PixelY > 288) return Outcome::Dead;
+    return Outcome::Running;
+  }
+
+  // The turnable cells creatures step onto in the next frame step.
+  std::vector<std::pair<int, int>> Decisions() const {
+    std::vector<std::pair<int, int>> cells;
+    const TForm1& f = engine_.Form();
+    const auto consider = [&](std::int32_t px, std::int32_t py, std::uint8_t cellX, std::uint8_t cellY) {
+      int cx, cy;
+      if (!CornerCell(px, py, cx, cy) || !Visible(cx, cy)) return;
+      if (cx == cellX && cy == cellY) return;
+      if (!Clickable(MapGet(f.Stage.Map, cx, cy))) return;
+      if (std::find(cells.begin(), cells.end(), std::make_pair(cx, cy)) == cells.end()) cells.emplace_back(cx, cy);
+    };
+    const TLife& p = f.Player;
+    if (p.Active && !p.Fallen) consider(p.PixelX, p.PixelY, p.CellX, p.CellY);
+    if (opt_.SteerEnemies)
+      for (int i = 1; i <= f.EnemyCount(); ++i) {
+        const TLifeEnemy& e = f.Enemies[i];
+        if (e.Active && !e.Fallen && !e.Erased) consider(e.PixelX, e.PixelY, e.CellX, e.CellY);
+      }
+    return cells;
+  }
+
+  std::uint64_t Key() const {
+    const TForm1& f = engine_.Form();
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&](const void* p, std::size_t n) {
+      const auto* b = static_cast<const std::uint8_t*>(p);
+      for (std::size_t i = 0; i < n; ++i) {
+        h ^= b[i];
+        h *= 1099511628211ull;
+      }
+    };
+    const bool exact = f.EnemyCount() > 0;
+    for (int i = 0; i < kMapBytes; ++i) {
+      Code c = f.Stage.Map[i];
+      if (!exact && Clickable(c)) c = static_cast<Code>(GroupBase(c));
+      mix(&c, 1);
+    }
+    const TLife& p = f.Player;
+    mix(&p.PosX, 8), mix(&p.PosY, 8), mix(&p.StepX, 8), mix(&p.StepY, 8), mix(&p.Speed, 8);
+    const bool flags[] = {p.Boosted, p.Entered, p.HasBlossom, p.HasSwan, p.HasWaves, p.HasCrescent, p.Active};
+    mix(flags, sizeof flags);
+    mix(&p.CellX, 1), mix(&p.CellY, 1);
+    for (int i = 1; i <= f.EnemyCount(); ++i) {
+      const TLifeEnemy& e = f.Enemies[i];
+      mix(&e.PosX, 8), mix(&e.PosY, 8), mix(&e.StepX, 8), mix(&e.StepY, 8), mix(&e.Speed, 8);
+      const bool ef[] = {e.Entered, e.Fallen, e.Erased, e.Active};
+      mix(ef, sizeof ef);
+      mix(&e.Kind, 4), mix(&e.CellX, 1), mix(&e.CellY, 1);
+    }
+    return h;
+  }
+
+  // Frames still needed at the least, roughly: a nearest-first tour over the symbols
+  // not yet taken and then the goal, one cell every 16 frames.
+  double Estimate() const {
+    const TLife& p = engine_.Form().Player;
+    int x = p.PixelX / 32 + 1, y = p.PixelY / 32 + 1;
+    std::vector<std::pair<int, int>> left;
+    const bool has[4] = {p.HasBlossom, p.HasSwan, p.HasWaves, p.HasCrescent};
+    for (int k = 0; k < 4; ++k)
+      if (!has[k]) left.push_back(symbols_[k]);
+    int cells = 0;
+    while (!left.empty()) {
+      std::size_t bestI = 0;
+      int bestD = INT_MAX;
+      for (std::size_t i = 0; i < left.size(); ++i) {
+        const int d = std::abs(left[i].first - x) + std::abs(left[i].second - y);
+        if (d < bestD) bestD = d, bestI = i;
+      }
+      cells += bestD;
+      x = left[bestI].first, y = left[bestI].second;
+      left.erase(left.begin() + static_cast<long>(bestI));
+    }
+    cells += std::abs(goal_.first - x) + std::abs(goal_.second - y);
+    return 16.0 * cells;
+  }
+
+  void Push(int tail, int clicks, bool onlyPresets) {
+    if (!seen_.insert(Key()).second) return;
+    auto node = std::make_unique<Node>();
+    engine_.Save(node->State);
+    node->ClickTail = tail;
+    node->Clicks = clicks;
+    node->OnlyPresets = onlyPresets;
+    node->Rank = engine_.StepNo() + opt_.Weight * Estimate() + opt_.ClickCost * clicks;
+    open_.push({node->Rank, static_cast<long>(nodes_.size())});
+    nodes_.push_back(std::move(node));
+  }
+
+  void Found(const std::vector<Click>& clicks);
+
+  // Runs step `s` (the engine stands before it) with `clicks` made in the steps
+  // that end with it, from the snapshot `from` taken before step s - clicks + 1.
+  bool MakeClicks(const Snapshot& from, const std::vector<Click>& prior, std::vector<Click> more,
+                  std::vector<Click>& made);
+  // The same clicks made during READY instead, replaying the play from its start.
+  bool MakePresets(const std::vector<Click>& prior, int presetCount, const std::vector<Click>& more,
+                   int untilStep, std::vector<Click>& made);
+
+  TStageData stage_;
+  Options opt_;
+  Engine engine_;
+  std::array<std::pair<int, int>, 4> symbols_{};
+  std::pair<int, int> goal_{};
+  int minLeft_ = 0;
+  std::vector<ClickLink> arena_;
+  std::vector<std::unique_ptr<Node>> nodes_;
+  std::priority_queue<std::pair<double, long>, std::vector<std::pair<double, long>>, std::greater<>> open_;
+  std::unordered_set<std::uint64_t> seen_;
+  Snapshot root_;
+  bool found_ = false;
+  std::vector<Click> best_;
+  int bestLeft_ = INT_MIN;
+};
+
+void Solver::Found(const std::vector<Click>& clicks) {
+  const int left = engine_.Form().TimeLeft;
+  const bool better = !found_ || left > bestLeft_ || (left == bestLeft_ && clicks.size() < best_.size());
+  if (better) {
+    found_ = true;
+    best_ = clicks;
+    bestLeft_ = left;
+    if (!opt_.Quiet)
+      std::fprintf(stderr, "  clear after %d frame steps, %d s left, %zu clicks\n", engine_.StepNo(), left,
+                   clicks.size());
+  }
+}
+
+bool Solver::MakeClicks(const Snapshot& from, const std::vector<Click>& prior, std::vector<Click> more,
+                        std::vector<Click>& made) {
+  engine_.Load(from, prior);
+  made = prior;
+  for (Click& c : more) {
+    if (!engine_.CanClickNow(c.X, c.Y, opt_.MinFrame)) return false;
+    c.Frame = engine_.Form().FrameCount;
+    made.push_back(c);
+    TClickEntry& e = engine_.Form().ReplayRec.Clicks[engine_.Form().ReplayRec.ClickCount];
+    e = {c.X, c.Y, c.Button, 0, c.Frame};
+    if (!engine_.StepOnce()) return false;
+  }
+  return true;
+}
+
+bool Solver::MakePresets(const std::vector<Click>& prior, int presetCount, const std::vector<Click>& more,
+                         int untilStep, std::vector<Click>& made) {
+  std::vector<Click> presets(prior.begin(), prior.begin() + presetCount);
+  presets.insert(presets.end(), more.begin(), more.end());
+  if (static_cast<int>(presets.size()) > opt_.MaxClicks) return false;
+  engine_.Load(root_, {});
+  made.clear();
+  for (Click c : presets) {
+    TForm1& f = engine_.Form();
+    if (f.GameState != gsReady || !engine_.CanClickNow(c.X, c.Y, opt_.MinFrame)) return false;
+    c.Frame = f.FrameCount;
+    made.push_back(c);
+    f.ReplayRec.Clicks[f.ReplayRec.ClickCount] = {c.X, c.Y, c.Button, 0, c.Frame};
+    if (!engine_.StepOnce()) return false;
+  }
+  while (engine_.StepNo() <= untilStep) {
+    engine_.StepOnce();
+    if (Judge() != Outcome::Running) return Judge() == Outcome::Clear;
+  }
+  return true;
+}
+
+bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keepGoing) {
+  engine_.Start({}, true);
+  engine_.Save(root_);
+  Push(-1, 0, true);
+  expanded = 0;
+  std::vector<Snapshot> ring(8);  // snapshots before the last steps, by step number mod 8
+
+  while (!open_.empty() && expanded < opt_.Nodes) {
+    const long id = open_.top().second;
+    open_.pop();
+    std::unique_ptr<Node> node = std::move(nodes_[id]);
+    ++expanded;
+    if (keepGoing && expanded % 64 == 0 && !keepGoing(expanded)) break;
+    const std::vector<Click> prior = ClicksOf(node->ClickTail);
+    engine_.Load(node->State, prior);
+    const int segmentStart = engine_.StepNo();
+
+    // Walk on without clicks to the next step in which a turnable arrow is entered.
+    std::vector<std::pair<int, int>> cells;
+    Outcome out = Outcome::Running;
+    for (;;) {
+      engine_.Save(ring[engine_.StepNo() % 8]);
+      cells = Decisions();
+      if (!cells.empty()) break;
+      engine_.StepOnce();
+      out = Judge();
+      if (out != Outcome::Running) break;
+    }
+    if (out == Outcome::Clear) {
+      Found(prior);
+      if (!opt_.Best) break;
+      continue;
+    }
+    if (out == Outcome::Dead) continue;
+
+    const int s = engine_.StepNo();  // the step in which the cells are entered
+    // Every way the cells could face: 4^n combinations.
+    const int n = static_cast<int>(cells.size());
+    int combos = 1;
+    for (int i = 0; i < n; ++i) combos *= 4;
+    const Snapshot here = ring[s % 8];
+    for (int combo = 0; combo < combos; ++combo) {
+      std::vector<Click> more;
+      int code = combo;
+      for (int i = 0; i < n; ++i) {
+        const int want = code % 4;
+        code /= 4;
+        const Code c = MapGet(here.Stage.Map, cells[i].first, cells[i].second);
+        const int turn = (want - (c - GroupBase(c)) + 4) % 4;  // quarter turns anticlockwise
+        const auto cx = static_cast<std::uint8_t>(cells[i].first);
+        const auto cy = static_cast<std::uint8_t>(cells[i].second);
+        if (turn == 1) more.push_back({cx, cy, 1, 0});
+        if (turn == 2) more.push_back({cx, cy, 1, 0}), more.push_back({cx, cy, 1, 0});
+        if (turn == 3) more.push_back({cx, cy, 2, 0});
+      }
+      const int k = static_cast<int>(more.size());
+      if (node->Clicks + k > opt_.MaxClicks) continue;
+      std::vector<Click> made;
+      bool ok = false;
+      bool presets = node->OnlyPresets;
+      if (k == 0) {
+        engine_.Load(here, prior);
+        made = prior;
+        engine_.StepOnce();
+        ok = true;
+      } else if (s - k + 1 >= segmentStart && s - k + 1 >= 0) {
+        ok = MakeClicks(ring[(s - k + 1) % 8], prior, more, made);
+        if (ok) presets = false;
+        // Too early for a click of a playback to land: make them during READY.
+        if (!ok && node->OnlyPresets) {
+          engine_.Load(ring[(s - k + 1) % 8], prior);
+          if (engine_.TooEarly()) ok = MakePresets(prior, node->Clicks, more, s, made);
+        }
+      } else if (node->OnlyPresets) {
+        engine_.Load(here, prior);
+        if (engine_.TooEarly()) ok = MakePresets(prior, node->Clicks, more, s, made);
+      }
+      if (!ok) continue;
+      const Outcome o = Judge();
+      if (o == Outcome::Clear) {
+        Found(made);
+        continue;
+      }
+      if (o == Outcome::Dead) continue;
+      const int tail = AddClicks(-1, made);
+      Push(tail, static_cast<int>(made.size()), presets);
+    }
+    if (found_ && !opt_.Best) break;
+  }
+  best = best_;
+  return found_;
+}
+
+}  // namespace
+
+Verdict Verify(const TStageData& stage, const std::vector<Click>& clicks) {
+  Engine e(stage);
+  e.Start(clicks, false);
+  Verdict v;
+  for (long k = 0; k < 30000; ++k) {
+    e.StepOnce();
+    const TForm1& f = e.Form();
+    v.Frames = k + 1;
+    if (f.GameState == gsClear) { v.Result = "clear"; break; }
+    if (f.GameState == gsLost) { v.Result = "lost"; break; }
+    if (f.Player.Fallen) { v.Result = "fell"; break; }
+  }
+  v.TimeLeft = e.Form().TimeLeft;
+  v.Score = e.Form().Player.Score;
+  return v;
+}
+
+bool Solve(const TStageData& stage, const Options& opt, std::vector<Click>& clicks, long& expanded,
+           const KeepGoing& keepGoing) {
+  Solver solver(stage, opt);
+  return solver.Run(clicks, expanded, keepGoing);
+}
+
+TReplayData ReplayOf(const TStageData& stage, const std::vector<Click>& clicks, const std::string& player) {
+  TReplayData rec;
+  rec.Stage = stage;
+  for (std::size_t i = 0; i < clicks.size() && i < kLogEntries; ++i)
+    rec.Clicks[i] = {clicks[i].X, clicks[i].Y, clicks[i].Button, 0, clicks[i].Frame};
+  rec.ClickCount = static_cast<std::int32_t>(clicks.size());
+  rec.ClicksAtEnd = rec.ClickCount;
+  rec.PlayerName.Assign(player);
+  return rec;
+}
+
+}  // namespace quillane::solver

@@ -1,0 +1,69 @@
+// The solver: finds a play that clears a stage and checks it from a fresh start.
+//
+// The search runs the real game: the shell in replay mode on the virtual clock,
+// exactly as quillane-sim plays a replay, with the candidate click log in the
+// replay record. Whenever the creature (and, with SteerEnemies, an enemy) is
+// about to step onto a turnable arrow, the search branches over the four ways that
+// arrow could face, and makes the clicks that turn it there in the frame steps just
+// before, stamped as a live click would be. Arrows met before the first clicks of a
+// playback can land (while READY's frame counts are still ahead of them) are set
+// during READY instead. States are kept as snapshots of the shell's fields, and
+// the search is a best-first one on frames used plus an estimate of the frames
+// still needed.
+//
+// Each search owns its own shell, so searches may run on other threads than the
+// window's.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "field/StageData.h"
+#include "replay/ReplayData.h"
+
+namespace quillane::solver {
+
+struct Options {
+  long Nodes = 400000;
+  double Weight = 1.5;
+  double ClickCost = 4;
+  int MinFrame = INT_MIN;
+  int MaxClicks = kLogEntries;
+  int MinLeft = -1;
+  bool SteerEnemies = false;
+  bool Best = false;
+  bool Quiet = false;
+  std::string Player = "Wexley";
+};
+
+// A click of the log.
+struct Click {
+  std::uint8_t X = 0, Y = 0, Button = 0;
+  std::int32_t Frame = 0;
+};
+
+// Plays a log from a fresh start, as quillane-sim does with the written file.
+struct Verdict {
+  const char* Result = "running";
+  long Frames = 0;
+  int TimeLeft = 0;
+  int Score = 0;
+};
+
+// Asked now and then with the nodes expanded so far; false stops the search.
+using KeepGoing = std::function<bool(long expanded)>;
+
+// Searches for a play that clears the stage; true with its clicks when one was found.
+bool Solve(const TStageData& stage, const Options& opt, std::vector<Click>& clicks, long& expanded,
+           const KeepGoing& keepGoing = {});
+
+// Plays a log from a fresh start, as quillane-sim does with the written file.
+Verdict Verify(const TStageData& stage, const std::vector<Click>& clicks);
+
+// The replay record of a play of the stage.
+TReplayData ReplayOf(const TStageData& stage, const std::vector<Click>& clicks, const std::string& player);
+
+}  // namespace quillane::solver
