@@ -77,6 +77,9 @@ void IniFile::Parse(std::string_view text) {
   lineEnd_ = "\n";
   byteOrderMark_ = text.substr(0, 3) == "\xEF\xBB\xBF";
   if (byteOrderMark_) text.remove_prefix(3);
+  // The lines stay where they are in one copy of the text: no string per line.
+  chars_.assign(text.begin(), text.end());
+  text = chars_;
   bool endSeen = false;
   std::size_t start = 0;
   lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
@@ -84,7 +87,7 @@ void IniFile::Parse(std::string_view text) {
   while (start < text.size()) {
     auto end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) {
-      lines_.emplace_back(text.substr(start));
+      lines_.push_back({start, text.size() - start});
       break;
     }
     const std::size_t endLength = text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
@@ -92,7 +95,7 @@ void IniFile::Parse(std::string_view text) {
       lineEnd_ = std::string(text.substr(end, endLength));
       endSeen = true;
     }
-    lines_.emplace_back(text.substr(start, end - start));
+    lines_.push_back({start, end - start});
     start = end + endLength;
   }
 }
@@ -107,10 +110,10 @@ ReadResult IniFile::Load(const std::string& path, std::string* reason) {
 std::string IniFile::Text() const {
   std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
   std::size_t size = out.size();
-  for (const std::string& line : lines_) size += line.size() + lineEnd_.size();
+  for (const Span& line : lines_) size += line.Length + lineEnd_.size();
   out.reserve(size);
-  for (const std::string& line : lines_) {
-    out += line;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    out += Line(i);
     out += lineEnd_;
   }
   return out;
@@ -127,13 +130,13 @@ int IniFile::FindKey(std::string_view section, std::string_view key, int* sectio
   if (sectionEnd) *sectionEnd = -1;
   for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
     std::string_view name;
-    if (SectionOf(lines_[i], name)) {
+    if (SectionOf(Line(i), name)) {
       inSection = SameNameIgnoringCase(name, section);
       if (inSection && sectionEnd) *sectionEnd = i + 1;
       continue;
     }
     if (!inSection) continue;
-    const std::string_view line = lines_[i];
+    const std::string_view line = Line(i);
     // A new key goes after the section's last line that is not blank.
     if (!Trim(line).empty() && sectionEnd) *sectionEnd = i + 1;
     const auto eq = line.find('=');
@@ -146,7 +149,7 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 const std::string& fallback) const {
   const int i = FindKey(section, key, nullptr);
   if (i < 0) return fallback;
-  const std::string_view line = lines_[i];
+  const std::string_view line = Line(i);
   return std::string(Trim(line.substr(line.find('=') + 1)));
 }
 
@@ -165,19 +168,26 @@ std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  std::string line = std::string(key) + "=" + std::string(value);
   int sectionEnd = -1;
   const int i = FindKey(section, key, &sectionEnd);
+  // A new or changed line is added to the end of the characters.
+  const auto append = [this](std::initializer_list<std::string_view> parts) {
+    const std::size_t start = chars_.size();
+    for (std::string_view part : parts) chars_.append(part);
+    return Span{start, chars_.size() - start};
+  };
+  const Span line = append({key, "=", value});
   if (i >= 0) {
-    lines_[i] = std::move(line);
+    lines_[static_cast<std::size_t>(i)] = line;
     return;
   }
   if (sectionEnd < 0) {
-    lines_.push_back("[" + std::string(section) + "]");
-    lines_.push_back(std::move(line));
+    const Span name = append({"[", section, "]"});
+    lines_.push_back(name);
+    lines_.push_back(line);
     return;
   }
-  lines_.insert(lines_.begin() + sectionEnd, std::move(line));
+  lines_.insert(lines_.begin() + sectionEnd, line);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {

@@ -41,7 +41,15 @@ class IniFile {
  private:
   // Index of the key's line, or -1; sectionEnd is where a new key of the section goes.
   int FindKey(std::string_view section, std::string_view key, int* sectionEnd) const;
-  std::vector<std::string> lines_;
+  // A line: where its characters lie in chars_ (without its line end).
+  struct Span {
+    std::size_t Offset = 0, Length = 0;
+  };
+  std::string_view Line(std::size_t i) const {
+    return std::string_view(chars_).substr(lines_[i].Offset, lines_[i].Length);
+  }
+  std::string chars_;
+  std::vector<Span> lines_;
   std::string lineEnd_ = "\n";  // the file's own, taken from its first line end
   bool byteOrderMark_ = false;
 };
