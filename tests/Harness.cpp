@@ -1,8 +1,11 @@
 // The test harness.
 #include "Harness.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -39,6 +42,34 @@ void WriteStageFile(const std::filesystem::path& path, const TStageData& stage) 
   std::array<std::uint8_t, TStageData::kSize> bytes{};
   stage.Write(bytes);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+void WriteReplayFile(const std::filesystem::path& path, const TReplayData& record) {
+  std::array<std::uint8_t, TReplayData::kSize> bytes{};
+  record.Write(bytes);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TReplayData ReadReplayFile(const std::filesystem::path& path) {
+  const std::vector<std::uint8_t> bytes = ReadBytes(path);
+  TReplayData r;
+  if (bytes.size() >= TReplayData::kSize)
+    r.Read(std::span<const std::uint8_t, TReplayData::kSize>(bytes.data(), TReplayData::kSize));
+  else
+    ADD_FAILURE() << path << " is too short for a replay";
+  return r;
 }
 
 void WriteDemoFile(const std::filesystem::path& dir, int n, const TStageData& stage) {

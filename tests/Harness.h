@@ -25,6 +25,12 @@ TStageData WalkedClearStage();
 
 // Writes a record to a file.
 void WriteStageFile(const std::filesystem::path& path, const TStageData& stage);
+void WriteReplayFile(const std::filesystem::path& path, const TReplayData& record);
+// A file's whole content, as text or bytes (empty when it cannot be read).
+std::string ReadText(const std::filesystem::path& path);
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
+// The replay record at the start of a file (a test failure when it is too short).
+TReplayData ReadReplayFile(const std::filesystem::path& path);
 // Writes demonstration n (system/demos/n.QRP under dir): the stage and no clicks.
 void WriteDemoFile(const std::filesystem::path& dir, int n, const TStageData& stage);
 

@@ -11,24 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "Harness.h"
 #include "app/Headless.h"
 #include "ui/Pictures.h"
 
 using namespace quillane;
 namespace fs = std::filesystem;
+using quillane::test::ReadReplayFile;
 
 namespace {
-
-TReplayData ReadRecord(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  TReplayData r;
-  if (bytes.size() >= TReplayData::kSize)
-    r.Read(std::span<const std::uint8_t, TReplayData::kSize>(bytes.data(), TReplayData::kSize));
-  else
-    ADD_FAILURE() << p << " is too short for a replay";
-  return r;
-}
 
 struct Shell {
   explicit Shell(bool drawing, const std::string& appDir = "./") {
@@ -73,7 +64,7 @@ TEST(NoDraw, EveryShippedSolutionAndDemonstrationTracesAlikeWithAndWithoutDrawin
   ASSERT_GE(plays.size(), 35u);  // thirty solutions and five demonstrations
   for (const fs::path& play : plays) {
     SCOPED_TRACE(play.filename().string());
-    const TReplayData record = ReadRecord(play);
+    const TReplayData record = ReadReplayFile(play);
     long drawnFrames = 0, headlessFrames = 0;
     const std::string drawn = Trace(true, record, &drawnFrames);
     const std::string headless = Trace(false, record, &headlessFrames);
@@ -110,8 +101,8 @@ TEST(NoDraw, TheTitlesDemonstrationsAndAGameRunAlike) {
 
 TEST(NoDraw, ARestartedShellPlaysAsAFreshOne) {
   const fs::path solutions = fs::path(QUILLANE_SOURCE_DIR) / "tests/solutions";
-  const TReplayData first = ReadRecord(solutions / "012.qrp");
-  const TReplayData second = ReadRecord(solutions / "007.qrp");
+  const TReplayData first = ReadReplayFile(solutions / "012.qrp");
+  const TReplayData second = ReadReplayFile(solutions / "007.qrp");
   for (const bool drawing : {false, true}) {
     SCOPED_TRACE(drawing ? "drawing" : "no drawing");
     Shell used(drawing);

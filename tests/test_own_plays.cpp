@@ -19,6 +19,9 @@
 using namespace quillane;
 using quillane::test::Harness;
 using quillane::test::MakeStage;
+using quillane::test::ReadBytes;
+using quillane::test::ReadReplayFile;
+using quillane::test::WriteReplayFile;
 using quillane::test::WriteStageFile;
 namespace fs = std::filesystem;
 
@@ -36,24 +39,6 @@ TStageData CatchStage() {
 TStageData TimeUpStage() { return MakeStage({"17 3", "1 2"}, 2); }
 
 int Px(int cell) { return 32 * (cell - 1) + 16; }
-
-std::vector<std::uint8_t> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-TReplayData ReadRecord(const fs::path& path) {
-  const auto bytes = ReadAll(path);
-  TReplayData r;
-  if (bytes.size() == TReplayData::kSize) r.Read(std::span<const std::uint8_t, TReplayData::kSize>(bytes.data(), bytes.size()));
-  return r;
-}
-
-void WriteRecord(const fs::path& path, const TReplayData& r) {
-  std::array<std::uint8_t, TReplayData::kSize> bytes{};
-  r.Write(bytes);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
 
 // One step the way the window's pump makes it: the step, then the ended play is kept.
 void PumpStep(Harness& h) {
@@ -87,7 +72,7 @@ Outcome Ending(const TForm1& f) {
 bool Ended(const TForm1& f) { return f.GameState == gsClear || f.GameState == gsDying || f.Player.Fallen; }
 Outcome PlayBack(const TReplayData& record) {
   Harness h;
-  WriteRecord(h.Dir / "kept.qrp", record);
+  WriteReplayFile(h.Dir / "kept.qrp", record);
   h.Platform.FileAnswers.push_back((h.Dir / "kept.qrp").string());
   h.Form.Load2Click();
   for (int i = 0; i < 20000 && !Ended(h.Form); ++i) h.Platform.Step(h.Form);
@@ -175,10 +160,10 @@ TEST(OwnPlays, DemonstrationsAndLoadedReplaysAreNeverKept) {
   Harness h;
   TReplayData demo;
   demo.Stage = ClearStage();
-  WriteRecord(h.Dir / "system/demos/1.QRP", demo);
+  WriteReplayFile(h.Dir / "system/demos/1.QRP", demo);
   h.Form.StartNextDemo();
   ASSERT_TRUE(PumpUntil(h, [&] { return h.Form.GameState == gsClear; }));
-  WriteRecord(h.Dir / "loaded.qrp", demo);
+  WriteReplayFile(h.Dir / "loaded.qrp", demo);
   h.Platform.FileAnswers.push_back((h.Dir / "loaded.qrp").string());
   h.Form.Load2Click();
   ASSERT_TRUE(PumpUntil(h, [&] { return h.Form.GameState == gsClear; }));
@@ -219,7 +204,7 @@ TEST(OwnPlays, SaveAfterTheStageEndedSavesThatPlayWhereverTheGameIsNow) {
     TReplayData demo;
     demo.Stage = PitStage();
     demo.PlayerName.Assign("Demo");
-    WriteRecord(h.Dir / "system/demos/1.QRP", demo);
+    WriteReplayFile(h.Dir / "system/demos/1.QRP", demo);
     h.LoadStage(ClearStage());
     h.SkipToPlay();
     h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(4), Px(6));
@@ -227,7 +212,7 @@ TEST(OwnPlays, SaveAfterTheStageEndedSavesThatPlayWhereverTheGameIsNow) {
     const TReplayData ended = h.Form.LastPlay;
     c.goThere(h);
     Save(h, h.Dir / "mine.qrp", "Rin");
-    TReplayData saved = ReadRecord(h.Dir / "mine.qrp");
+    TReplayData saved = ReadReplayFile(h.Dir / "mine.qrp");
     EXPECT_EQ(saved.Stage, ClearStage());
     EXPECT_EQ(saved.ClickCount, 1);
     EXPECT_EQ(saved.Clicks, ended.Clicks);
@@ -250,7 +235,7 @@ TEST(OwnPlays, SaveInTheNextStagesReadySavesTheClearedStage) {
   ASSERT_TRUE(h.RunUntilState(gsReady));
   ASSERT_EQ(h.Form.StageNo, 2);
   Save(h, h.Dir / "stage1.qrp");
-  const TReplayData saved = ReadRecord(h.Dir / "stage1.qrp");
+  const TReplayData saved = ReadReplayFile(h.Dir / "stage1.qrp");
   EXPECT_EQ(saved.Stage, ClearStage());
   EXPECT_EQ(saved.ClickCount, 1);
   EXPECT_EQ(h.Form.LastPlayStageNo, 1);
@@ -264,7 +249,7 @@ TEST(OwnPlays, SaveDuringAPlaySavesItAsItIsNow) {
   h.Frames(2);
   h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(4), Px(6));
   Save(h, h.Dir / "now.qrp");
-  const TReplayData saved = ReadRecord(h.Dir / "now.qrp");
+  const TReplayData saved = ReadReplayFile(h.Dir / "now.qrp");
   EXPECT_EQ(saved.ClickCount, 2);
   EXPECT_EQ(saved.Stage, ClearStage());  // the arrow turned back as it began
 }
@@ -287,7 +272,7 @@ TEST(OwnPlays, WithNoPlayOfOnesOwnSaveWritesNothing) {
     Harness h;
     TReplayData demo;
     demo.Stage = ClearStage();
-    WriteRecord(h.Dir / "system/demos/1.QRP", demo);
+    WriteReplayFile(h.Dir / "system/demos/1.QRP", demo);
     c.goThere(h);
     Save(h, h.Dir / "nothing.qrp");
     EXPECT_FALSE(fs::exists(h.Dir / "nothing.qrp"));
@@ -354,7 +339,7 @@ TEST(KeptPlays, TheNewestAreKeptAndOtherFilesLeftAlone) {
   EXPECT_EQ(names[1], "20260100-000007-s001-clear-2.qrp");
   EXPECT_TRUE(std::none_of(names.begin(), names.end(),
                            [](const std::string& n) { return n.find("-000000-") != std::string::npos; }));
-  EXPECT_EQ(ReadAll(folder / names[0]).size(), TReplayData::kSize);
+  EXPECT_EQ(ReadBytes(folder / names[0]).size(), TReplayData::kSize);
   fs::remove_all(dir);
 }
 

@@ -14,21 +14,14 @@
 
 using namespace quillane;
 using quillane::test::Harness;
+using quillane::test::ReadReplayFile;
+using quillane::test::WriteReplayFile;
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kSolutions = fs::path(QUILLANE_SOURCE_DIR) / "tests/solutions";
 
-// The stage a replay file holds.
-TStageData StageOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  TReplayData r;
-  if (bytes.size() >= TReplayData::kSize)
-    r.Read(std::span<const std::uint8_t, TReplayData::kSize>(bytes.data(), TReplayData::kSize));
-  return r.Stage;
-}
 
 // Everything the simulator's trace tells of a frame, and the frame's pixels.
 struct Frame {
@@ -187,17 +180,12 @@ TEST(ReplayControls, ATakeOverMakesARecordThatPlaysTheTakenOverPlayAgain) {
   ASSERT_EQ(h.Platform.Kept.size(), 1u);
   const TReplayData record = h.Platform.Kept[0].Play;
   EXPECT_EQ(record.ClickCount, applied + 2);
-  EXPECT_EQ(record.Stage, StageOf(file));
+  EXPECT_EQ(record.Stage, ReadReplayFile(file).Stage);
   const Frame liveEnd = Capture(h.Form);
 
   // The new record, watched: the original's frame at the take-over, then, as many
   // frames on as the player played, the state the player's play ended in.
-  {
-    std::array<std::uint8_t, TReplayData::kSize> bytes{};
-    record.Write(bytes);
-    std::ofstream(h.Dir / "taken.qrp", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  }
+  WriteReplayFile(h.Dir / "taken.qrp", record);
   Harness again;
   Watch(again, h.Dir / "taken.qrp");
   again.Form.SeekReplay(k);

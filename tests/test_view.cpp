@@ -27,13 +27,6 @@ TStageData LoopStage(int timeLimit = 60) {
 
 Pixel PauseSignPixel() { return PatternPictures::PatternPixel(5, 200 * lgPause, 0); }
 
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 }  // namespace
 
 TEST(PlayerPause, ThePauseKeyHoldsFramesCountdownAndCreaturesUntilPressedAgain) {

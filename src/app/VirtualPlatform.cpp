@@ -40,10 +40,6 @@ void VirtualPlatform::Reset() {
   Kept.clear();
 }
 
-void VirtualPlatform::RunDueTimers(TForm1& form) {
-  while (TakeDueTick()) form.WMTimer();
-}
-
 void VirtualPlatform::Step(TForm1& form) {
   StepSoundCount = 0;
   RunStep([&form] { form.WMTimer(); }, [&form] { form.PaintBox1Paint(); });

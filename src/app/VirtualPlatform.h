@@ -26,8 +26,6 @@ class VirtualPlatform : public Platform, public GameClock {
   // Runs frame step k at the current virtual time, after the timer events due by then;
   // afterwards the clock moves on 24 ms, or 500 ms after the dying hold.
   void Step(TForm1& form);
-  // Handles every timer event due at or before the current time.
-  void RunDueTimers(TForm1& form);
   // Back to a freshly made platform (clock at 0, no timer, no scripted answers).
   void Reset();
 

@@ -14,14 +14,14 @@ using namespace quillane::testing;
 class ReplayKeysTest : public QObject {
   Q_OBJECT
  private slots:
-  void keysSteerTheReplayAndTheOverlayLiesOverTheFrame();
+  void keysPauseJumpSpeedAndTakeOverAndTheOverlayLiesOverTheFrame();
 };
 
 namespace {
 void Key(TestGame& game, int key) { QTest::keyClick(game.window.get(), Qt::Key(key)); }
 }  // namespace
 
-void ReplayKeysTest::keysSteerTheReplayAndTheOverlayLiesOverTheFrame() {
+void ReplayKeysTest::keysPauseJumpSpeedAndTakeOverAndTheOverlayLiesOverTheFrame() {
   TestGame game;
   MainWindow& w = *game.window;
   TForm1& form = w.Form();
