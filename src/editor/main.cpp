@@ -21,6 +21,7 @@
 #include "MainWindow.h"
 #include "Paths.h"
 #include "SoundBank.h"
+#include "StartupLog.h"
 
 using namespace quillane;
 
@@ -36,6 +37,7 @@ const char kUsage[] =
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  startup::Begin();
   std::string file;
   bool optionsOver = false;
   for (int i = 1; i < argc; ++i) {
@@ -81,6 +83,7 @@ int main(int argc, char* argv[]) {
                               .arg(QString::fromUtf8(e.what())));
     return 1;
   }
+  startup::WatchFirstPaint(window->Canvas());
   window->show();
   if (!file.empty()) window->OpenFile(QFileInfo(QString::fromLocal8Bit(file.c_str())).absoluteFilePath());
   return QApplication::exec();

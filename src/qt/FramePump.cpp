@@ -63,6 +63,7 @@ void FramePump::Step() {
     QTimer::singleShot(GameClock::kStep, this, &FramePump::Step);
     return;
   }
+  platform_.SleepUntilNextStep();  // the fraction of a millisecond the timer cannot wait
   bool done = true;
   {
     ++stepDepth_;
@@ -70,11 +71,29 @@ void FramePump::Step() {
     --stepDepth_;
     ++steps_;
   }
-  // Events that came during the step asked for another call; so does a running game.
-  if (!done || deferred_) {
+  emit Stepped(!done);
+  if (!done) {
+    // A running game: the next step when the schedule says.
+    deferred_ = false;
+    Schedule();
+  } else if (deferred_) {
+    // Events that came during the step asked for another call.
     deferred_ = false;
     Kick();
   }
+}
+
+void FramePump::Schedule() {
+  if (!Running()) return;
+  if (stepDepth_ > 0 || modalDepth_ > 0) {
+    deferred_ = true;
+    return;
+  }
+  if (queued_) return;
+  queued_ = true;
+  // The whole milliseconds on a precise timer; Step sleeps out the rest.
+  const auto left = platform_.UntilNextStep() / FrameSchedule::kMillisecond;
+  QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, this, &FramePump::Step);
 }
 
 bool FramePump::eventFilter(QObject* watched, QEvent* event) {

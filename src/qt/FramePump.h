@@ -1,10 +1,11 @@
 // The frame pump: calls the game shell's AppIdle as the event loop allows.
 //
-// While the game runs (AppIdle answers done = false) the next call is queued at
-// once; AppIdle itself sleeps in PumpWait until the frame's time is up, handling
-// clicks and menu commands as they come. When the game rests (done = true) the
-// next call waits for the next burst of window events: a press, a key, a change
-// of the active window or a tick of the one-second timer.
+// While the game runs (AppIdle answers done = false) the steps keep to a fixed
+// schedule (FrameSchedule): step k at t0 + 24k ms of real time, whatever each
+// step costs, with the event loop handling clicks, keys, menu commands and the
+// paints of the frames in between. When the game rests (done = true) the next
+// call waits for the next burst of window events: a press, a key, a change of
+// the active window or a tick of the one-second timer.
 //
 // Only one frame step is ever on the stack: a call that comes due while a step
 // runs (the all-clear window is shown from inside one) or while one of the game's
@@ -39,6 +40,11 @@ class FramePump : public QObject {
   bool InStep() const { return stepDepth_ > 0; }
   long Steps() const { return steps_; }
 
+ signals:
+  // A step of the pump is over; running: the game asked for the next one at once.
+  void Stepped(bool running);
+
+ public:
   // Held while a frame step runs outside the pump (the question box's loop).
   class StepScope {
    public:
@@ -69,6 +75,8 @@ class FramePump : public QObject {
  private:
   void Step();
   void Resume();
+  // Queues the running game's next step for the time it is due.
+  void Schedule();
 
   QtPlatform& platform_;
   bool started_ = false;

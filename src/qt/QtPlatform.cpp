@@ -13,8 +13,11 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <time.h>
 
 #include "Crisp.h"
 #include "Dialogs.h"
@@ -32,6 +35,12 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString T(const char* source) { return QCoreApplication::translate("QtPlatform", source); }
 
+// The monotonic clock the frames are paced on, in nanoseconds.
+FrameSchedule::Nanoseconds MonotonicNow() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 QImage PictureOrNothing(PictureSource& pictures, std::string_view name) {
   Bitmap bitmap;
   if (!pictures.LoadPicture(name, bitmap)) return {};
@@ -39,10 +48,7 @@ QImage PictureOrNothing(PictureSource& pictures, std::string_view name) {
 }
 }  // namespace
 
-QtPlatform::QtPlatform(PictureSource& pictures, SoundBank& sounds)
-    : pictures_(pictures), sounds_(sounds) {
-  real_.start();
-}
+QtPlatform::QtPlatform(PictureSource& pictures, SoundBank& sounds) : pictures_(pictures), sounds_(sounds) {}
 
 void QtPlatform::Attach(MainWindow& window, TForm1& form, FramePump& pump) {
   window_ = &window;
@@ -54,8 +60,7 @@ void QtPlatform::Attach(MainWindow& window, TForm1& form, FramePump& pump) {
 // Clock and pump
 
 void QtPlatform::RunIdle(bool& done) {
-  const qint64 outerStart = stepRealStart_;
-  stepRealStart_ = real_.elapsed();
+  const FrameSchedule::Nanoseconds began = MonotonicNow();
   const auto step = [this, &done] {
     if (stepDelayMs_ > 0) QThread::msleep(static_cast<unsigned long>(stepDelayMs_));
     form_->AppIdle(done);
@@ -63,10 +68,46 @@ void QtPlatform::RunIdle(bool& done) {
   if (form_->TakesGameTime()) {
     form_->RunFastSteps();  // a fast replay's extra steps of this frame
     clock_.RunStep([this] { form_->WMTimer(); }, step);
+    // The next step falls due a frame after this one was due (the dying hold's
+    // half second after it), however long this one took.
+    schedule_.Took(began, clock_.Held ? FrameSchedule::kMillisecond * GameClock::kHold : FrameSchedule::kFrame);
   } else {
     step();
   }
-  stepRealStart_ = outerStart;
+  // The step's frame goes to the screen before anything else happens.
+  if (window_ && realPacing_) window_->Field()->PresentFrame();
+}
+
+FrameSchedule::Nanoseconds QtPlatform::UntilNextStep() const {
+  return realPacing_ ? schedule_.Until(MonotonicNow()) : 0;
+}
+
+void QtPlatform::SleepUntilNextStep() const {
+  if (!realPacing_ || !schedule_.Started()) return;
+  const FrameSchedule::Nanoseconds due = schedule_.Due();
+  if (due - MonotonicNow() > FrameSchedule::kMillisecond) return;
+  // steady_clock is CLOCK_MONOTONIC: sleep to the due time itself.
+  timespec at{};
+  at.tv_sec = static_cast<time_t>(due / 1'000'000'000);
+  at.tv_nsec = static_cast<long>(due % 1'000'000'000);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+  }
+}
+
+void QtPlatform::WaitForNextStep() {
+  const FrameSchedule::Nanoseconds left = UntilNextStep();
+  if (left >= FrameSchedule::kMillisecond) {
+    // The event loop runs (a click or a key is handled the moment it comes) until
+    // the whole milliseconds have passed.
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(static_cast<int>(left / FrameSchedule::kMillisecond));
+    loop.exec();
+  }
+  SleepUntilNextStep();
 }
 
 std::uint32_t QtPlatform::TickCount() { return clock_.Now; }
@@ -80,21 +121,10 @@ void QtPlatform::ProcessEvents() { QCoreApplication::processEvents(); }
 void QtPlatform::PumpWait(std::uint32_t ms) {
   // The dying animation's half-second hold is game time too.
   if (ms >= GameClock::kHold) clock_.Hold();
-  // Real time only paces the steps: the wait ends ms after the step began, so a
-  // step never follows the last one sooner than a frame's time, and a step that
-  // came late (a busy or stopped machine) is followed at once, with no burst of
-  // frames to catch up and no game time lost.
-  const qint64 now = real_.elapsed();
-  const qint64 start = stepRealStart_ >= 0 ? stepRealStart_ : now;
-  const qint64 left = start + static_cast<qint64>(ms) - now;
-  if (!realPacing_ || left <= 0) {
-    QCoreApplication::processEvents();
-    return;
-  }
-  // Sleeps in the event loop: a click or a menu command is handled the moment it comes.
-  QEventLoop loop;
-  QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec();
+  // Real time only paces the steps, and the pump does that after the step, on
+  // its schedule; the step itself does not wait. Tests that step as fast as
+  // they like have the pending events handled here.
+  if (!realPacing_) QCoreApplication::processEvents();
 }
 
 void QtPlatform::ShowFrame(const Bitmap& frame) {
@@ -117,7 +147,9 @@ bool QtPlatform::AskQuestion(const std::string& text) {
     while (box.isVisible() && !pump_->Stopped()) {
       bool done = false;
       RunIdle(done);
-      if (done && box.isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      if (!box.isVisible()) break;
+      if (done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      else WaitForNextStep();
     }
   }
   return box.clickedButton() == box.button(QMessageBox::Ok);

@@ -2,11 +2,11 @@
 // pictures, dialogs, menus and sounds, all through Qt.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QUrl>
 #include <cstdint>
 
+#include "app/FrameSchedule.h"
 #include "app/GameClock.h"
 #include "app/Platform.h"
 
@@ -33,9 +33,18 @@ class QtPlatform : public Platform {
   GameClock& Clock() override { return clock_; }
   bool TimerActive() const { return clock_.TimerRunning; }
 
-  // Tests step frames as fast as they like: PumpWait then handles the pending
-  // events once instead of waiting for the frame's real time to pass.
+  // Tests step frames as fast as they like: the next step is due at once, and
+  // PumpWait handles the pending events once.
   void SetRealPacing(bool on) { realPacing_ = on; }
+  bool RealPacing() const { return realPacing_; }
+  // Nanoseconds of real time until the next step of the running game is due (0: now).
+  FrameSchedule::Nanoseconds UntilNextStep() const;
+  // Waits, with the event loop running, until the next step is due (the question
+  // box's loop); the last fraction of a millisecond is slept out.
+  void WaitForNextStep();
+  // Sleeps out the last fraction of a millisecond before the next step, which the
+  // event loop's timers cannot time.
+  void SleepUntilNextStep() const;
   // A test hook for a slow machine: every frame step takes this much longer.
   void SetStepDelay(int ms) { stepDelayMs_ = ms; }
 
@@ -84,8 +93,7 @@ class QtPlatform : public Platform {
   TForm1* form_ = nullptr;
   FramePump* pump_ = nullptr;
   GameClock clock_;
-  QElapsedTimer real_;          // real time, for pacing the steps only
-  qint64 stepRealStart_ = -1;  // real time at which the step under way began
+  FrameSchedule schedule_;  // real time, for pacing the steps only
   bool realPacing_ = true;
   int stepDelayMs_ = 0;
   std::string keptPlays_;

@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Start-up of the game and of the stage editor against a bare Qt Widgets window
+with a menu bar, timed side by side on the same display at the same moment.
+
+usage: startup.py BUILD_DIR [RUNS]
+
+Each run starts the three programs one after the other (in turn, so a machine
+that grows busier or quieter weighs on all three alike) with their start-up log
+on, and takes the wall-clock time from the start of the process to the log line
+that says the first frame is painted and flushed. Prints the median of each and
+the ratios against the bare window. Uses $DISPLAY as it is (run it under
+xvfb-run, or with QT_QPA_PLATFORM=offscreen).
+"""
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def first_frame_ms(program, env):
+    """Milliseconds from the start of the process to its first frame on screen."""
+    t0 = time.perf_counter()
+    proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE, text=True)
+    try:
+        for line in proc.stderr:
+            if line.startswith("startup:") and "flushed" in line:
+                return 1000 * (time.perf_counter() - t0)
+        raise RuntimeError("%s ended before its first frame" % program)
+    finally:
+        proc.terminate()
+        proc.wait(10)
+
+
+def main():
+    build = os.path.abspath(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    programs = [("bare Qt window", "quillane-bare-window"), ("game", "quillane"),
+                ("stage editor", "quillane-editor")]
+    with tempfile.TemporaryDirectory(prefix="quillane-startup-") as home:
+        # The player's settings and folders in a scratch place, the same for every run.
+        env = dict(os.environ, QUILLANE_STARTUP_LOG="1",
+                   XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_DATA_HOME=os.path.join(home, "data"))
+        times = {name: [] for name, _ in programs}
+        for name, program in programs:  # one run each to warm the disk cache
+            first_frame_ms(os.path.join(build, program), env)
+        for _ in range(runs):
+            for name, program in programs:
+                times[name].append(first_frame_ms(os.path.join(build, program), env))
+                time.sleep(0.05)
+    bare = statistics.median(times["bare Qt window"])
+    print("start-up to the first frame painted and flushed, median of %d runs (%s):"
+          % (runs, os.environ.get("QT_QPA_PLATFORM") or "display " + os.environ.get("DISPLAY", "?")))
+    for name, _ in programs:
+        median = statistics.median(times[name])
+        print("  %-15s %6.1f ms  (fastest %6.1f ms)  %.2f x the bare window"
+              % (name, median, min(times[name]), median / bare))
+
+
+if __name__ == "__main__":
+    main()
