@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <cmath>
 
 #include "Crisp.h"
 
@@ -51,6 +52,7 @@ FieldView::FieldView(TForm1& form, QWidget* parent) : QWidget(parent), form_(for
 
 void FieldView::SetZoom(int zoom) {
   zoom_ = zoom;
+  enlargedFactor_ = 0;
   update();
 }
 
@@ -61,6 +63,11 @@ void FieldView::MoveCursor(int dx, int dy) {
   }
   cursorShown_ = true;
   update();
+}
+
+bool FieldView::CursorVisible() const {
+  // Only a live play takes clicks: over the title, a replay, a pause or CLEAR! the frame stays away.
+  return cursorShown_ && form_.Playing && !form_.Replaying;
 }
 
 void FieldView::HideCursor() {
@@ -78,7 +85,33 @@ void FieldView::PressAtCursor(TMouseButton button) {
 void FieldView::ShowFrame(const Bitmap& frame) {
   // A frame like the one on screen (the title, a pause) costs no repaint, but for
   // the counter of a watched replay.
-  if (CopyToImage(frame, frame_) || form_.WatchingReplay()) update();
+  if (CopyToImage(frame, frame_)) {
+    enlargedFactor_ = 0;
+    framePending_ = true;
+    update();
+  } else if (form_.WatchingReplay()) {
+    framePending_ = true;
+    update();
+  }
+}
+
+void FieldView::PresentFrame() {
+  if (framePending_ && isVisible()) repaint();
+  framePending_ = false;
+}
+
+const QImage& FieldView::Enlarged(int factor, int screenFactor) {
+  if (factor == 1) return frame_;
+  if (enlargedFactor_ == factor && enlarged_.devicePixelRatio() == screenFactor) return enlarged_;
+  const QSize size = frame_.size() * factor;
+  if (enlarged_.size() != size) enlarged_ = QImage(size, QImage::Format_RGB32);
+  enlarged_.setDevicePixelRatio(screenFactor);
+  // Both hold 0xFFRRGGBB words; the game's own enlarging copies the pixels as they are.
+  Enlarge(reinterpret_cast<const Pixel*>(frame_.constBits()), frame_.width(), frame_.height(),
+          frame_.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel)), factor,
+          reinterpret_cast<Pixel*>(enlarged_.bits()), enlarged_.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel)));
+  enlargedFactor_ = factor;
+  return enlarged_;
 }
 
 QPoint FieldView::FieldPixelAt(QPointF position) const {
@@ -86,12 +119,26 @@ QPoint FieldView::FieldPixelAt(QPointF position) const {
 }
 
 void FieldView::paintEvent(QPaintEvent*) {
+  framePending_ = false;
   QPainter painter(this);
+  // The frame is enlarged once, by the zoom times the screen's whole factor, and
+  // copied pixel for pixel: a repaint at x3 costs per pixel what one at x1 does.
+  // A screen with a fractional ratio is drawn with nearest-neighbour sampling.
+  const qreal ratio = devicePixelRatioF();
+  const int screenFactor = WholeFactor(ratio);
+  QSize covered;
+  if (!frame_.isNull() && std::abs(ratio - screenFactor) < 1e-6) {
+    painter.drawImage(QPoint(0, 0), Enlarged(zoom_ * screenFactor, screenFactor));
+    covered = frame_.size() * zoom_;
+  } else if (!frame_.isNull()) {
+    DrawCrisp(painter, QRect(QPoint(0, 0), frame_.size() * zoom_), frame_, frame_.rect());
+    covered = frame_.size() * zoom_;
+  }
   // The frame covers all but the last column and row, which stay black.
-  painter.fillRect(rect(), Qt::black);
+  painter.fillRect(QRect(covered.width(), 0, width() - covered.width(), height()), Qt::black);
+  painter.fillRect(QRect(0, covered.height(), covered.width(), height() - covered.height()), Qt::black);
   painter.scale(zoom_, zoom_);
-  DrawCrisp(painter, QPoint(0, 0), frame_);
-  if (cursorShown_) {
+  if (CursorVisible()) {
     // Yellow with a dark inner edge, so that it shows on light and dark panels alike.
     const QRect cell(32 * (cursor_.x() - 1), 32 * (cursor_.y() - 1), 32, 32);
     painter.fillRect(cell.x(), cell.y(), 32, 2, QColor(255, 224, 0));

@@ -44,6 +44,9 @@ class FieldView : public QWidget {
  public:
   FieldView(TForm1& form, QWidget* parent = nullptr);
   void ShowFrame(const Bitmap& frame);
+  // Paints the frame the last step showed now, if it is not on screen yet: one
+  // paint per frame step, never two steps' frames in one paint.
+  void PresentFrame();
   const QImage& Frame() const { return frame_; }
   // The field pixel under a point of the widget.
   QPoint FieldPixelAt(QPointF position) const;
@@ -54,6 +57,8 @@ class FieldView : public QWidget {
   void MoveCursor(int dx, int dy);  // the first move only shows it
   void HideCursor();
   bool CursorShown() const { return cursorShown_; }
+  // Whether the cursor is drawn: shown, and a live play takes the clicks.
+  bool CursorVisible() const;
   QPoint CursorCell() const { return cursor_; }
   // A press of a button on the cursor's cell, as a mouse press in its middle.
   void PressAtCursor(TMouseButton button);
@@ -65,9 +70,15 @@ class FieldView : public QWidget {
 
  private:
   void DrawReplayOverlay(QPainter& painter);
+  // The frame enlarged by a whole factor (the zoom times the screen's), shown at
+  // the screen's factor; made again only when the frame or a factor changed.
+  const QImage& Enlarged(int factor, int screenFactor);
 
   TForm1& form_;
   QImage frame_;
+  QImage enlarged_;             // frame_ times enlargedFactor_ (not made at x1)
+  int enlargedFactor_ = 0;      // 0: enlarged_ is out of date
+  bool framePending_ = false;   // a frame shown by the game waits for its paint
   int zoom_ = 1;
   QPoint cursor_{6, 5};
   bool cursorShown_ = false;

@@ -1,4 +1,4 @@
-// Bitmap: storage, fill and the clipped rectangle copy.
+// Bitmap: storage, fill, the clipped rectangle copy and enlarging by a whole factor.
 #include "ui/Bitmap.h"
 
 #include <algorithm>
@@ -29,6 +29,37 @@ void CopyRect(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, in
   if (w <= 0 || h <= 0) return;
   for (int y = 0; y < h; ++y)
     std::memcpy(dst.Row(dy + y) + dx, src.Row(sy + y) + sx, static_cast<std::size_t>(w) * sizeof(Pixel));
+}
+
+void Enlarge(const Pixel* from, int width, int height, std::ptrdiff_t fromStride, int factor, Pixel* to,
+             std::ptrdiff_t toStride) {
+  if (width <= 0 || height <= 0 || factor < 1) return;
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(factor) * sizeof(Pixel);
+  for (int y = 0; y < height; ++y) {
+    const Pixel* src = from + y * fromStride;
+    Pixel* first = to + static_cast<std::ptrdiff_t>(y) * factor * toStride;
+    // The first of the factor rows, pixel by pixel; the others are copies of it.
+    switch (factor) {
+      case 1:
+        std::memcpy(first, src, rowBytes);
+        break;
+      case 2:
+        for (int x = 0; x < width; ++x) first[2 * x] = first[2 * x + 1] = src[x];
+        break;
+      case 3:
+        for (int x = 0; x < width; ++x) first[3 * x] = first[3 * x + 1] = first[3 * x + 2] = src[x];
+        break;
+      case 4:
+        for (int x = 0; x < width; ++x)
+          first[4 * x] = first[4 * x + 1] = first[4 * x + 2] = first[4 * x + 3] = src[x];
+        break;
+      default:
+        for (int x = 0; x < width; ++x)
+          for (int k = 0; k < factor; ++k) first[x * factor + k] = src[x];
+        break;
+    }
+    for (int k = 1; k < factor; ++k) std::memcpy(first + k * toStride, first, rowBytes);
+  }
 }
 
 }  // namespace quillane

@@ -3,6 +3,7 @@
 // and a fill. All the game's pictures (field, frame, sprites, labels) are these.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -66,5 +67,12 @@ void CopyRect(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, in
 inline void CopyWhole(Bitmap& dst, const Bitmap& src) {
   CopyRect(dst, 0, 0, src, 0, 0, src.Width(), src.Height());
 }
+
+// Enlarges width x height pixels (rows fromStride pixels apart) by a whole
+// factor into to (rows toStride pixels apart, room for width * factor by
+// height * factor): every pixel becomes a factor x factor square, as the zoomed
+// window shows the game's pictures.
+void Enlarge(const Pixel* from, int width, int height, std::ptrdiff_t fromStride, int factor, Pixel* to,
+             std::ptrdiff_t toStride);
 
 }  // namespace quillane
