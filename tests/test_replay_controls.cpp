@@ -218,3 +218,17 @@ TEST(ReplayControls, DemonstrationsHaveNoControls) {
   EXPECT_EQ(h.Form.StepsPerFrame(), 1);
   EXPECT_FALSE(h.Form.TakeOver());
 }
+
+TEST(ReplayControls, TheSpeedKeysStopAtX1AndX8) {
+  Harness h;
+  Watch(h, kSolutions / "001.qrp");
+  // Up from x1 goes x2, x4, x8 and stays; down comes back to x1 and stays.
+  const struct {
+    bool up;
+    int speed;
+  } presses[] = {{true, 2}, {true, 4}, {true, 8}, {true, 8}, {false, 4}, {false, 2}, {false, 1}, {false, 1}};
+  for (const auto& press : presses) {
+    h.Form.CycleWatchSpeed(press.up);
+    EXPECT_EQ(h.Form.WatchSpeed, press.speed);
+  }
+}

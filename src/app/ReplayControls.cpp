@@ -132,8 +132,9 @@ void TForm1::SetWatchSpeed(int speed) {
 
 void TForm1::CycleWatchSpeed(bool up) {
   if (!WatchingReplay()) return;
-  if (up) WatchSpeed = WatchSpeed >= 8 ? 1 : WatchSpeed * 2;
-  else WatchSpeed = WatchSpeed <= 1 ? 8 : WatchSpeed / 2;
+  // The speeds go x1, x2, x4, x8 and stop at either end.
+  if (up) WatchSpeed = std::min(WatchSpeed * 2, 8);
+  else WatchSpeed = std::max(WatchSpeed / 2, 1);
 }
 
 bool TForm1::TakeOver() {

@@ -188,8 +188,8 @@ def test_counter_digits_stand_out_and_unlit_segments_are_faint():
             unlit_c = [contrast(seen[p], bg) for p in unlit]
             if not lit or min(lit_c) < 4.5:
                 bad.append("%s %d: lit against ground %.2f (want 4.5 or more)" % (name, k, min(lit_c or [0])))
-            if k != 8 and (not unlit or not 1.1 <= min(unlit_c) <= max(unlit_c) <= 2.0):
-                bad.append("%s %d: unlit segments at %s (want faint: 1.1 to 2.0)" % (name, k, sorted(set(unlit_c))))
+            if k != 8 and (not unlit or not 1.1 <= min(unlit_c) <= max(unlit_c) <= 1.3):
+                bad.append("%s %d: unlit segments at %s (want faint: 1.1 to 1.3)" % (name, k, sorted(set(unlit_c))))
             worst = min((contrast(seen[a], seen[b]) for a in lit for b in unlit), default=99)
             if worst < 3:
                 bad.append("%s %d: lit against unlit only %.2f" % (name, k, worst))
@@ -212,6 +212,28 @@ def test_counter_digits_are_one_lcd_and_never_mistaken():
                 need = {(1, 7): 12, (5, 6): 10}.get((a, b), 6)
                 if apart < need:
                     bad.append("%s: %d and %d differ in %d pixels (want %d)" % (name, a, b, apart, need))
+    assert not bad, bad
+
+
+def test_no_digit_reads_as_another_with_its_unlit_segments():
+    # Each digit as drawn, against every other digit: the segments the other one
+    # lights and this one does not are drawn here unlit, and must stay near the
+    # ground (a 7 once read as a 9 at x1 through its unlit middle and bottom
+    # bars), while the segments this one lights and the other does not stand out.
+    bad = []
+    for name, w, h, bg in COUNTERS:
+        bg, digits = counter_digits(name, w, h, bg)
+        for a in range(10):
+            lit_a, _, seen_a = digits[a]
+            for b in range(10):
+                if a == b:
+                    continue
+                lit_b = digits[b][0]
+                ghost = max((contrast(seen_a[p], bg) for p in lit_b - lit_a), default=1.0)
+                shown = min((contrast(seen_a[p], bg) for p in lit_a - lit_b), default=99)
+                if ghost > 1.3 or shown < 4.5:
+                    bad.append("%s: %d drawn shows %d's extra segments at %.2f and its own at %.2f"
+                               % (name, a, b, ghost, shown))
     assert not bad, bad
 
 

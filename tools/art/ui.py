@@ -57,10 +57,11 @@ def smllogos():
 # ------------------------------------------------------------ counters
 # Both counter strips are seven-segment LCD digits with segments two pixels
 # thick: read right at x1,
-# a 7 has a full top bar that a 1 lacks, and the unlit segments show faintly.
+# a 7 has a full top bar that a 1 lacks, and the unlit segments show faintly,
+# so faintly that at x1 a 7 with its unlit middle and bottom bars never reads as a 9.
 LCD_ON = (80, 255, 120)
 LCD_HI = (200, 255, 210)
-LCD_OFF = (14, 52, 24)
+LCD_OFF = (8, 30, 14)
 
 STAGE_BLUE = (40, 84, 210)
 STAGE_BLUE_D = (20, 44, 140)
