@@ -1,6 +1,6 @@
-// The frame pump: calls the game shell's AppIdle as the event loop allows.
+// The frame pump: calls the game shell's IdleStep as the event loop allows.
 //
-// While the game runs (AppIdle answers done = false) the steps keep to a fixed
+// While the game runs (IdleStep answers done = false) the steps keep to a fixed
 // schedule (FrameSchedule): step k at t0 + 24k ms of real time, whatever each
 // step costs, with the event loop handling clicks, keys, menu commands and the
 // paints of the frames in between. When the game rests (done = true) the next
@@ -32,7 +32,7 @@ class FramePump : public QObject {
   void Start();
   // Stops for good (the window is closing).
   void Stop();
-  // Asks for one call of AppIdle as soon as it may run.
+  // Asks for one call of IdleStep as soon as it may run.
   void Kick();
 
   bool Running() const { return started_ && !stopped_; }

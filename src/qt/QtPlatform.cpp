@@ -26,7 +26,7 @@
 #include "MainWindow.h"
 #include "SoundBank.h"
 #include "Widgets.h"
-#include "app/Main1.h"
+#include "app/GameShell.h"
 
 namespace quillane {
 
@@ -50,9 +50,9 @@ QImage PictureOrNothing(PictureSource& pictures, std::string_view name) {
 
 QtPlatform::QtPlatform(PictureSource& pictures, SoundBank& sounds) : pictures_(pictures), sounds_(sounds) {}
 
-void QtPlatform::Attach(MainWindow& window, TForm1& form, FramePump& pump) {
+void QtPlatform::Attach(MainWindow& window, TGameShell& shell, FramePump& pump) {
   window_ = &window;
-  form_ = &form;
+  shell_ = &shell;
   pump_ = &pump;
 }
 
@@ -63,11 +63,11 @@ void QtPlatform::RunIdle(bool& done) {
   const FrameSchedule::Nanoseconds began = MonotonicNow();
   const auto step = [this, &done] {
     if (stepDelayMs_ > 0) QThread::msleep(static_cast<unsigned long>(stepDelayMs_));
-    form_->AppIdle(done);
+    shell_->IdleStep(done);
   };
-  if (form_->TakesGameTime()) {
-    form_->RunFastSteps();  // a fast replay's extra steps of this frame
-    clock_.RunStep([this] { form_->WMTimer(); }, step);
+  if (shell_->TakesGameTime()) {
+    shell_->RunFastSteps();  // a fast replay's extra steps of this frame
+    clock_.RunStep([this] { shell_->ClockTick(); }, step);
     // The next step falls due a frame after this one was due (the dying hold's
     // half second after it), however long this one took.
     schedule_.Took(began, clock_.Held ? FrameSchedule::kMillisecond * GameClock::kHold : FrameSchedule::kFrame);

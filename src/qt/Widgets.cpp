@@ -44,8 +44,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------------------
 
-FieldView::FieldView(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
-  setObjectName(QStringLiteral("PaintBox1"));
+FieldView::FieldView(TGameShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+  setObjectName(QStringLiteral("Playfield"));
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);  // a moving mouse hides the keyboard cursor
 }
@@ -67,7 +67,7 @@ void FieldView::MoveCursor(int dx, int dy) {
 
 bool FieldView::CursorVisible() const {
   // Only a live play takes clicks: over the title, a replay, a pause or CLEAR! the frame stays away.
-  return cursorShown_ && form_.Playing && !form_.Replaying;
+  return cursorShown_ && shell_.Playing && !shell_.Replaying;
 }
 
 void FieldView::HideCursor() {
@@ -78,7 +78,7 @@ void FieldView::HideCursor() {
 
 void FieldView::PressAtCursor(TMouseButton button) {
   cursorShown_ = true;
-  form_.PlayfieldPress(button, 32 * (cursor_.x() - 1) + 16, 32 * (cursor_.y() - 1) + 16);
+  shell_.PlayfieldPress(button, 32 * (cursor_.x() - 1) + 16, 32 * (cursor_.y() - 1) + 16);
   update();
 }
 
@@ -89,7 +89,7 @@ void FieldView::ShowFrame(const Bitmap& frame) {
     enlargedFactor_ = 0;
     framePending_ = true;
     update();
-  } else if (form_.WatchingReplay()) {
+  } else if (shell_.WatchingReplay()) {
     framePending_ = true;
     update();
   }
@@ -148,23 +148,23 @@ void FieldView::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(40, 24, 0));
     painter.drawRect(cell.adjusted(2, 2, -3, -3));
   }
-  if (form_.WatchingReplay()) DrawReplayOverlay(painter);
+  if (shell_.WatchingReplay()) DrawReplayOverlay(painter);
 }
 
 void FieldView::DrawReplayOverlay(QPainter& painter) {
   // Where the watched replay stands, in the field's top-left corner (the status
   // header and the game's own frame stay as they are).
-  const bool ended = form_.WatchFrame >= form_.WatchLast;
+  const bool ended = shell_.WatchFrame >= shell_.WatchLast;
   QStringList lines;
   if (ended) {
     lines << tr("リプレイ終了") << tr("Home: もう一度見る") << tr("←: 戻って Enter で引き継ぐ");
   } else {
-    const QString state = form_.WatchPaused ? tr("一時停止") : tr("再生中");
+    const QString state = shell_.WatchPaused ? tr("一時停止") : tr("再生中");
     lines << QStringLiteral("%1  x%2  %3 / %4")
                  .arg(state)
-                 .arg(form_.WatchSpeed)
-                 .arg(form_.WatchFrame)
-                 .arg(form_.WatchLast);
+                 .arg(shell_.WatchSpeed)
+                 .arg(shell_.WatchFrame)
+                 .arg(shell_.WatchLast);
   }
   QFont font = painter.font();
   font.setPixelSize(10);
@@ -198,13 +198,13 @@ void FieldView::mousePressEvent(QMouseEvent* event) {
     default: return;
   }
   const QPoint p = FieldPixelAt(event->position());
-  form_.PlayfieldPress(button, p.x(), p.y());
+  shell_.PlayfieldPress(button, p.x(), p.y());
   event->accept();
 }
 
 // ---------------------------------------------------------------------------
 
-SymbolBox::SymbolBox(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+SymbolBox::SymbolBox(TGameShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
   setObjectName(QStringLiteral("InfoBox"));
 }
 
@@ -222,7 +222,7 @@ void SymbolBox::ShowPanel(const Bitmap& panel) {
 void SymbolBox::paintEvent(QPaintEvent*) {
   // The game hands over its symbol picture through ShowPanel while we paint.
   painting_ = true;
-  form_.InfoBoxPaint();
+  shell_.PaintSymbols();
   painting_ = false;
   QPainter painter(this);
   painter.scale(zoom_, zoom_);
@@ -281,7 +281,7 @@ void CounterView::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------------------
 
 UrlView::UrlView(TUrlLabel& link, QWidget* parent) : QLabel(parent), link_(link) {
-  setObjectName(QStringLiteral("SuperURL"));
+  setObjectName(QStringLiteral("LinkOpener"));
   QFont f = font();
   f.setUnderline(true);
   setFont(f);

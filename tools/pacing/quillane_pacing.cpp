@@ -115,8 +115,8 @@ int main(int argc, char* argv[]) {
   window.Field()->installEventFilter(&counter);
   window.show();
   window.activateWindow();  // the game runs only in the active window
-  window.Form().FormShow();
-  if (!play) window.Form().OpenAtStart(QFileInfo(QString::fromStdString(replay)).absoluteFilePath().toStdString());
+  window.Shell().ShowFirstFrame();
+  if (!play) window.Shell().OpenAtStart(QFileInfo(QString::fromStdString(replay)).absoluteFilePath().toStdString());
 
   struct Step {
     Clock::time_point at;
@@ -140,7 +140,7 @@ int main(int argc, char* argv[]) {
     if (static_cast<long>(steps.size()) > wanted || (!running && !play))
       QTimer::singleShot(0, &app, [&] { window.close(); });
   });
-  if (play) QTimer::singleShot(200, &app, [&] { window.Form().GameStart1Click(); });
+  if (play) QTimer::singleShot(200, &app, [&] { window.Shell().GameStartCommand(); });
   window.StartPump();
   QApplication::exec();
   StopBusy(busy);
