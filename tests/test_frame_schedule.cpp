@@ -36,7 +36,7 @@ std::vector<FrameSchedule::Nanoseconds> Pump(FrameSchedule& schedule, FrameSched
 TEST(FrameSchedule, StepsKeepToTheScheduleWhateverTheyCost) {
   // Steps of 0, 5 and 23.9 ms of work, each starting 0.3 ms after its due time
   // (an event loop's ordinary latency): every step still begins at t0 + 24k + 0.3.
-  for (FrameSchedule::Nanoseconds work : {FrameSchedule::Nanoseconds{0}, 5 * kMs, 23'900'000}) {
+  for (const FrameSchedule::Nanoseconds work : {FrameSchedule::Nanoseconds{0}, 5 * kMs, kFrame - 100'000}) {
     FrameSchedule schedule;
     const std::vector<FrameSchedule::Nanoseconds> lateness(1000, 300'000);
     const auto began = Pump(schedule, 7 * kMs, lateness, work);

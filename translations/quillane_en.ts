@@ -16,6 +16,10 @@
         <translation>Going back to the title screen. Is that all right?</translation>
     </message>
     <message>
+        <source>プレイの途中です。終了しますか？</source>
+        <translation>The play is not finished. Quit anyway?</translation>
+    </message>
+    <message>
         <source>ステージファイルを読み込めません (could not read the stage file):</source>
         <translation>Could not read the stage file:</translation>
     </message>

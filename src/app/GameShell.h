@@ -118,6 +118,10 @@ class TGameShell : public TLifeHost {
   void GameStartCommand();
   void TitleCommand();
   void ExitCommand();
+  // Asked before the window closes (Exit, Ctrl+Q, the window's close button): on
+  // a play under way, the question first; a yes keeps the unfinished play among
+  // the player's own. False: the player chose to go on.
+  bool ConfirmQuit();
   void PlayReplayCommand();
   void LoadReplayCommand();
   void SaveReplayCommand();

@@ -192,4 +192,16 @@ void TGameShell::TitleCommand() {
 
 void TGameShell::ExitCommand() { P.Quit(); }
 
+bool TGameShell::ConfirmQuit() {
+  if (!LivePlayUnderWay()) return true;
+  Player.PlayCue(Cue::Reverse);
+  if (!P.AskQuestion("プレイの途中です。終了しますか？")) return false;
+  // The game ran on behind the question: the play may have ended meanwhile, and is kept already.
+  if (LivePlayUnderWay()) {
+    EndLivePlay(PlayEnd::Quit);
+    KeepEndedPlay();
+  }
+  return true;
+}
+
 }  // namespace quillane

@@ -10,6 +10,9 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "Crisp.h"
@@ -115,7 +118,9 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   const TViewSettings view = shell_.View;
   SetLanguage(view.Language);
   SetSound(view.Sound);
-  SetZoom(view.Zoom);
+  // A zoom saved on a larger screen comes down to the largest that fits this one.
+  SetZoom(std::min(ValidZoom(view.Zoom), LargestZoomOnScreen()));
+  OfferZooms();
   windowedPos_ = pos();
   SetFullScreen(view.FullScreen);
 }
@@ -284,6 +289,45 @@ void MainWindow::LayOutClient() {
   for (CounterView* counter : counters_) counter->SetZoom(scale_);
 }
 
+int MainWindow::LargestZoomThatFits(QSize available, QSize around) {
+  int zoom = kMinZoom;
+  while (zoom < kMaxZoom && kClientWidth * (zoom + 1) + around.width() <= available.width() &&
+         kClientHeight * (zoom + 1) + around.height() <= available.height())
+    ++zoom;
+  return zoom;
+}
+
+int MainWindow::LargestZoomOnScreen() const {
+  const QScreen* on = screen();
+  if (on == nullptr) return kMaxZoom;
+  // Around the client area: the menu bar, and the frame the desktop draws (known once shown).
+  const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+  const QSize around(frame.width(), frame.height() + menuBar()->sizeHint().height());
+  return LargestZoomThatFits(on->availableGeometry().size(), around);
+}
+
+void MainWindow::OfferZooms() {
+  const int largest = LargestZoomOnScreen();
+  for (int z = kMinZoom; z <= kMaxZoom; ++z)
+    if (zoomItems_[z]) zoomItems_[z]->setEnabled(z <= largest);
+  const bool full = (windowState() & Qt::WindowFullScreen) != 0;
+  if (!full && shell_.View.Zoom > largest) SetZoom(largest);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  OfferZooms();  // the desktop's frame is known now
+  if (windowHandle() != nullptr && !screenWatched_) {
+    screenWatched_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* on) {
+      OfferZooms();
+      if (on) connect(on, &QScreen::availableGeometryChanged, this, &MainWindow::OfferZooms, Qt::UniqueConnection);
+    });
+    if (QScreen* on = windowHandle()->screen())
+      connect(on, &QScreen::availableGeometryChanged, this, &MainWindow::OfferZooms, Qt::UniqueConnection);
+  }
+}
+
 void MainWindow::SetZoom(int zoom) {
   shell_.View.Zoom = ValidZoom(zoom);
   if (QAction* item = zoomItems_[shell_.View.Zoom]) item->setChecked(true);
@@ -450,7 +494,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_I: command = QStringLiteral("ReplayInfo"); break;
       case Qt::Key_Q: command = QStringLiteral("Exit"); break;
       case Qt::Key_Plus:
-      case Qt::Key_Equal: command = QStringLiteral("Zoom%1").arg(std::min(shell_.View.Zoom + 1, kMaxZoom)); break;
+      case Qt::Key_Equal:
+        command = QStringLiteral("Zoom%1").arg(std::min(shell_.View.Zoom + 1, LargestZoomOnScreen()));
+        break;
       case Qt::Key_Minus: command = QStringLiteral("Zoom%1").arg(std::max(shell_.View.Zoom - 1, kMinZoom)); break;
       case Qt::Key_0: command = QStringLiteral("Zoom1"); break;
       default: break;
@@ -473,6 +519,11 @@ void MainWindow::Shutdown() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // A play under way is not thrown away unasked.
+  if (created_ && !shutDown_ && !pump_.Stopped() && !shell_.ConfirmQuit()) {
+    event->ignore();
+    return;
+  }
   pump_.Stop();
   // With a frame step on the stack the game is torn down once it has unwound
   // (main() does it when the event loop ends); otherwise at once.

@@ -83,6 +83,12 @@ class MainWindow : public QMainWindow {
   int Scale() const { return scale_; }
   // The largest whole factor at which the client area fits into a size.
   static int FullScreenFactor(QSize available);
+  // The largest zoom whose window fits into an available area, given what the
+  // menu bar and the desktop's frame add around the client area (at least x1).
+  static int LargestZoomThatFits(QSize available, QSize around);
+  // The largest zoom whose window fits the available area of the window's screen:
+  // the View menu offers no larger one.
+  int LargestZoomOnScreen() const;
   QWidget* ViewArea() const { return view_; }
   Languages& Language() { return languages_; }
   // The window's place when not full screen.
@@ -94,6 +100,7 @@ class MainWindow : public QMainWindow {
   // The keys of a watched replay: pause, step, seek, speed, take over. True when taken.
   bool ReplayKey(int key, bool repeat);
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -106,6 +113,8 @@ class MainWindow : public QMainWindow {
   void RetranslateUi();
   // Places and sizes the client area for the zoom or the full screen.
   void LayOutClient();
+  // Enables the zooms that fit the screen; a zoom that no longer fits comes down.
+  void OfferZooms();
   bool TriggerCommand(const QString& name);
 
   std::unique_ptr<PictureSource> ownPictures_;
@@ -132,6 +141,7 @@ class MainWindow : public QMainWindow {
   std::array<QAction*, 3> languageItems_{};  // auto, ja, en
   int scale_ = 1;
   QPoint windowedPos_;
+  bool screenWatched_ = false;
   bool created_ = false;
   bool shutDown_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -190,10 +191,16 @@ QString QtPlatform::SuffixOf(FileDialog dialog) {
 
 std::optional<std::string> QtPlatform::ChooseFile(FileDialog dialog, const std::string& initialDir) {
   const bool save = dialog == FileDialog::SaveReplay;
-  // The replay loader starts in the player's kept plays while it has no folder of its own.
-  const bool replays = dialog == FileDialog::OpenReplay && !keptPlays_.empty();
+  // The replay loader and saver start in the player's kept plays while they have
+  // no folder of their own (never in the program's folder, which an installed
+  // game cannot write); the stage loader starts with the thirty stages.
+  const bool replays = (dialog == FileDialog::OpenReplay || save) && !keptPlays_.empty();
   if (replays) QDir().mkpath(Q(keptPlays_));
-  const QString start = replays && initialDir.empty() ? Q(keptPlays_) : Q(initialDir);
+  const QString shipped =
+      shell_ ? QFileInfo(Q(shell_->StageFileName(1))).absolutePath() : QString();
+  QString start = Q(initialDir);
+  if (initialDir.empty() && replays) start = Q(keptPlays_);
+  else if (initialDir.empty() && dialog == FileDialog::OpenStage && !shipped.isEmpty()) start = shipped;
   QFileDialog chooser(window_,
                       save ? T(QT_TRANSLATE_NOOP("QtPlatform", "名前を付けて保存"))
                            : T(QT_TRANSLATE_NOOP("QtPlatform", "開く")),
@@ -204,12 +211,18 @@ std::optional<std::string> QtPlatform::ChooseFile(FileDialog dialog, const std::
     if (!side.contains(kept)) side.append(kept);
     chooser.setSidebarUrls(side);
   }
-  // The stage loader lists the player's own stages (the stage editor's folder).
-  if (dialog == FileDialog::OpenStage && !stages_.empty()) {
-    QDir().mkpath(Q(stages_));
+  // The stage loader lists the thirty stages and the player's own (the stage editor's folder).
+  if (dialog == FileDialog::OpenStage) {
     QList<QUrl> side = chooser.sidebarUrls();
-    const QUrl own = QUrl::fromLocalFile(Q(stages_));
-    if (!side.contains(own)) side.append(own);
+    if (!shipped.isEmpty() && QDir(shipped).exists()) {
+      const QUrl stages = QUrl::fromLocalFile(shipped);
+      if (!side.contains(stages)) side.append(stages);
+    }
+    if (!stages_.empty()) {
+      QDir().mkpath(Q(stages_));
+      const QUrl own = QUrl::fromLocalFile(Q(stages_));
+      if (!side.contains(own)) side.append(own);
+    }
     chooser.setSidebarUrls(side);
   }
   chooser.setObjectName(QStringLiteral("FileChooser"));

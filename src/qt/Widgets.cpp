@@ -67,7 +67,7 @@ void FieldView::MoveCursor(int dx, int dy) {
 
 bool FieldView::CursorVisible() const {
   // Only a live play takes clicks: over the title, a replay, a pause or CLEAR! the frame stays away.
-  return cursorShown_ && shell_.Playing && !shell_.Replaying;
+  return cursorShown_ && shell_.Playing && !shell_.Replaying && !shell_.PlayerPaused;
 }
 
 void FieldView::HideCursor() {

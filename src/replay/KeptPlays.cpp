@@ -17,6 +17,7 @@ const char* PlayEndName(PlayEnd end) {
     case PlayEnd::Caught: return "caught";
     case PlayEnd::Fell: return "fell";
     case PlayEnd::TimeUp: return "timeup";
+    case PlayEnd::Quit: return "quit";
   }
   return "clear";
 }

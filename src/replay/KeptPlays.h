@@ -13,9 +13,9 @@
 namespace quillane {
 
 // How a live play ended.
-enum class PlayEnd : std::uint8_t { Clear, Caught, Fell, TimeUp };
+enum class PlayEnd : std::uint8_t { Clear, Caught, Fell, TimeUp, Quit };
 
-// "clear", "caught", "fell" or "timeup".
+// "clear", "caught", "fell", "timeup" or "quit" (the game was closed on an unfinished play).
 const char* PlayEndName(PlayEnd end);
 
 inline constexpr std::size_t kKeptPlaysLimit = 1000;

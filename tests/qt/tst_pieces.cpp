@@ -127,6 +127,7 @@ class PiecesTest : public QObject {
   void fileDialogs_data();
   void fileDialogs();
   void replayLoaderStartsInTheKeptPlays();
+  void saverAndStageLoaderStartWhereThePlayersFilesAre();
   void loadingAStageFromTheMenu();
   void unreadableStageIsReported();
   void savingAsksBeforeReplacing();
@@ -564,6 +565,40 @@ void PiecesTest::replayLoaderStartsInTheKeptPlays() {
   seen = open();
   QCOMPARE(seen.folder, QDir(other.path()).absolutePath());
   QVERIFY(seen.side.contains(QUrl::fromLocalFile(kept)));
+}
+
+void PiecesTest::saverAndStageLoaderStartWhereThePlayersFilesAre() {
+  TestGame game;
+  const QString kept = game.dir.filePath(QStringLiteral("share/quillane/replays"));
+  const QString own = game.dir.filePath(QStringLiteral("share/quillane/stages"));
+  game.window->Platform().SetKeptPlaysFolder(kept.toStdString());
+  game.window->Platform().SetStagesFolder(own.toStdString());
+  game.Shell().StageFolder.clear();
+  game.Shell().SaveFolder.clear();
+  game.Shell().HaveLastPlay = true;  // a play of one's own has ended
+  QString folder;
+  QList<QUrl> side;
+  const auto watch = [&] {
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+      folder = dialog->directory().absolutePath();
+      side = dialog->sidebarUrls();
+      dialog->reject();
+    });
+  };
+  // Saving a replay: the kept plays, not the program's folder.
+  WhenShown<QInputDialog>([&](QInputDialog* ask) {
+    watch();
+    ask->accept();
+  });
+  Command(game, "SaveReplay")->trigger();
+  QCOMPARE(folder, QDir(kept).absolutePath());
+  // Loading a stage: the thirty stages, with them and the player's own in the side bar.
+  const QString shipped = QFileInfo(game.StagePath()).absolutePath();
+  watch();
+  Command(game, "LoadStage")->trigger();
+  QCOMPARE(folder, QDir(shipped).absolutePath());
+  QVERIFY(side.contains(QUrl::fromLocalFile(shipped)));
+  QVERIFY(side.contains(QUrl::fromLocalFile(own)));
 }
 
 void PiecesTest::loadingAStageFromTheMenu() {

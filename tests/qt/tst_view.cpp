@@ -1,6 +1,7 @@
 // The window's keys, the player's pause, play by keyboard, the View menu (zoom,
 // full screen, sound, language) and the window in English.
 #include <QAction>
+#include <QScreen>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -67,6 +68,7 @@ class ViewTest : public QObject {
   void clickEndingAPauseTurnsNothing();
   void keyboardCursorClicksAreMouseClicks();
   void cursorIsDrawnOverTheFrameNotIntoIt();
+  void cursorStaysAwayWhileNoPlayTakesClicks();
   void zoomEnlargesAndMapsClicks_data();
   void zoomEnlargesAndMapsClicks();
   void fullScreenFactor_data();
@@ -74,6 +76,7 @@ class ViewTest : public QObject {
   void fullScreenCentresAndMapsClicks();
   void soundKeySilencesCues();
   void viewKeptAcrossRuns();
+  void offeredZoomsFitTheScreen();
   void viewMenuSitsBetweenReplayAndAbout();
   void languageAuto_data();
   void languageAuto();
@@ -309,6 +312,30 @@ void ViewTest::cursorIsDrawnOverTheFrameNotIntoIt() {
   QVERIFY(!w.Field()->CursorShown());
 }
 
+void ViewTest::cursorStaysAwayWhileNoPlayTakesClicks() {
+  TestGame game;
+  MainWindow& w = *game.window;
+  const QPoint edge(32 * 5 + 8, 32 * 4);  // the top edge of cell (6, 5)
+  const auto frameShown = [&] {
+    const QImage shown = w.Field()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return QColor(shown.pixel(edge)) == QColor(255, 224, 0);
+  };
+  // Over the title the arrow keys take no panel: no frame.
+  QTest::keyClick(&w, Qt::Key_Down);
+  QVERIFY(!w.Field()->CursorVisible());
+  QVERIFY(!frameShown());
+  QVERIFY(game.StartGame());
+  QVERIFY(w.Field()->CursorVisible());
+  QVERIFY(frameShown());
+  // Paused, the play takes no clicks (the press only goes on): no frame; back again after.
+  QTest::keyClick(&w, Qt::Key_P);
+  QVERIFY(game.Shell().PlayerPaused);
+  QVERIFY(!frameShown());
+  QTest::keyClick(&w, Qt::Key_P);
+  QVERIFY(!game.Shell().PlayerPaused);
+  QVERIFY(frameShown());
+}
+
 // ---------------------------------------------------------------------------
 // Zoom and full screen
 
@@ -422,6 +449,34 @@ void ViewTest::soundKeySilencesCues() {
   QVERIFY(!shell.Sounds.Play());  // nothing reaches the sound output
   QTest::keyClick(game.window.get(), Qt::Key_M);
   QVERIFY(shell.SoundSwitch.On);
+}
+
+void ViewTest::offeredZoomsFitTheScreen() {
+  TestGame game;
+  MainWindow& w = *game.window;
+  const QSize available = w.screen()->availableGeometry().size();
+  const int largest = w.LargestZoomOnScreen();
+  // The screens the tests run on: 1280 x 1024 takes x2 at most, 2560 x 1600 every zoom.
+  if (available == QSize(1280, 1024)) QCOMPARE(largest, 2);
+  if (available == QSize(2560, 1600)) QCOMPARE(largest, 4);
+  for (int z = 1; z <= 4; ++z)
+    QCOMPARE(Command(game, qPrintable(QStringLiteral("Zoom%1").arg(z)))->isEnabled(), z <= largest);
+  // Ctrl++ stops at the largest zoom offered, and that window fits.
+  for (int i = 0; i < 4; ++i) QTest::keyClick(&w, Qt::Key_Equal, Qt::ControlModifier);
+  QCOMPARE(w.Scale(), largest);
+  QVERIFY(w.frameGeometry().width() <= available.width());
+  QVERIFY(w.frameGeometry().height() <= available.height());
+  // Of the fixed sizes, and in arithmetic: what one more step of zoom would need.
+  QCOMPARE(MainWindow::LargestZoomThatFits(QSize(1280, 1024), QSize(0, 30)), 2);
+  QCOMPARE(MainWindow::LargestZoomThatFits(QSize(1113, 1143), QSize(0, 0)), 3);
+  QCOMPARE(MainWindow::LargestZoomThatFits(QSize(1113, 1142), QSize(0, 0)), 2);
+  QCOMPARE(MainWindow::LargestZoomThatFits(QSize(300, 300), QSize(0, 0)), 1);
+  // A zoom saved on a larger screen opens at the largest that fits this one.
+  game.window->SetZoom(4);
+  QVERIFY(game.window->close());
+  game.window.reset();
+  game.Open(game.SettingsPath());
+  QCOMPARE(game.window->Scale(), std::min(4, largest));
 }
 
 void ViewTest::viewKeptAcrossRuns() {

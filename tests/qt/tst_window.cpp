@@ -84,6 +84,8 @@ class WindowTest : public QObject {
   void secondTimerCountsDown();
   void settingsWrittenAtCloseAndReadAtStart();
   void exitClosesAndWritesOnce();
+  void quittingDuringAPlayAsksAndKeepsIt_data();
+  void quittingDuringAPlayAsksAndKeepsIt();
 };
 
 void WindowTest::clientAreaAndPieces() {
@@ -575,6 +577,49 @@ void WindowTest::exitClosesAndWritesOnce() {
   game.window->Shutdown();
   game.window.reset();
   QVERIFY(!QFile::exists(ini));
+}
+
+void WindowTest::quittingDuringAPlayAsksAndKeepsIt_data() {
+  QTest::addColumn<bool>("byKey");  // Ctrl+Q, or the window's close button
+  QTest::addColumn<bool>("yes");
+  QTest::newRow("Ctrl+Q, Cancel") << true << false;
+  QTest::newRow("Ctrl+Q, OK") << true << true;
+  QTest::newRow("close button, Cancel") << false << false;
+  QTest::newRow("close button, OK") << false << true;
+}
+
+void WindowTest::quittingDuringAPlayAsksAndKeepsIt() {
+  QFETCH(bool, byKey);
+  QFETCH(bool, yes);
+  TestGame game;
+  const QString kept = game.dir.filePath(QStringLiteral("replays"));
+  game.window->Platform().SetKeptPlaysFolder(kept.toStdString());
+  TGameShell& shell = game.Shell();
+  QVERIFY(game.StartGame());
+  game.Frames(5);
+  QString seenText;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    seenText = box->text();
+    box->button(yes ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+  });
+  if (byKey) QTest::keyClick(game.window.get(), Qt::Key_Q, Qt::ControlModifier);
+  else game.window->close();
+  QCOMPARE(seenText, QStringLiteral("プレイの途中です。終了しますか？"));
+  const QStringList files = QDir(kept).entryList({QStringLiteral("*.qrp")}, QDir::Files);
+  if (!yes) {
+    // The play goes on, and nothing is kept yet.
+    QVERIFY(game.window->isVisible());
+    QVERIFY(!game.window->IsShutDown());
+    QCOMPARE(StateOf(game), int(gsPlay));
+    QVERIFY(files.isEmpty());
+    return;
+  }
+  QVERIFY(!game.window->isVisible());
+  QVERIFY(game.window->IsShutDown());
+  // The unfinished play is kept among the player's own.
+  QCOMPARE(files.size(), 1);
+  QVERIFY2(files[0].endsWith(QLatin1String("-s001-quit.qrp")), qPrintable(files[0]));
+  QCOMPARE(shell.LastPlayEnd, PlayEnd::Quit);
 }
 
 int main(int argc, char** argv) {
