@@ -545,8 +545,8 @@ TEST(Settings, NothingInTheFileIsEverLost) {
        },
        OrdinaryRun, false, true, 77777,
        [](const fs::path&, const fs::path& ini) { EXPECT_EQ(ReadText(ini), kHeldSettings); }},
-      {"a link: read and written through, the link stays a link",
-       false,
+      {"a link: read and written through, the link stays a link (a player's game; root's follows no such link)",
+       true,
        [](const fs::path& dir) {
          fs::create_directory(dir / "elsewhere");
          WriteText(dir / "elsewhere" / "real.ini", kHeldSettings);

@@ -23,14 +23,14 @@ bool TForm1::WriteReplayRecord(const TReplayData& record, const std::string& fil
   record.Write(bytes);
   const std::string error = WriteFileAtomically(fileName, bytes);
   if (error.empty()) return true;
-  P.ShowError("リプレイファイルを保存できません (could not save the replay file):\n" + fileName +
-              "\n" + error);
+  P.ShowError(FileErrorText(kCannotSaveReplay, fileName, error));
   return false;
 }
 
 bool TForm1::LoadReplayFile(const std::string& fileName) {
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
-  const ReadResult result = ReadFirstBytes(fileName, bytes);
+  std::string why;
+  const ReadResult result = ReadFirstBytes(fileName, bytes, &why);
   bool found = false;
   if (result == ReadResult::Ok) {
     ReplayRec.Read(bytes);
@@ -40,7 +40,7 @@ bool TForm1::LoadReplayFile(const std::string& fileName) {
     CurrentFile = fileName;
   } else {
     // The record stays as it was and no playback starts.
-    P.ShowError("リプレイファイルを読み込めません (could not read the replay file):\n" + fileName);
+    P.ShowError(FileErrorText(kCannotReadReplay, fileName, why));
     return false;
   }
   Player.ResetScoreBoard();
@@ -79,9 +79,10 @@ void TForm1::Load2Click() {
 bool TForm1::OpenReplayFile(const std::string& fileName) {
   // A file that cannot be read is reported before anything changes.
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
-  const ReadResult check = ReadFirstBytes(fileName, bytes);
+  std::string why;
+  const ReadResult check = ReadFirstBytes(fileName, bytes, &why);
   if (check == ReadResult::Short || check == ReadResult::Unreadable) {
-    P.ShowError("リプレイファイルを読み込めません (could not read the replay file):\n" + fileName);
+    P.ShowError(FileErrorText(kCannotReadReplay, fileName, why));
     return false;
   }
   GameMode = gmSingle;
@@ -99,10 +100,9 @@ void TForm1::OpenAtStart(const std::string& fileName) {
   const bool replay = suffix == ".qrp";
   std::array<std::uint8_t, TStageData::kSize> bytes{};
   bool opened = false;
-  if (ReadFirstBytes(fileName, bytes) == ReadResult::Missing)
-    P.ShowError((replay ? "リプレイファイルを読み込めません (could not read the replay file):\n"
-                        : "ステージファイルを読み込めません (could not read the stage file):\n") +
-                fileName);
+  std::string why;
+  if (ReadFirstBytes(fileName, bytes, &why) == ReadResult::Missing)
+    P.ShowError(FileErrorText(replay ? kCannotReadReplay : kCannotReadStage, fileName, why));
   else
     opened = replay ? OpenReplayFile(fileName) : OpenStageFile(fileName);
   if (!opened) {
@@ -168,9 +168,10 @@ void TForm1::Save1Click() {
 
 void TForm1::Information1Click() {
   Player.PlayCue(2);
-  P.ShowInformation("PlayerName : " + Cp932ToUtf8(ReplayRec.PlayerName.Text()) + "\r\n" +
-                    "Designer : " + Cp932ToUtf8(Stage.Designer.Text()) + "\r\n" +
-                    "DesignerComment : " + Cp932ToUtf8(Stage.DesignerComment.Text()));
+  // The record's texts as written, each on its own line whatever it holds.
+  P.ShowInformation("PlayerName : " + ShownText(Cp932ToUtf8(ReplayRec.PlayerName.Text())) + "\r\n" +
+                    "Designer : " + ShownText(Cp932ToUtf8(Stage.Designer.Text())) + "\r\n" +
+                    "DesignerComment : " + ShownText(Cp932ToUtf8(Stage.DesignerComment.Text())));
 }
 
 void TForm1::StartNextDemo() {

@@ -27,10 +27,11 @@ const std::string& TForm1::StageFileName(int n) {
 
 ReadResult TForm1::PeekStageFile(const std::string& fileName, TStageData& out) {
   std::array<std::uint8_t, TStageData::kSize> bytes{};
-  const ReadResult result = ReadFirstBytes(fileName, bytes);
+  std::string why;
+  const ReadResult result = ReadFirstBytes(fileName, bytes, &why);
   if (result == ReadResult::Ok) out.Read(bytes);
   if (result == ReadResult::Short || result == ReadResult::Unreadable)
-    P.ShowError("ステージファイルを読み込めません (could not read the stage file):\n" + fileName);
+    P.ShowError(FileErrorText(kCannotReadStage, fileName, why));
   return result;
 }
 
