@@ -350,9 +350,9 @@ TEST(ShownTexts, TheReplayInformationKeepsItsThreeLines) {
   record.Stage.Designer.Assign("<img src=/dev/zero>");
   record.Stage.DesignerComment.Assign("<a href=\"file:///etc/passwd\">x</a>\n");
   test::WriteReplayFile(h.Dir / "hostile.qrp", record);
-  ASSERT_TRUE(h.Form.OpenReplayFile((h.Dir / "hostile.qrp").string()));
+  ASSERT_TRUE(h.Shell.OpenReplayFile((h.Dir / "hostile.qrp").string()));
   h.Platform.Messages.clear();
-  h.Form.Information1Click();
+  h.Shell.ReplayInfoCommand();
   ASSERT_EQ(h.Platform.Messages.size(), 1u);
   EXPECT_EQ(h.Platform.Messages[0],
             "info: PlayerName : a\xE2\x90\x8D\xE2\x90\x8A" "Designer : fake\r\n"

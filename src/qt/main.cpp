@@ -125,13 +125,13 @@ int main(int argc, char* argv[]) {
   startup::WatchFirstPaint(window->Field());
   window->show();
   if (args.file.empty()) {
-    window->Form().FormShow();
+    window->Shell().ShowFirstFrame();
   } else {
     // A relative name is taken from the folder the game was started in. The
     // pump's first step shows the file's first frame, so a replay opened here
     // takes exactly the steps the simulator takes.
     // The name stays the bytes it was given, UTF-8 or not.
-    window->Form().OpenAtStart(AbsoluteName(args.file));
+    window->Shell().OpenAtStart(AbsoluteName(args.file));
   }
   window->StartPump();
   startup::Mark("window shown, first frame step done");

@@ -106,7 +106,7 @@ void HostileTest::replayInformationIsPlain() {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(reinterpret_cast<const char*>(raw.data()), raw.size());
     }
-    QVERIFY(game.Form().OpenReplayFile(path.toStdString()));
+    QVERIFY(game.Shell().OpenReplayFile(path.toStdString()));
     game.Frames(5);
 
     const long before = ResidentKb();
@@ -123,7 +123,7 @@ void HostileTest::replayInformationIsPlain() {
       QApplication::processEvents();
       box->button(QMessageBox::Ok)->click();
     });
-    game.window->findChild<QAction*>(QStringLiteral("Information1"))->trigger();
+    game.window->findChild<QAction*>(QStringLiteral("ReplayInfo"))->trigger();
     const long grown = ResidentKb() - before;
 
     QCOMPARE(format, Qt::PlainText);
@@ -157,7 +157,7 @@ void HostileTest::aFileNameInAnErrorBoxIsPlain() {
     if (label) QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
     box->button(QMessageBox::Ok)->click();
   });
-  QVERIFY(!game.Form().OpenReplayFile(path.toStdString()));
+  QVERIFY(!game.Shell().OpenReplayFile(path.toStdString()));
   QCOMPARE(format, Qt::PlainText);
   QVERIFY2(shown.contains(path), qPrintable(shown));
   QVERIFY(opener_.opened.isEmpty());
@@ -225,7 +225,7 @@ void HostileTest::errorBoxesSayWhy() {
     box->button(QMessageBox::Ok)->click();
   });
   // A file named at start goes the way of every replay load.
-  game.Form().OpenAtStart(path.toStdString());
+  game.Shell().OpenAtStart(path.toStdString());
   const QStringList lines = shown.split(QLatin1Char('\n'));
   QCOMPARE(lines.size(), 3);
   QCOMPARE(lines[0], first);
