@@ -29,8 +29,7 @@ bool TGameShell::WriteReplayRecord(const TReplayData& record, const std::string&
 
 bool TGameShell::LoadReplayFile(const std::string& fileName) {
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
-  std::string why;
-  const ReadResult result = ReadFirstBytes(fileName, bytes, &why);
+  const ReadResult result = ReadFirstBytes(fileName, bytes);
   bool found = false;
   if (result == ReadResult::Ok) {
     ReplayRec.Read(bytes);
@@ -40,7 +39,7 @@ bool TGameShell::LoadReplayFile(const std::string& fileName) {
     CurrentFile = fileName;
   } else {
     // The record stays as it was and no playback starts.
-    P.ShowError(FileErrorText(kCannotReadReplay, fileName, why));
+    P.ShowError(FileErrorText(kCannotReadReplay, fileName, WhyUnread(fileName, bytes.size())));
     return false;
   }
   Player.ResetScoreBoard();

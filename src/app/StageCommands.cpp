@@ -27,11 +27,11 @@ const std::string& TGameShell::StageFileName(int n) {
 
 ReadResult TGameShell::PeekStageFile(const std::string& fileName, TStageData& out) {
   std::array<std::uint8_t, TStageData::kSize> bytes{};
-  std::string why;
-  const ReadResult result = ReadFirstBytes(fileName, bytes, &why);
+  const ReadResult result = ReadFirstBytes(fileName, bytes);
   if (result == ReadResult::Ok) out.Read(bytes);
+  // Why is asked only here: a stage start that reads its file allocates nothing.
   if (result == ReadResult::Short || result == ReadResult::Unreadable)
-    P.ShowError(FileErrorText(kCannotReadStage, fileName, why));
+    P.ShowError(FileErrorText(kCannotReadStage, fileName, WhyUnread(fileName, bytes.size())));
   return result;
 }
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace quillane {
 
@@ -221,6 +222,14 @@ ReadResult ReadPrefix(const std::string& path, std::span<std::uint8_t> out, std:
   if (got == out.size()) return ReadResult::Ok;
   if (reason) *reason = ShortReason(got, out.size());
   return ReadResult::Short;
+}
+
+std::string WhyUnread(const std::string& path, std::size_t wanted) {
+  std::vector<std::uint8_t> scratch(wanted);
+  std::size_t got = 0;
+  std::string reason;
+  if (ReadPrefix(path, scratch, got, &reason) == ReadResult::Ok) return {};
+  return reason;
 }
 
 ReadResult ReadFirstBytes(const std::string& path, std::span<std::uint8_t> out, std::string* reason) {

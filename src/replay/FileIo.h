@@ -24,6 +24,10 @@ ReadResult ReadFirstBytes(const std::string& path, std::span<std::uint8_t> out,
 // Why a file of got bytes is too short: "holds 5 bytes, fewer than the 272 needed".
 std::string ShortReason(std::size_t got, std::size_t wanted);
 
+// Why a file of which `wanted` bytes were to be read cannot be: reads it again
+// to say so. For error paths: a read that succeeded allocates nothing this way.
+std::string WhyUnread(const std::string& path, std::size_t wanted);
+
 // As ReadFirstBytes, and got tells how many bytes were read.
 ReadResult ReadPrefix(const std::string& path, std::span<std::uint8_t> out, std::size_t& got,
                       std::string* reason = nullptr);
@@ -52,8 +56,8 @@ std::string FileErrorText(std::string_view what, const std::string& path, const 
 
 // Writes a whole file safely and returns "" on success, otherwise the reason.
 // - A symbolic link is followed as `rule` says: its final target is replaced,
-//   the link stays. By default, a game run by root refuses a link that leads out
-//   of the file's folder or to another user's file.
+//   the link stays. The settings are written with ByUser: a game run by root
+//   refuses a link that leads out of the file's folder or to another user's file.
 // - A replaced file keeps its owner, group and permissions.
 // - The new content goes to an unnamed temporary file in the target's folder,
 //   flushed, linked in under a temporary name and renamed over the target; where
@@ -66,7 +70,7 @@ std::string FileErrorText(std::string_view what, const std::string& path, const 
 // - The permissions of a replaced file are kept; a file that may not be written
 //   (read-only) is left alone and reported.
 std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                                LinkRule rule = LinkRule::ByUser);
+                                LinkRule rule = LinkRule::FollowAny);
 
 // The final target of a chain of symbolic links (path itself when it is none).
 std::string FollowLinks(const std::string& path);
