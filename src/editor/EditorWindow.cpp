@@ -40,7 +40,7 @@
 #include "FramePump.h"
 #include "MainWindow.h"
 #include "QtPictures.h"
-#include "StageCheck.h"
+#include "kit/StageCheck.h"
 #include "StageEdits.h"
 #include "Widgets.h"
 #include "app/Main1.h"
@@ -86,39 +86,30 @@ bool WriteRecord(const QString& path, std::span<const std::uint8_t> bytes, QStri
 
 namespace {
 struct PaletteGroup {
+  const char* Context;  // of the heading's translation
   const char* Name;
   std::vector<int> Codes;  // -kind for the enemies
 };
 
+// The palette's headings and entries: every placeable panel of the panel table by
+// its kind, in the kinds' order, then the enemies.
 const std::vector<PaletteGroup>& PaletteGroups() {
-  static const std::vector<PaletteGroup> groups = {
-      {QT_TRANSLATE_NOOP("Palette", "床"), {0, 46, 23, 70, 69}},
-      {QT_TRANSLATE_NOOP("Palette", "水色の矢印"), {1, 2, 3, 4}},
-      {QT_TRANSLATE_NOOP("Palette", "灰色の矢印"), {5, 6, 7, 8}},
-      {QT_TRANSLATE_NOOP("Palette", "赤の矢印"), {24, 25, 26, 27}},
-      {QT_TRANSLATE_NOOP("Palette", "緑の矢印"), {47, 48, 49, 50}},
-      {QT_TRANSLATE_NOOP("Palette", "枠付きの矢印"), {28, 29, 30, 31, 51, 52, 53, 54}},
-      {QT_TRANSLATE_NOOP("Palette", "スタートの矢印"), {14, 15, 16, 17}},
-      {QT_TRANSLATE_NOOP("Palette", "穴"), {9, 10, 32, 33, 55, 56}},
-      {QT_TRANSLATE_NOOP("Palette", "速度パネル"), {36, 37, 38, 39, 40, 41}},
-      {QT_TRANSLATE_NOOP("Palette", "反転パネル"), {59, 60, 61, 62, 63}},
-      {QT_TRANSLATE_NOOP("Palette", "シンボル"), {19, 20, 21, 22}},
-      {QT_TRANSLATE_NOOP("Palette", "つぼ"), {42, 43, 44}},
-      {QT_TRANSLATE_NOOP("Palette", "葉"), {45}},
-      {QT_TRANSLATE_NOOP("Palette", "ゴール"), {18}},
-      {QT_TRANSLATE_NOOP("Palette", "無地と白いタイル"), {13, 64, 11, 12, 34, 35, 57, 58, 65, 66, 67, 68}},
-      {QT_TRANSLATE_NOOP("Palette", "敵"), {-2, -1, -3}},
-  };
+  static const std::vector<PaletteGroup> groups = [] {
+    std::vector<PaletteGroup> out;
+    for (int k = 0; k < panel::kKinds; ++k) {
+      PaletteGroup group{"PanelKind", panel::kKindInfo[k].Heading, {}};
+      for (int c = 0; c < 256; ++c)
+        if (panel::kPanels[c].Placeable && static_cast<int>(panel::kPanels[c].Group) == k) group.Codes.push_back(c);
+      if (!group.Codes.empty()) out.push_back(std::move(group));
+    }
+    out.push_back({"Palette", QT_TRANSLATE_NOOP("Palette", "敵"), {-2, -1, -3}});
+    return out;
+  }();
   return groups;
 }
-
-const char* const kArrowWays[4] = {QT_TRANSLATE_NOOP("Palette", "上"), QT_TRANSLATE_NOOP("Palette", "左"),
-                                   QT_TRANSLATE_NOOP("Palette", "下"), QT_TRANSLATE_NOOP("Palette", "右")};
 }  // namespace
 
 QString EditorWindow::ShortName(int code) {
-  const auto way = [](int base, int c) { return QApplication::translate("Palette", kArrowWays[c - base]); };
-  using namespace panel;
   if (code < 0) {
     switch (-code) {
       case 1: return QCoreApplication::translate("Palette", "緑の敵");
@@ -127,60 +118,10 @@ QString EditorWindow::ShortName(int code) {
       default: return QCoreApplication::translate("Palette", "敵");
     }
   }
-  const auto c = static_cast<Code>(code);
-  if (InGroup(c, kCyanArrow)) return QCoreApplication::translate("Palette", "水色") + way(kCyanArrow, c);
-  if (InGroup(c, kGreyArrow)) return QCoreApplication::translate("Palette", "灰色") + way(kGreyArrow, c);
-  if (InGroup(c, kRedArrow)) return QCoreApplication::translate("Palette", "赤") + way(kRedArrow, c);
-  if (InGroup(c, kGreenArrow)) return QCoreApplication::translate("Palette", "緑") + way(kGreenArrow, c);
-  if (InGroup(c, kRedFramed)) return QCoreApplication::translate("Palette", "赤枠") + way(kRedFramed, c);
-  if (InGroup(c, kGreenFramed)) return QCoreApplication::translate("Palette", "緑枠") + way(kGreenFramed, c);
-  if (InGroup(c, kStartArrow)) return QCoreApplication::translate("Palette", "スタート") + way(kStartArrow, c);
-  switch (code) {
-    case 0: return QCoreApplication::translate("Palette", "水色ガラス");
-    case 9: return QCoreApplication::translate("Palette", "青い穴");
-    case 10: return QCoreApplication::translate("Palette", "青い穴(影)");
-    case 11: return QCoreApplication::translate("Palette", "白タイル1");
-    case 12: return QCoreApplication::translate("Palette", "白タイル2");
-    case 13: return QCoreApplication::translate("Palette", "無地");
-    case 18: return QCoreApplication::translate("Palette", "ゴール");
-    case 19: return QCoreApplication::translate("Palette", "花");
-    case 20: return QCoreApplication::translate("Palette", "白鳥");
-    case 21: return QCoreApplication::translate("Palette", "波");
-    case 22: return QCoreApplication::translate("Palette", "三日月");
-    case 23: return QCoreApplication::translate("Palette", "灰色の板");
-    case 32: return QCoreApplication::translate("Palette", "緑の穴");
-    case 33: return QCoreApplication::translate("Palette", "緑の穴(影)");
-    case 34: return QCoreApplication::translate("Palette", "白タイル3");
-    case 35: return QCoreApplication::translate("Palette", "白タイル4");
-    case 36: return QCoreApplication::translate("Palette", "遅い!!!");
-    case 37: return QCoreApplication::translate("Palette", "遅い!!");
-    case 38: return QCoreApplication::translate("Palette", "遅い!");
-    case 39: return QCoreApplication::translate("Palette", "速い!");
-    case 40: return QCoreApplication::translate("Palette", "速い!!");
-    case 41: return QCoreApplication::translate("Palette", "速い!!!");
-    case 42: return QCoreApplication::translate("Palette", "黄のつぼ");
-    case 43: return QCoreApplication::translate("Palette", "緑のつぼ");
-    case 44: return QCoreApplication::translate("Palette", "赤のつぼ");
-    case 45: return QCoreApplication::translate("Palette", "葉");
-    case 46: return QCoreApplication::translate("Palette", "灰色ガラス");
-    case 55: return QCoreApplication::translate("Palette", "赤い穴");
-    case 56: return QCoreApplication::translate("Palette", "赤い穴(影)");
-    case 57: return QCoreApplication::translate("Palette", "白タイル5");
-    case 58: return QCoreApplication::translate("Palette", "白タイル6");
-    case 59: return QCoreApplication::translate("Palette", "水色の反転");
-    case 60: return QCoreApplication::translate("Palette", "赤の反転");
-    case 61: return QCoreApplication::translate("Palette", "緑の反転");
-    case 62: return QCoreApplication::translate("Palette", "灰色の反転");
-    case 63: return QCoreApplication::translate("Palette", "黄の反転");
-    case 64: return QCoreApplication::translate("Palette", "無地2");
-    case 65: return QCoreApplication::translate("Palette", "ハート");
-    case 66: return QCoreApplication::translate("Palette", "音符");
-    case 67: return QCoreApplication::translate("Palette", "笑顔");
-    case 68: return QCoreApplication::translate("Palette", "泣き顔");
-    case 69: return QCoreApplication::translate("Palette", "黒");
-    case 70: return QCoreApplication::translate("Palette", "空");
-    default: return QCoreApplication::translate("Palette", "コード %1").arg(code);
-  }
+  if (code > 255) code = 0;
+  if (const char* name = panel::Info(static_cast<panel::Code>(code)).ShortName)
+    return QCoreApplication::translate("Palette", name);
+  return QCoreApplication::translate("Palette", "コード %1").arg(code);
 }
 
 QIcon EditorWindow::IconOf(int code) {
@@ -486,7 +427,7 @@ QWidget* EditorWindow::BuildPlayPage() {
 
 void EditorWindow::FillPalette() {
   for (const PaletteGroup& group : PaletteGroups()) {
-    auto* top = new QTreeWidgetItem(palette_, {QApplication::translate("Palette", group.Name)});
+    auto* top = new QTreeWidgetItem(palette_, {QApplication::translate(group.Context, group.Name)});
     top->setFlags(Qt::ItemIsEnabled);
     for (int code : group.Codes) {
       auto* item = new QTreeWidgetItem(top, {ShortName(code)});

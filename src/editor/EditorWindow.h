@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "MainWindow.h"
-#include "Solver.h"
+#include "kit/Solver.h"
 #include "app/VirtualPlatform.h"
 #include "field/StageData.h"
 #include "replay/ReplayData.h"

@@ -1,5 +1,5 @@
 // The stage checker: what a stage holds and what may make it unsolvable or unfair.
-#include "StageCheck.h"
+#include "kit/StageCheck.h"
 
 #include <array>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <queue>
 #include <set>
 
-#include "StageSource.h"
+#include "kit/StageSource.h"
 #include "field/PanelCodes.h"
 #include "replay/Cp932.h"
 
@@ -22,7 +22,7 @@ constexpr int kDx[4] = {0, -1, 0, 1};
 constexpr int kDy[4] = {-1, 0, 1, 0};
 constexpr const char* kDirName[4] = {"up", "left", "down", "right"};
 
-bool Visible(int x, int y) { return x >= 1 && x <= 11 && y >= 1 && y <= 10; }
+bool Visible(int x, int y) { return InField(x, y); }
 
 std::string Cell(int x, int y) {
   char text[32];
@@ -30,21 +30,8 @@ std::string Cell(int x, int y) {
   return text;
 }
 
-bool Clickable(Code c) { return InGroup(c, kCyanArrow) || InGroup(c, kRedArrow) || InGroup(c, kGreenArrow); }
-
-// The panel groups a report counts, in the order of the panel table.
-struct Group {
-  const char* Name;
-  int From, To;
-};
-constexpr Group kGroups[] = {
-    {"cyan arrows", 1, 4},         {"grey arrows", 5, 8},          {"blue pits", 9, 10},
-    {"blank panels", 13, 13},      {"start arrows", 14, 17},       {"goal", 18, 18},
-    {"symbols", 19, 22},           {"red arrows", 24, 27},         {"red framed arrows", 28, 31},
-    {"green pits", 32, 33},        {"slow panels", 36, 38},        {"fast panels", 39, 41},
-    {"jars", 42, 44},              {"leaves", 45, 45},             {"green arrows", 47, 50},
-    {"green framed arrows", 51, 54}, {"red pits", 55, 56},         {"reverse panels", 59, 63},
-};
+// Kinds the report counts: everything but plain floor, pictures and banners.
+constexpr bool Counted(Kind k) { return k != Kind::Floor && k != Kind::Decoration && k != Kind::Banner && k != Kind::NoTile; }
 
 // Cells the creature can reach from the start when every turnable arrow may face
 // any way: a flood over (cell, heading, pace). Framed arrows turn by themselves
@@ -92,17 +79,16 @@ Reach Reachable(const TMap& map, int sx, int sy, int sdir) {
     const Code c = MapGet(map, at.X, at.Y);
     if (IsPit(c)) continue;
     State next = at;
-    if (c == kYellowJar) next.Speed = 1.0;
-    if (c == kGreenJar) next.Speed = 2.0;
-    if (c == kRedJar) next.Speed = 4.0;
+    if (IsJar(c)) next.Speed = Info(c).JarPace;
     std::vector<int> ways;
-    if (Clickable(c) || InGroup(c, kRedFramed) || InGroup(c, kGreenFramed)) {
+    const Kind kind = KindOf(c);
+    if (IsClickable(c) || kind == Kind::RedFramed || kind == Kind::GreenFramed) {
       ways = {0, 1, 2, 3};
-    } else if (InGroup(c, kGreyArrow)) {
-      ways.push_back(c - kGreyArrow);
-      if (greyFlips) ways.push_back((c - kGreyArrow + 2) % 4);
-    } else if (InGroup(c, kStartArrow)) {
-      ways.push_back(c - kStartArrow);
+    } else if (kind == Kind::GreyArrow) {
+      ways.push_back(ArrowDir(c));
+      if (greyFlips) ways.push_back((ArrowDir(c) + 2) % 4);
+    } else if (kind == Kind::Start) {
+      ways.push_back(PlayerArrowDir(c));
     }
     if (!ways.empty()) {
       next.Step = next.Speed;
@@ -110,10 +96,8 @@ Reach Reachable(const TMap& map, int sx, int sy, int sdir) {
     } else if (c == kGoal) {
       next.Boosted = false;
     } else if (IsSpeedPanel(c) && !next.Boosted) {
-      static constexpr double kAcross[6] = {0.1, 0.2, 0.4, 2, 4, 8};
-      static constexpr double kAlong[6] = {0.1, 0.2, 0.4, 4, 8, 8};
       const bool vertical = at.Dir == 0 || at.Dir == 2;
-      next.Step *= vertical ? kAlong[c - kSlowThree] : kAcross[c - kSlowThree];
+      next.Step *= vertical ? Info(c).PaceY : Info(c).PaceX;
       next.Boosted = true;
     }
     if (ways.empty()) ways.push_back(at.Dir);
@@ -162,9 +146,9 @@ Report Check(const TStageData& s) {
         continue;
       }
       ++counts[c];
-      if (InGroup(c, kStartArrow)) {
+      if (KindOf(c) == Kind::Start) {
         ++starts;
-        sx = x, sy = y, sdir = c - kStartArrow;
+        sx = x, sy = y, sdir = PlayerArrowDir(c);
       }
       if (c == kGoal) goals.emplace_back(x, y);
       if (IsSymbol(c)) symbols[c - kBlossom].emplace_back(x, y);
@@ -235,11 +219,11 @@ Report Check(const TStageData& s) {
 
   // Panel groups used.
   std::string used = "panels   ";
-  for (const Group& g : kGroups) {
-    int n = 0;
-    for (int c = g.From; c <= g.To; ++c) n += counts.count(static_cast<Code>(c)) ? counts[static_cast<Code>(c)] : 0;
-    if (n) used.append(" ").append(g.Name).append(" ").append(std::to_string(n)).append(",");
-  }
+  std::array<int, kKinds> perKind{};
+  for (const auto& [c, n] : counts) perKind[static_cast<int>(KindOf(c))] += n;
+  for (int k = 0; k < kKinds; ++k)
+    if (perKind[k] && Counted(static_cast<Kind>(k)))
+      used.append(" ").append(kKindInfo[k].Plural).append(" ").append(std::to_string(perKind[k])).append(",");
   if (used.back() == ',') used.pop_back();
   line(used);
 

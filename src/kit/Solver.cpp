@@ -1,6 +1,6 @@
 // The solver: a search for a play that clears a stage, through the real rules.
 // (quillane-solve and the stage editor's Prove run it; see Solver.h.)
-#include "Solver.h"
+#include "kit/Solver.h"
 
 #include <algorithm>
 #include <array>
@@ -23,8 +23,8 @@ using namespace quillane::panel;
 
 namespace {
 
-bool Clickable(Code c) { return InGroup(c, kCyanArrow) || InGroup(c, kRedArrow) || InGroup(c, kGreenArrow); }
-int GroupBase(Code c) { return InGroup(c, kCyanArrow) ? kCyanArrow : InGroup(c, kRedArrow) ? kRedArrow : kGreenArrow; }
+// The "up" code of a clickable arrow's kind.
+int GroupBase(Code c) { return ArrowBase(KindOf(c)); }
 
 // The cell whose corner a pixel position lies on, if it lies on one.
 bool CornerCell(std::int32_t px, std::int32_t py, int& cx, int& cy) {
@@ -33,8 +33,6 @@ bool CornerCell(std::int32_t px, std::int32_t py, int& cx, int& cy) {
   cy = py / 32 + 1;
   return true;
 }
-
-bool Visible(int x, int y) { return x >= 1 && x <= 11 && y >= 1 && y <= 10; }
 
 // Everything of the shell that the rules read or write between two frame steps.
 struct Snapshot {
@@ -262,9 +260,9 @@ class Solver {
     const TForm1& f = engine_.Form();
     const auto consider = [&](std::int32_t px, std::int32_t py, std::uint8_t cellX, std::uint8_t cellY) {
       int cx, cy;
-      if (!CornerCell(px, py, cx, cy) || !Visible(cx, cy)) return;
+      if (!CornerCell(px, py, cx, cy) || !InField(cx, cy)) return;
       if (cx == cellX && cy == cellY) return;
-      if (!Clickable(MapGet(f.Stage.Map, cx, cy))) return;
+      if (!IsClickable(MapGet(f.Stage.Map, cx, cy))) return;
       if (std::find(cells.begin(), cells.end(), std::make_pair(cx, cy)) == cells.end()) cells.emplace_back(cx, cy);
     };
     const TLife& p = f.Player;
@@ -290,7 +288,7 @@ class Solver {
     const bool exact = f.EnemyCount() > 0;
     for (int i = 0; i < kMapBytes; ++i) {
       Code c = f.Stage.Map[i];
-      if (!exact && Clickable(c)) c = static_cast<Code>(GroupBase(c));
+      if (!exact && IsClickable(c)) c = static_cast<Code>(GroupBase(c));
       mix(&c, 1);
     }
     const TLife& p = f.Player;
