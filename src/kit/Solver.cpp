@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "app/GameShell.h"
 #include "app/VirtualPlatform.h"
 #include "field/PanelCodes.h"
+#include "kit/StageCheck.h"
 #include "ui/Pictures.h"
 
 namespace quillane::solver {
@@ -535,6 +537,81 @@ bool Solve(const TStageData& stage, const Options& opt, std::vector<Click>& clic
            const KeepGoing& keepGoing) {
   Solver solver(stage, opt);
   return solver.Run(clicks, expanded, keepGoing);
+}
+
+EarlyCatch CatchWithoutClicks(const TStageData& stage, int frames) {
+  Engine e(stage);
+  e.Start({}, false);  // an empty log, as quillane-sim reads a stage file
+  int afterGo = -1;
+  for (long k = 0; k < 30000; ++k) {
+    e.StepOnce();
+    const TGameShell& f = e.Shell();
+    if (afterGo < 0 && (f.GameState == gsGo || f.GameState == gsPlay)) afterGo = 0;
+    else if (afterGo >= 0) ++afterGo;
+    if (afterGo > frames) break;
+    if (f.GameState == gsDying && !f.Player.Fallen) {
+      for (int i = 1; i <= f.EnemyCount(); ++i)
+        if (IsTouching(f.Player, f.Enemies[i])) {
+          const TEnemyStart& start = stage.EnemyStarts[i - 1];
+          return {i, start.Column + 1, start.Row + 1, afterGo < 0 ? 0 : afterGo};
+        }
+      break;
+    }
+    if (f.GameState != gsReady && f.GameState != gsGo && f.GameState != gsPlay) break;
+  }
+  return {};
+}
+
+std::string Answer::Text() const {
+  char text[160];
+  switch (Result) {
+    case Kind::Cleared:
+      std::snprintf(text, sizeof text, "cleared (%zu click%s)", Clicks.size(), Clicks.size() == 1 ? "" : "s");
+      return text;
+    case Kind::Impossible: return "impossible: " + Why.Text;
+    case Kind::Stopped:
+      std::snprintf(text, sizeof text, "stopped (%ld nodes, %.1f s)", Nodes, Seconds);
+      return text;
+    case Kind::NotFound:
+      if (Exhausted)
+        std::snprintf(text, sizeof text, "not found: every way the arrows can face was tried (%ld nodes, %.1f s)",
+                      Nodes, Seconds);
+      else
+        std::snprintf(text, sizeof text, "not found within the search budget (%ld nodes, %.1f s)", Nodes, Seconds);
+      return text;
+  }
+  return {};
+}
+
+Answer Prove(const TStageData& stage, const Options& opt, const KeepGoing& keepGoing) {
+  Answer a;
+  const stages::Report report = stages::Check(stage);
+  for (const stages::Warning& w : report.Warnings)
+    if (w.Impossible) {
+      a.Result = Answer::Kind::Impossible;
+      a.Why = w;
+      return a;
+    }
+  const auto began = std::chrono::steady_clock::now();
+  bool stopped = false;
+  const KeepGoing watch = [&](long n) {
+    if (!keepGoing || keepGoing(n)) return true;
+    stopped = true;
+    return false;
+  };
+  std::vector<Click> clicks;
+  const bool found = Solve(stage, opt, clicks, a.Nodes, watch);
+  a.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  if (found && std::string(Verify(stage, clicks).Result) == "clear") {
+    a.Result = Answer::Kind::Cleared;
+    a.Clicks = std::move(clicks);
+  } else if (stopped) {
+    a.Result = Answer::Kind::Stopped;
+  } else {
+    a.Result = Answer::Kind::NotFound;
+    a.Exhausted = a.Nodes < opt.Nodes;
+  }
+  return a;
 }
 
 TReplayData ReplayOf(const TStageData& stage, const std::vector<Click>& clicks, const std::string& player) {

@@ -12,7 +12,9 @@
 // during READY instead. States are kept as snapshots of the shell's fields, and
 // the search is a best-first one on frames used plus an estimate of the frames
 // still needed. The play found is checked again from a fresh start before it is
-// written.
+// written. The last line is the answer: "cleared (N clicks)", "impossible: <the
+// checker's finding that proves it>" (the stage is then not searched) or "not found
+// within the search budget (N nodes, T s)"; the exit status is 0 only for a clear.
 //
 // Options:
 //   --nodes N          expand at most N search nodes (default 400000)
@@ -30,7 +32,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -82,19 +83,14 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  std::vector<Click> clicks;
-  long expanded = 0;
-  const bool found = Solve(stage, opt, clicks, expanded);
-  if (!found) {
-    std::printf("no clear found (%ld nodes expanded)\n", expanded);
+  const Answer answer = Prove(stage, opt);
+  if (answer.Result != Answer::Kind::Cleared) {
+    std::printf("%s\n", answer.Text().c_str());
     return 1;
   }
-
+  const std::vector<Click>& clicks = answer.Clicks;
+  const long expanded = answer.Nodes;
   const Verdict v = Verify(stage, clicks);
-  if (std::strcmp(v.Result, "clear") != 0) {
-    std::printf("the play found does not clear from a fresh start (%s); not written\n", v.Result);
-    return 1;
-  }
   const TReplayData rec = ReplayOf(stage, clicks, opt.Player);
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
   rec.Write(bytes);
@@ -111,5 +107,6 @@ int main(int argc, char** argv) {
   }
   std::printf("result clear frames %ld time %d of %d clicks %zu score %d nodes %ld\n", v.Frames, v.TimeLeft,
               stage.TimeLimit, clicks.size(), v.Score, expanded);
+  std::printf("%s\n", answer.Text().c_str());
   return 0;
 }
