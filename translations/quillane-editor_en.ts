@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>Finding</name>
+    <message>
+        <source>制限時間がありません。プレイヤーはいつまでも待てます。秒数を設定してください。</source>
+        <translation>The stage has no time limit: a player can wait for ever. Set a time in seconds.</translation>
+    </message>
+    <message>
+        <source>作者名がありません。作者名の欄に名前を書いてください。</source>
+        <translation>No designer&apos;s name: write yours in the designer field.</translation>
+    </message>
+    <message>
+        <source>コメントがありません。コメントの欄にプレイヤーへのヒントを書いてください。</source>
+        <translation>No comment: write a hint for the player in the comment field.</translation>
+    </message>
+    <message>
+        <source>枠のマス %1 に%2があります。枠は表示されません。消してください。</source>
+        <translation>The border cell %1 holds %2, which the field never shows. Clear it.</translation>
+    </message>
+    <message>
+        <source>スタートの矢印がありません。キャラクターは (1, 1) から始まり、そこに矢印がなければ歩きません。スタートの矢印を置いてください。</source>
+        <translation>No start arrow: the creature starts at (1, 1) and walks only if an arrow there sends it. Place a start arrow.</translation>
+    </message>
+    <message>
+        <source>スタートの矢印が%1個あります。使われるのは列の順で最後の %2 だけです。ほかを消してください。</source>
+        <translation>%1 start arrows: only the last in column order, at %2, is used. Remove the others.</translation>
+    </message>
+    <message>
+        <source>ゴールがありません。このステージはクリアできません。ゴールを置いてください。</source>
+        <translation>No goal: the stage cannot be cleared. Place a goal.</translation>
+    </message>
+    <message>
+        <source>ゴールが%1個あります(2つ目は %2)。1つにしてください。</source>
+        <translation>%1 goals (a second at %2): keep one.</translation>
+    </message>
+    <message>
+        <source>%2が%1個あります(2つ目は %3)。キャラクターが取るのは1つだけです。1つにしてください。</source>
+        <translation>%1 %2 panels (a second at %3): the creature takes only one, the others stay. Keep one.</translation>
+    </message>
+    <message>
+        <source>%1がありません。ゴールは4つのシンボルがそろうまで開きません。%1を置いてください。</source>
+        <translation>No %1: the goal opens only when all four symbols are held. Place a %1.</translation>
+    </message>
+    <message>
+        <source>ファイルの敵の数は%1です。参加するのは最初の10体だけです。</source>
+        <translation>The file counts %1 enemies: only the first 10 take part.</translation>
+    </message>
+    <message>
+        <source>%1 の敵は種類%2で、絵がありません。緑・黄・赤のどれかにしてください。</source>
+        <translation>The enemy at %1 is of kind %2, which has no picture: make it green, yellow or red.</translation>
+    </message>
+    <message>
+        <source>%1がフィールドの外 %2 から始まります。フィールドの中に動かしてください。</source>
+        <translation>The %1 starts outside the field, at %2: move it onto the field.</translation>
+    </message>
+    <message>
+        <source>%2 の%1は、入るたびに回る%3の上にいます。READYの間に何度も回してしまいます。敵を別のパネルに動かしてください。</source>
+        <translation>The %1 at %2 stands on a %3, which turns each time it is entered: the enemy turns it again and again while READY is shown. Move the enemy to another panel.</translation>
+    </message>
+    <message>
+        <source>%2 の%1は%3の上にいます。READYの間に矢印を何度も反転させてしまいます。敵を別のパネルに動かしてください。</source>
+        <translation>The %1 at %2 stands on a %3: it reverses the arrows again and again while READY is shown. Move the enemy to another panel.</translation>
+    </message>
+    <message>
+        <source>%2 の%1は%3の上にいて、すぐに食べてしまいます。敵かアイテムを動かしてください。</source>
+        <translation>The %1 at %2 stands on a %3 and eats it at once. Move the enemy or the item.</translation>
+    </message>
+    <message>
+        <source>%2 の%1は、スタートから1秒以内にキャラクターを捕まえます。スタート %3 から離してください。</source>
+        <translation>The %1 at %2 catches the creature within a second of the start: move it further from the start at %3.</translation>
+    </message>
+    <message>
+        <source>%1 にはコード%2があり、絵がありません(水色ガラスに見えます)。パレットのパネルで塗ってください。</source>
+        <translation>%1 holds code %2, which has no picture (it shows as cyan glass). Paint a panel from the palette there.</translation>
+    </message>
+    <message>
+        <source>(1, 1) の%1は、ステージの始めにすべてのキャラクターに働きます(一瞬みんながそのマスにいるため)。別のマスに動かしてください。</source>
+        <translation>The %1 at (1, 1) acts on every creature when the stage starts, as they all stand on that cell for a moment. Move it to another cell.</translation>
+    </message>
+    <message>
+        <source>キャラクターはスタートから、回せる矢印に出会う前に %2 の%1に落ちます。矢印で道を変えるか、穴を動かしてください。</source>
+        <translation>From the start the creature walks straight into the %1 at %2 before it meets an arrow you can turn. Turn its path with an arrow or move the pit.</translation>
+    </message>
+    <message>
+        <source>キャラクターはスタートから、回せる矢印に出会う前に %1 の先でフィールドの外に出ます。道に回せる矢印を置いてください。</source>
+        <translation>From the start the creature walks off the field past %1 before it meets an arrow you can turn. Put a turnable arrow on its way.</translation>
+    </message>
+    <message>
+        <source>キャラクターはスタートから固定の矢印の上を回り続け(%1 を通ります)、回せる矢印に出会いません。どれかを回せる矢印にしてください。</source>
+        <translation>From the start the creature goes round and round on fixed arrows (through %1) and never meets an arrow you can turn. Make one of them turnable.</translation>
+    </message>
+    <message>
+        <source>%2 の%1には、矢印をどう向けてもスタートから行けません。道を作ってください。</source>
+        <translation>The %1 at %2 cannot be reached from the start whichever way the arrows face. Open a way to it.</translation>
+    </message>
+</context>
+<context>
     <name>Palette</name>
     <message>
         <source>葉</source>
@@ -684,10 +779,6 @@
         <translation>Proof cancelled</translation>
     </message>
     <message>
-        <source>クリアできる手順は見つかりませんでした (%1 ノード)</source>
-        <translation>No clearing play found (%1 nodes)</translation>
-    </message>
-    <message>
         <source>クリアできます: クリック %1 回, 残り %2 秒</source>
         <translation>Clearable: %1 clicks, %2 s left</translation>
     </message>
@@ -698,6 +789,82 @@
     <message>
         <source>クリアできる手順が見つかりました。再生しますか？</source>
         <translation>A clearing play was found. Watch it?</translation>
+    </message>
+    <message>
+        <source>もっと探す</source>
+        <translation>Search longer</translation>
+    </message>
+    <message>
+        <source>探索の上限を4倍にして、もう一度証明を探します</source>
+        <translation>Search for a proof again with four times the budget</translation>
+    </message>
+    <message>
+        <source>クリアできません: %1</source>
+        <translation>Cannot be cleared: %1</translation>
+    </message>
+    <message>
+        <source>クリアできる手順はありません: 矢印の向きをすべて試しました (%1 ノード, %2 秒)</source>
+        <translation>No clearing play: every way the arrows can face was tried (%1 nodes, %2 s)</translation>
+    </message>
+    <message>
+        <source>探索の上限までに手順は見つかりませんでした (%1 ノード, %2 秒)</source>
+        <translation>Not found within the search budget (%1 nodes, %2 s)</translation>
+    </message>
+    <message>
+        <source>左右反転(&amp;M)</source>
+        <translation>&amp;Mirror left and right</translation>
+    </message>
+    <message>
+        <source>左右反転</source>
+        <translation>Mirror left and right</translation>
+    </message>
+    <message>
+        <source>上下反転(&amp;F)</source>
+        <translation>&amp;Flip top and bottom</translation>
+    </message>
+    <message>
+        <source>上下反転</source>
+        <translation>Flip top and bottom</translation>
+    </message>
+    <message>
+        <source>180度回転(&amp;R)</source>
+        <translation>Tu&amp;rn half round</translation>
+    </message>
+    <message>
+        <source>180度回転</source>
+        <translation>Turn half round</translation>
+    </message>
+    <message>
+        <source>ステージをテキストでコピー(&amp;C)</source>
+        <translation>&amp;Copy the stage as text</translation>
+    </message>
+    <message>
+        <source>ステージをテキストとしてクリップボードにコピーしました</source>
+        <translation>The stage is on the clipboard as text</translation>
+    </message>
+    <message>
+        <source>テキストから貼り付け(&amp;V)</source>
+        <translation>Paste a stage from text (&amp;V)</translation>
+    </message>
+    <message>
+        <source>貼り付けたテキストはステージではありません (%1)</source>
+        <translation>The text pasted is no stage (%1)</translation>
+    </message>
+    <message>
+        <source>テキストから貼り付け</source>
+        <translation>Paste from text</translation>
+    </message>
+    <message>
+        <source>テストプレイ中はステージを変えられません。Esc で編集に戻ってください</source>
+        <translation>The stage cannot change while it is test played. Press Esc to go back to editing</translation>
+    </message>
+    <message>
+        <source>クリアしましたが、ステージがテストプレイの後に変わったので証明にはなりません</source>
+        <translation>Cleared, but the stage changed after the test play began, so the play cannot be its proof</translation>
+    </message>
+    <message>
+        <source>クリアしましたが、最初から再生するとクリアにならないので証明にはなりません</source>
+        <translation>Cleared, but played again from the start the play does not clear, so it cannot be the proof</translation>
     </message>
 </context>
 </TS>

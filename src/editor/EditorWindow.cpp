@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -144,7 +147,7 @@ QIcon EditorWindow::IconOf(int code) {
 
 FieldCanvas::FieldCanvas(EditorWindow& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
   setObjectName(QStringLiteral("FieldCanvas"));
-  setMouseTracking(false);
+  setMouseTracking(true);  // the cell under the mouse is told in the status bar
   SetZoom(1);
 }
 
@@ -178,6 +181,21 @@ void FieldCanvas::paintEvent(QPaintEvent*) {
   painter.setPen(QColor(255, 255, 255, 40));
   for (int x = 1; x < 11; ++x) painter.drawLine(x * kCell * zoom_, 0, x * kCell * zoom_, height());
   for (int y = 1; y < 10; ++y) painter.drawLine(0, y * kCell * zoom_, width(), y * kCell * zoom_);
+  if (startDir_ >= 0 && start_.x() >= 1) {
+    // The way the creature sets off, as a yellow arrow head on the side of its cell
+    // it leaves by (the creature's picture hides the start arrow below it).
+    const QPointF centre((start_.x() - 0.5) * kCell * zoom_, (start_.y() - 0.5) * kCell * zoom_);
+    static constexpr double kDx[4] = {0, -1, 0, 1}, kDy[4] = {-1, 0, 1, 0};
+    const QPointF ahead(kDx[startDir_], kDy[startDir_]), side(-kDy[startDir_], kDx[startDir_]);
+    const double r = kCell * zoom_ / 2.0;
+    const QPointF tip = centre + ahead * r, base = centre + ahead * (r * 0.55);
+    const QPolygonF head({tip, base + side * (r * 0.35), base - side * (r * 0.35)});
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, zoom_));
+    painter.setBrush(QColor(255, 220, 0));
+    painter.drawPolygon(head);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+  }
   if (marked_.x() >= 0) {
     // A finding's cell; the border ring lies outside the picture, so it is framed at the edge.
     const int x = std::clamp(marked_.x() - 1, -1, 11), y = std::clamp(marked_.y() - 1, -1, 10);
@@ -196,9 +214,16 @@ void FieldCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void FieldCanvas::mouseMoveEvent(QMouseEvent* event) {
-  if (!(event->buttons() & Qt::LeftButton)) return;
   const QPoint cell = CellAt(event->position());
+  if (cell.x() >= 0) editor_.ShowCellUnderMouse(cell.x(), cell.y());
+  if (!(event->buttons() & Qt::LeftButton)) return;
   if (cell.x() >= 0) editor_.DragCell(cell.x(), cell.y());
+}
+
+void FieldCanvas::SetStart(int x, int y, int dir) {
+  start_ = QPoint(x, y);
+  startDir_ = dir;
+  update();
 }
 
 void FieldCanvas::mouseReleaseEvent(QMouseEvent*) { editor_.ReleaseCell(); }
@@ -276,6 +301,12 @@ EditorWindow::EditorWindow(const Setup& setup, QWidget* parent)
   progress_->setRange(0, 1000);
   progress_->setMaximumWidth(200);
   progress_->hide();
+  searchLonger_ = new QPushButton(tr("もっと探す"), this);
+  searchLonger_->setObjectName(QStringLiteral("SearchLonger"));
+  searchLonger_->setToolTip(tr("探索の上限を4倍にして、もう一度証明を探します"));
+  searchLonger_->hide();
+  connect(searchLonger_, &QPushButton::clicked, this, &EditorWindow::ProveLonger);
+  statusBar()->addPermanentWidget(searchLonger_);
   cancel_ = new QPushButton(tr("中止"), this);
   cancel_->setObjectName(QStringLiteral("CancelProof"));
   cancel_->hide();
@@ -471,12 +502,25 @@ void EditorWindow::BuildMenus() {
   add(file, tr("終了(&X)"), QKeySequence::Quit, [this] { close(); });
 
   QMenu* edit = bar->addMenu(tr("編集(&E)"));
-  QAction* undo = undo_->createUndoAction(this, tr("元に戻す"));
-  undo->setShortcut(QKeySequence::Undo);
-  edit->addAction(undo);
-  QAction* redo = undo_->createRedoAction(this, tr("やり直し"));
-  redo->setShortcut(QKeySequence::Redo);
-  edit->addAction(redo);
+  // Undo and redo: in a text field its own steps first, then the stage's; refused
+  // while the stage is being test played.
+  undoAction_ = add(edit, tr("元に戻す"), QKeySequence::Undo, [this] { UndoStep(); });
+  redoAction_ = add(edit, tr("やり直し"), QKeySequence(), [this] { RedoStep(); });
+  redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  connect(undo_, &QUndoStack::canUndoChanged, this, [this] { UpdateActions(); });
+  connect(undo_, &QUndoStack::canRedoChanged, this, [this] { UpdateActions(); });
+  for (QLineEdit* field : {designer_, comment_}) field->installEventFilter(this);
+  edit->addSeparator();
+  add(edit, tr("左右反転(&M)"), QKeySequence(), [this] { Change(Mirrored(record_, Mirror::LeftRight), tr("左右反転")); });
+  add(edit, tr("上下反転(&F)"), QKeySequence(), [this] { Change(Mirrored(record_, Mirror::TopBottom), tr("上下反転")); });
+  add(edit, tr("180度回転(&R)"), QKeySequence(), [this] { Change(HalfTurned(record_), tr("180度回転")); });
+  edit->addSeparator();
+  add(edit, tr("ステージをテキストでコピー(&C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(StageAsText(record_)));
+    statusBar()->showMessage(tr("ステージをテキストとしてクリップボードにコピーしました"), 5000);
+  });
+  add(edit, tr("テキストから貼り付け(&V)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+      [this] { PasteText(QGuiApplication::clipboard()->text()); });
 
   QMenu* stage = bar->addMenu(tr("ステージ(&S)"));
   playtest_ = add(stage, tr("テストプレイ(&T)"), QKeySequence(Qt::Key_F5), [this] { StartPlaytest(); });
@@ -512,6 +556,11 @@ void EditorWindow::SetZoom(int zoom) {
 
 void EditorWindow::Change(const TStageData& after, const QString& what, int mergeId) {
   if (after == record_) return;
+  if (InPlaytest()) {
+    Refuse(LockedWord());
+    ShowRecord(record_);  // the fields show the stage as it stays
+    return;
+  }
   undo_->push(new RecordCommand(*this, record_, after, what, mergeId, mergeId == kPaintMerge ? stroke_ : 0));
 }
 
@@ -544,6 +593,21 @@ void EditorWindow::ComposeField() {
   DrawField(f.FieldBmp, f.PanelSheet, record_.Map);
   f.ComposePlayfield();
   canvas_->SetPicture(ToImage(f.FrameBmp));
+  // The start the game takes (the last start arrow in column order), with its way.
+  int startX = -1, startY = -1, startDir = -1;
+  for (int x = 0; x <= 11; ++x)
+    for (int y = 0; y <= 11; ++y)
+      if (panel::KindOf(MapGet(record_.Map, x, y)) == panel::Kind::Start)
+        startX = x, startY = y, startDir = panel::PlayerArrowDir(MapGet(record_.Map, x, y));
+  canvas_->SetStart(startX, startY, startDir);
+}
+
+void EditorWindow::ShowCellUnderMouse(int x, int y) {
+  const int code = MapGet(record_.Map, x, y);
+  QString text = QStringLiteral("(%1, %2) ").arg(x).arg(y) + ShortName(code);
+  const int slot = EnemyAt(record_, x, y);
+  if (slot >= 0) text += QStringLiteral(", ") + ShortName(-record_.EnemyStarts[slot].Kind);
+  statusBar()->showMessage(text, 3000);
 }
 
 void EditorWindow::UpdateTexts() {
@@ -582,11 +646,19 @@ void EditorWindow::UpdateEnemies() {
   }
 }
 
+QString EditorWindow::FindingText(const stages::Warning& w) {
+  QString text = QCoreApplication::translate("Finding", w.Template);
+  for (const stages::Arg& a : w.Args)
+    text = text.arg(a.Ja ? QCoreApplication::translate("Palette", a.Ja) : QString::fromStdString(a.En));
+  return text;
+}
+
 void EditorWindow::UpdateFindings() {
   const stages::Report report = stages::Check(record_);
   findings_->clear();
   for (const stages::Warning& w : report.Warnings) {
-    auto* item = new QListWidgetItem(QString::fromStdString(w.Text), findings_);
+    auto* item = new QListWidgetItem(FindingText(w), findings_);
+    item->setToolTip(item->text());
     item->setData(Qt::UserRole, w.HasCell() ? QPoint(w.X, w.Y) : QPoint(-1, -1));
   }
   if (report.Warnings.empty()) {
@@ -603,12 +675,14 @@ void EditorWindow::UpdateTitle() {
 }
 
 void EditorWindow::UpdateActions() {
-  if (!saveProof_) return;
+  if (!saveProof_ || !undoAction_) return;
   const bool proved = Proof() != nullptr;
   saveProof_->setEnabled(proved);
   watchProof_->setEnabled(proved && !InPlaytest());
   prove_->setEnabled(!proving_);
   playtest_->setEnabled(!InPlaytest());
+  undoAction_->setEnabled(!InPlaytest());
+  redoAction_->setEnabled(!InPlaytest());
 }
 
 const TReplayData* EditorWindow::Proof() const {
@@ -674,6 +748,70 @@ void EditorWindow::DragCell(int x, int y) {
 void EditorWindow::ReleaseCell() {
   dragEnemy_ = -1;
   ++stroke_;
+}
+
+bool EditorWindow::PasteText(const QString& text) {
+  std::string error;
+  const auto stage = StageFromText(record_, text.toStdString(), error);
+  if (!stage) {
+    Refuse(tr("貼り付けたテキストはステージではありません (%1)").arg(QString::fromStdString(error)));
+    return false;
+  }
+  Change(*stage, tr("テキストから貼り付け"));
+  return true;
+}
+
+QString EditorWindow::LockedWord() {
+  return tr("テストプレイ中はステージを変えられません。Esc で編集に戻ってください");
+}
+
+// The text field that has the keyboard, if it is one of the stage's texts.
+QLineEdit* EditorWindow::FocusedText() const {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == designer_ || focus == comment_) return static_cast<QLineEdit*>(focus);
+  return nullptr;
+}
+
+// Carries a text field's own undo or redo into the record.
+void EditorWindow::TypeFrom(QLineEdit* field) {
+  if (field == designer_) TypeDesigner(field->text());
+  else if (field == comment_) TypeComment(field->text());
+}
+
+void EditorWindow::UndoStep() {
+  if (InPlaytest()) return Refuse(LockedWord());
+  if (QLineEdit* field = FocusedText(); field && field->isUndoAvailable()) {
+    field->undo();
+    return TypeFrom(field);
+  }
+  undo_->undo();
+}
+
+void EditorWindow::RedoStep() {
+  if (InPlaytest()) return Refuse(LockedWord());
+  if (QLineEdit* field = FocusedText(); field && field->isRedoAvailable()) {
+    field->redo();
+    return TypeFrom(field);
+  }
+  undo_->redo();
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The text fields would keep the undo and redo keys to themselves: they go to the
+  // editor's undo and redo, which ask the field first.
+  if ((watched == designer_ || watched == comment_) &&
+      (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    const bool undo = key->matches(QKeySequence::Undo);
+    const bool redo = redoAction_ && redoAction_->shortcuts().contains(pressed);
+    if (undo || redo) {
+      event->accept();
+      if (event->type() == QEvent::KeyPress) undo ? UndoStep() : RedoStep();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void EditorWindow::Refuse(const QString& why) {
@@ -933,9 +1071,15 @@ void EditorWindow::DisposeGame(MainWindow* game) {
 
 void EditorWindow::OfferProof(const TReplayData& clear) {
   // A play that clears the stage as it stands, checked again headless, can be its proof.
-  if (!(clear.Stage == record_)) return;
+  if (!(clear.Stage == record_)) {
+    statusBar()->showMessage(tr("クリアしましたが、ステージがテストプレイの後に変わったので証明にはなりません"), 10000);
+    return;
+  }
   const solver::Verdict v = solver::Verify(record_, ClicksOf(clear));
-  if (std::string(v.Result) != "clear") return;
+  if (std::string(v.Result) != "clear") {
+    statusBar()->showMessage(tr("クリアしましたが、最初から再生するとクリアにならないので証明にはなりません"), 10000);
+    return;
+  }
   if (!questions_.YesNo(tr("クリアしました。このプレイをステージの証明として残しますか？"))) return;
   TReplayData play = clear;
   play.PlayerName = record_.Designer;
@@ -956,7 +1100,9 @@ void EditorWindow::Prove() {
   solver::Options options;
   options.ClickCost = 30;  // as the shipped solutions were found
   options.Quiet = true;
+  options.Nodes = std::max(options.Nodes, proofNodes_);
   proofNodes_ = options.Nodes;
+  searchLonger_->hide();
   progress_->setValue(0);
   progress_->show();
   cancel_->show();
@@ -964,22 +1110,23 @@ void EditorWindow::Prove() {
   statusBar()->showMessage(tr("証明を探しています..."));
   UpdateActions();
   proofThread_ = std::thread([this, stage = provingStage_, options] {
-    std::vector<solver::Click> clicks;
-    long expanded = 0;
-    const bool found = solver::Solve(stage, options, clicks, expanded, [this](long n) {
+    solver::Answer answer = solver::Prove(stage, options, [this](long n) {
       expanded_ = n;
       return !cancelProof_.load();
     });
-    const bool clear = found && std::string(solver::Verify(stage, clicks).Result) == "clear";
     QMetaObject::invokeMethod(
         this,
-        [this, clear, clicks] {
-          proofFound_ = clear;
-          proofClicks_ = clicks;
+        [this, answer = std::move(answer)] {
+          answer_ = answer;
           FinishProof();
         },
         Qt::QueuedConnection);
   });
+}
+
+void EditorWindow::ProveLonger() {
+  proofNodes_ *= 4;
+  Prove();
 }
 
 void EditorWindow::CancelProof() {
@@ -987,30 +1134,47 @@ void EditorWindow::CancelProof() {
 }
 
 void EditorWindow::FinishProof() {
+  using Kind = solver::Answer::Kind;
   if (proofThread_.joinable()) proofThread_.join();
   proving_ = false;
   progressTimer_->stop();
   progress_->hide();
   cancel_->hide();
-  const bool cancelled = cancelProof_.load();
   UpdateActions();
-  if (cancelled) {
-    statusBar()->showMessage(tr("証明を中止しました"), 5000);
-  } else if (!proofFound_) {
-    statusBar()->showMessage(tr("クリアできる手順は見つかりませんでした (%1 ノード)").arg(expanded_.load()), 10000);
-  } else {
-    TReplayData play = solver::ReplayOf(provingStage_, proofClicks_, std::string(record_.Designer.Text()));
-    play.PlayerName = provingStage_.Designer;
-    const solver::Verdict v = solver::Verify(provingStage_, proofClicks_);
-    if (provingStage_ == record_) {
-      KeepProof(play);
-      statusBar()->showMessage(tr("クリアできます: クリック %1 回, 残り %2 秒").arg(proofClicks_.size()).arg(v.TimeLeft),
-                               10000);
-    } else {
-      statusBar()->showMessage(tr("証明の間にステージが変わりました。もう一度証明してください"), 10000);
+  const solver::Answer& a = answer_;
+  switch (a.Result) {
+    case Kind::Stopped:
+      statusBar()->showMessage(tr("証明を中止しました"), 5000);
+      break;
+    case Kind::Impossible:
+      statusBar()->showMessage(tr("クリアできません: %1").arg(FindingText(a.Why)));
+      if (a.Why.HasCell()) canvas_->SetMarked(a.Why.X, a.Why.Y);
+      break;
+    case Kind::NotFound:
+      if (a.Exhausted)
+        statusBar()->showMessage(
+            tr("クリアできる手順はありません: 矢印の向きをすべて試しました (%1 ノード, %2 秒)").arg(a.Nodes).arg(a.Seconds, 0, 'f', 1));
+      else
+        statusBar()->showMessage(
+            tr("探索の上限までに手順は見つかりませんでした (%1 ノード, %2 秒)").arg(a.Nodes).arg(a.Seconds, 0, 'f', 1));
+      searchLonger_->setVisible(!a.Exhausted);
+      break;
+    case Kind::Cleared: {
+      TReplayData play = solver::ReplayOf(provingStage_, a.Clicks, std::string(record_.Designer.Text()));
+      play.PlayerName = provingStage_.Designer;
+      const solver::Verdict v = solver::Verify(provingStage_, a.Clicks);
+      if (provingStage_ == record_) {
+        KeepProof(play);
+        statusBar()->showMessage(tr("クリアできます: クリック %1 回, 残り %2 秒").arg(a.Clicks.size()).arg(v.TimeLeft),
+                                 10000);
+      } else {
+        statusBar()->showMessage(tr("証明の間にステージが変わりました。もう一度証明してください"), 10000);
+      }
+      break;
     }
   }
-  const bool found = Proof() != nullptr && !cancelled && proofFound_;
+  if (a.Result != Kind::NotFound) proofNodes_ = solver::Options().Nodes;
+  const bool found = Proof() != nullptr && a.Result == Kind::Cleared;
   emit ProofEnded(found);
   if (found && isVisible() && !InPlaytest() &&
       questions_.YesNo(tr("クリアできる手順が見つかりました。再生しますか？")))
