@@ -208,7 +208,7 @@ TEST_F(StageChecks, ProofAnswersClearedImpossibleOrNotFoundWithinTheBudget) {
   EXPECT_EQ(searched, -1) << "a stage proven impossible is searched";
 
   TStageData hard;
-  ASSERT_TRUE(stages::ReadStageFile(std::string(QUILLANE_SOURCE_DIR) + "/data/system/stages/030.qst", hard, why));
+  ASSERT_TRUE(stages::ReadStageFile(std::string(QUILLANE_SOURCE_DIR) + "/data/system/stages/029.qst", hard, why));  // about 2,500 nodes
   solver::Options tiny = quick;
   tiny.Nodes = 50;
   const solver::Answer budget = solver::Prove(hard, tiny);

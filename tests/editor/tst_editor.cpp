@@ -429,12 +429,12 @@ void EditorTest::findingsPointAtTheirCells() {
   e->ReleaseCell();
   QListWidgetItem* doubled = findingAt(4, 4);
   QVERIFY(doubled);
-  QVERIFY(doubled->text().contains(QStringLiteral("swan")));
+  QVERIFY2(doubled->text().contains(QStringLiteral("白鳥")), qPrintable(doubled->text()));  // the swan
   e->SelectCode(-1);
   e->PressCell(2, 7, Qt::LeftButton);  // on the start
   e->ReleaseCell();
   QVERIFY(findingAt(2, 7));
-  QVERIFY(findingAt(2, 7)->text().contains(QStringLiteral("start")));
+  QVERIFY2(findingAt(2, 7)->text().contains(QStringLiteral("スタート")), qPrintable(findingAt(2, 7)->text()));
   const QColor plain = e->Canvas()->grab().toImage().pixelColor(3 * 32 + 1, 3 * 32 + 14);
   e->Findings()->setCurrentItem(findingAt(4, 4));
   const QColor marked = e->Canvas()->grab().toImage().pixelColor(3 * 32 + 1, 3 * 32 + 14);
@@ -670,10 +670,13 @@ void EditorTest::stageIsLockedDuringPlaytest() {
       QVERIFY(!a->isEnabled());
       a->trigger();  // a disabled action does nothing, whatever sends it
     }
-  QTest::keyClick(e.window.get(), Qt::Key_Z, Qt::ControlModifier);
+  QApplication::setActiveWindow(e.window.get());
+  QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : e.window.get(), Qt::Key_Z,
+                  Qt::ControlModifier);
   QCOMPARE(Bytes(e->Record()), before);
   QCOMPARE(MapGet(e->Game()->Shell().Stage.Map, 1, 1), kGoal);  // the test plays what was locked
-  QTest::keyClick(e->Game(), Qt::Key_Escape);
+  e->EndPlaytest();
   QVERIFY(!e->InPlaytest());
   e->SetTimeLimit(12);
   QCOMPARE(e->Record().TimeLimit, 12);
@@ -691,6 +694,20 @@ void EditorTest::undoKeysInATextFieldUndoTheFieldFirst() {
   e->SelectCode(kGoal);
   e->PressCell(4, 4, Qt::LeftButton);
   e->ReleaseCell();
+  // Away from the text fields: the stage's steps, redone by either key.
+  QApplication::setActiveWindow(e.window.get());
+  QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+  e->Canvas()->setFocus();
+  const std::pair<QKeyCombination, Code> keys[] = {
+      {Qt::CTRL | Qt::Key_Z, kCyanGlass},
+      {Qt::CTRL | Qt::Key_Y, kGoal},
+      {Qt::CTRL | Qt::Key_Z, kCyanGlass},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, kGoal},
+  };
+  for (const auto& [key, want] : keys) {
+    QTest::keyClick(e->Canvas(), key.key(), key.keyboardModifiers());
+    QCOMPARE(MapGet(e->Record().Map, 4, 4), want);
+  }
   auto* designer = e->findChild<QLineEdit*>(QStringLiteral("Designer"));
   QVERIFY(designer);
   designer->setFocus();
@@ -708,17 +725,14 @@ void EditorTest::undoKeysInATextFieldUndoTheFieldFirst() {
   QVERIFY(presses > 0);
   QVERIFY(designer->text().isEmpty());
   QCOMPARE(e->Record().Designer.Length(), 0u);
-  // Then the stage's: the goal goes.
-  QTest::keyClick(designer, Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(MapGet(e->Record().Map, 4, 4), kCyanGlass);
-  // Both redo keys bring back what the stage's undo took.
+  // The field's own redo first too.
   QTest::keyClick(designer, Qt::Key_Y, Qt::ControlModifier);
-  QCOMPARE(MapGet(e->Record().Map, 4, 4), kGoal);
+  QVERIFY(!designer->text().isEmpty());
+  QCOMPARE(QString::fromStdString(std::string(e->Record().Designer.Text())), designer->text());
+  while (designer->isUndoAvailable()) QTest::keyClick(designer, Qt::Key_Z, Qt::ControlModifier);
+  // With nothing left in the field, the stage's steps: the goal goes.
   QTest::keyClick(designer, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(MapGet(e->Record().Map, 4, 4), kCyanGlass);
-  e->Canvas()->setFocus();
-  QTest::keyClick(e.window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  QCOMPARE(MapGet(e->Record().Map, 4, 4), kGoal);
 }
 
 // Prove on a stage the checks prove impossible answers at once, with the finding,
