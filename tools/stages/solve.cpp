@@ -12,9 +12,11 @@
 // during READY instead. States are kept as snapshots of the shell's fields, and
 // the search is a best-first one on frames used plus an estimate of the frames
 // still needed. The play found is checked again from a fresh start before it is
-// written. The last line is the answer: "cleared (N clicks)", "impossible: <the
-// checker's finding that proves it>" (the stage is then not searched) or "not found
-// within the search budget (N nodes, T s)"; the exit status is 0 only for a clear.
+// written.
+//
+// The last line is the answer: "cleared (N clicks)", "impossible: <the checker's
+// finding that proves it>" (the stage is then not searched) or "not found within
+// the search budget (N nodes, T s)"; the exit status is 0 only for a clear.
 //
 // Options:
 //   --nodes N          expand at most N search nodes (default 400000)
@@ -26,12 +28,20 @@
 //                      (default a fifth of the time limit)
 //   --steer-enemies    branch on the enemies' arrows too
 //   --best             go on after the first clear and keep the best one found
+//   --fewest-clicks    search by increasing click count for a clear with the fewest
+//                      clicks (any time left will do unless --min-left says otherwise);
+//                      the result line ends with "proven" when no play with fewer
+//                      clicks was left unexplored, "best-known" otherwise
+//   --seconds S        stop the search after S seconds (a fewest-clicks search stopped
+//                      so is not proven)
 //   --player NAME      the replay's player name (default Wexley)
 //   --quiet            print only the result
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -48,7 +58,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: quillane-solve STAGE OUT.qrp [--nodes N] [--weight W] [--click-cost F]\n"
                "       [--min-frame N] [--max-clicks N] [--min-left S] [--steer-enemies] [--best]\n"
-               "       [--player NAME] [--quiet]\n");
+               "       [--fewest-clicks] [--seconds S] [--player NAME] [--quiet]\n");
   return 2;
 }
 
@@ -56,6 +66,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   Options opt;
+  double seconds = 0;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -70,6 +81,8 @@ int main(int argc, char** argv) {
     else if (a == "--player" && (v = next())) opt.Player = v;
     else if (a == "--steer-enemies") opt.SteerEnemies = true;
     else if (a == "--best") opt.Best = true;
+    else if (a == "--fewest-clicks") opt.FewestClicks = true;
+    else if (a == "--seconds" && (v = next())) seconds = std::atof(v);
     else if (a == "--quiet") opt.Quiet = true;
     else if (!a.empty() && a[0] == '-') return Usage();
     else files.push_back(a);
@@ -83,14 +96,38 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const Answer answer = Prove(stage, opt);
+  const auto started = std::chrono::steady_clock::now();
+  const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+  const KeepGoing inTime = [&](long) { return seconds <= 0 || elapsed() < seconds; };
+  Answer answer;
+  bool complete = false;
+  if (opt.FewestClicks) {
+    if (opt.MinLeft < 0) opt.MinLeft = 0;
+    FewestResult r = SolveFewestClicks(stage, opt, inTime);
+    complete = r.Complete;
+    answer.Nodes = r.Expanded;
+    answer.Seconds = elapsed();
+    answer.Result = r.Found ? Answer::Kind::Cleared : Answer::Kind::NotFound;
+    answer.Exhausted = !r.Found && r.Complete;
+    answer.Clicks = std::move(r.Clicks);
+  } else {
+    answer = Prove(stage, opt, inTime);
+    if (answer.Result == Answer::Kind::Stopped) answer.Result = Answer::Kind::NotFound;  // out of time: the budget
+  }
   if (answer.Result != Answer::Kind::Cleared) {
+    if (opt.FewestClicks && complete)
+      std::printf("no clear within %d clicks (proven, %ld nodes expanded, %.1f s)\n", opt.MaxClicks, answer.Nodes,
+                  elapsed());
     std::printf("%s\n", answer.Text().c_str());
     return 1;
   }
   const std::vector<Click>& clicks = answer.Clicks;
   const long expanded = answer.Nodes;
   const Verdict v = Verify(stage, clicks);
+  if (std::strcmp(v.Result, "clear") != 0) {
+    std::printf("the play found does not clear from a fresh start (%s); not written\n", v.Result);
+    return 1;
+  }
   const TReplayData rec = ReplayOf(stage, clicks, opt.Player);
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
   rec.Write(bytes);
@@ -105,8 +142,9 @@ int main(int argc, char** argv) {
     for (const Click& c : clicks)
       std::printf("  click (%d, %d) %s at ClickFrame %d\n", c.X, c.Y, c.Button == 1 ? "left" : "right", c.Frame);
   }
-  std::printf("result clear frames %ld time %d of %d clicks %zu score %d nodes %ld\n", v.Frames, v.TimeLeft,
+  std::printf("result clear frames %ld time %d of %d clicks %zu score %d nodes %ld", v.Frames, v.TimeLeft,
               stage.TimeLimit, clicks.size(), v.Score, expanded);
-  std::printf("%s\n", answer.Text().c_str());
+  if (opt.FewestClicks) std::printf(" seconds %.1f %s", elapsed(), complete ? "proven" : "best-known");
+  std::printf("\n%s\n", answer.Text().c_str());
   return 0;
 }
