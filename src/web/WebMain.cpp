@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/Headless.h"
-#include "app/Main1.h"
+#include "app/GameShell.h"
 #include "replay/Codes.h"
 #include "replay/FileIo.h"
 #include "ui/Pictures.h"
@@ -34,7 +34,7 @@ constexpr const char* kLinkReplay = "/links/link.qrp";
 struct Game {
   WebPictures Pictures;
   std::unique_ptr<WebPlatform> Platform;
-  std::unique_ptr<TForm1> Form;
+  std::unique_ptr<TGameShell> Shell;
   std::vector<Answer> Answers;  // of the command the page is asking about
   std::string Result;           // the result line of the watched replay that ended
   bool ResultFound = false;
@@ -48,23 +48,23 @@ Game& G() {
   return game;
 }
 
-bool Ready() { return G().Form != nullptr; }
+bool Ready() { return G().Shell != nullptr; }
 
 // The game's commands, numbered as the page's menus call them.
-using Command = void (TForm1::*)();
+using Command = void (TGameShell::*)();
 constexpr Command kCommands[] = {
-    &TForm1::Reset1Click,      &TForm1::Load1Click,   &TForm1::GameStart1Click,
-    &TForm1::Title1Click,      &TForm1::Exit1Click,   &TForm1::Replay2Click,
-    &TForm1::Load2Click,       &TForm1::Save1Click,   &TForm1::Information1Click,
-    &TForm1::HelpClick,        &TForm1::QuillaneClick, &TForm1::MailClick,
-    &TForm1::WexleyClick,      &TForm1::VersionClick,
+    &TGameShell::ResetStageCommand,      &TGameShell::LoadStageCommand,   &TGameShell::GameStartCommand,
+    &TGameShell::TitleCommand,      &TGameShell::ExitCommand,   &TGameShell::PlayReplayCommand,
+    &TGameShell::LoadReplayCommand,       &TGameShell::SaveReplayCommand,   &TGameShell::ReplayInfoCommand,
+    &TGameShell::HelpCommand,        &TGameShell::HomePageCommand, &TGameShell::SupportMailCommand,
+    &TGameShell::MakerPageCommand,      &TGameShell::AboutCommand,
 };
 constexpr int kCommandCount = static_cast<int>(sizeof kCommands / sizeof kCommands[0]);
 
 // Once a watched replay reaches its last step, its result line as quillane-sim prints it.
 void NoteResult() {
   Game& g = G();
-  TForm1& f = *g.Form;
+  TGameShell& f = *g.Shell;
   if (g.ResultFound || !f.WatchingReplay() || f.WatchFrame < f.WatchLast) return;
   HeadlessResult r;
   if (f.GameState == gsClear) r.Result = "clear";
@@ -134,16 +134,16 @@ EMSCRIPTEN_KEEPALIVE int qw_start(int soundAvailable, const char* openFile) {
   ::umask(022);
   g.Platform = std::make_unique<WebPlatform>(g.Pictures);
   g.Platform->SoundAvailable = soundAvailable != 0;
-  g.Form = std::make_unique<TForm1>(*g.Platform);
-  g.Platform->Attach(*g.Form);
-  g.Form->FormCreate(kAppDir, kSettingsPath);
-  g.Form->FormShow();
+  g.Shell = std::make_unique<TGameShell>(*g.Platform);
+  g.Platform->Attach(*g.Shell);
+  g.Shell->StartUp(kAppDir, kSettingsPath);
+  g.Shell->ShowFirstFrame();
   // The page's folders in memory: links, saved replays and the player's files.
   for (const char* folder : {"/links", "/downloads", "/uploads"}) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
   }
-  if (openFile != nullptr && openFile[0] != '\0') g.Form->OpenAtStart(openFile);
+  if (openFile != nullptr && openFile[0] != '\0') g.Shell->OpenAtStart(openFile);
   return 1;
 }
 
@@ -171,16 +171,16 @@ EMSCRIPTEN_KEEPALIVE int qw_open_code(const char* text) {
     std::fclose(file);
   }
   ForgetResult();
-  G().Form->OpenAtStart(path);
+  G().Shell->OpenAtStart(path);
   return 0;
 }
 
 // A link whose code could not be read: the title without the opening logo.
 EMSCRIPTEN_KEEPALIVE void qw_show_title() {
   if (!Ready()) return;
-  G().Form->ReturnToTitle();
-  G().Form->ShowTitle();
-  G().Form->ShowFrame();
+  G().Shell->ReturnToTitle();
+  G().Shell->ShowTitle();
+  G().Shell->ShowFrame();
 }
 
 // One call of the pump: a fast replay's extra steps, then the game's own step.
@@ -188,14 +188,14 @@ EMSCRIPTEN_KEEPALIVE void qw_show_title() {
 EMSCRIPTEN_KEEPALIVE int qw_tick() {
   if (!Ready()) return 1;
   Game& g = G();
-  TForm1& f = *g.Form;
+  TGameShell& f = *g.Shell;
   if (f.TakesGameTime() && f.StepsPerFrame() > 1) {
     // As the desktop's fast replay, but one step at a time, so that the step that
     // ends the replay is the one whose result is read.
     const bool sound = f.SoundSwitch.On;
     if (f.WatchSpeed > 2) f.SoundSwitch.On = false;
     for (int i = 1; i < f.StepsPerFrame() && f.WatchingReplay(); ++i) {
-      g.Platform->Clock().RunStep([&f] { f.WMTimer(); }, [&f] { f.WatchStep(); });
+      g.Platform->Clock().RunStep([&f] { f.ClockTick(); }, [&f] { f.WatchStep(); });
       NoteResult();
     }
     f.SoundSwitch.On = sound;
@@ -220,7 +220,7 @@ EMSCRIPTEN_KEEPALIVE void qw_press(int button, int x, int y) {
   // The field's box is a pixel wider and higher than its frame, as on the desktop.
   if (fx < 0 || fy < 0 || fx > kFieldWidth || fy > kFieldHeight) return;
   G().CursorShown = false;
-  G().Form->PlayfieldPress(static_cast<TMouseButton>(button), fx, fy);
+  G().Shell->PlayfieldPress(static_cast<TMouseButton>(button), fx, fy);
 }
 
 // The keyboard cursor: moved by the arrow keys (shown first if hidden), hidden by the mouse.
@@ -240,14 +240,14 @@ EMSCRIPTEN_KEEPALIVE void qw_cursor_press(int button) {
   if (!Ready()) return;
   Game& g = G();
   g.CursorShown = true;
-  g.Form->PlayfieldPress(static_cast<TMouseButton>(button), 32 * (g.CursorColumn - 1) + 16,
+  g.Shell->PlayfieldPress(static_cast<TMouseButton>(button), 32 * (g.CursorColumn - 1) + 16,
                          32 * (g.CursorRow - 1) + 16);
 }
 
 // The pause key, and the replay keys while a replay is watched (see the page's key table).
 EMSCRIPTEN_KEEPALIVE void qw_action(int action) {
   if (!Ready()) return;
-  TForm1& f = *G().Form;
+  TGameShell& f = *G().Shell;
   switch (action) {
     case 1: f.PauseKey(); break;
     case 10: f.ToggleWatchPause(); break;
@@ -268,8 +268,8 @@ EMSCRIPTEN_KEEPALIVE void qw_action(int action) {
 // The page was shown again (1) or hidden (0): as the window's activation.
 EMSCRIPTEN_KEEPALIVE void qw_activate(int active) {
   if (!Ready()) return;
-  if (active) G().Form->AppActivate();
-  else G().Form->AppDeactivate();
+  if (active) G().Shell->WindowActivated();
+  else G().Shell->WindowDeactivated();
 }
 
 // --- menu commands and their answers
@@ -290,7 +290,7 @@ EMSCRIPTEN_KEEPALIVE int qw_command(int command) {
   if (!Ready() || command < 0 || command >= kCommandCount) return 0;
   Game& g = G();
   g.Platform->BeginCommand(g.Answers);
-  (g.Form.get()->*kCommands[command])();
+  (g.Shell.get()->*kCommands[command])();
   const Pending pending = g.Platform->PendingAsk();
   // Reset, the two Loads, Game start, Title and Play begin something new.
   const bool begins = command <= 3 || command == 5 || command == 6;
@@ -307,29 +307,29 @@ EMSCRIPTEN_KEEPALIVE const char* qw_pending_text() {
 // --- settings and view
 
 EMSCRIPTEN_KEEPALIVE void qw_save_settings() {
-  if (Ready()) G().Form->WriteSettings();
+  if (Ready()) G().Shell->WriteSettings();
 }
 
 EMSCRIPTEN_KEEPALIVE void qw_set_sound(int on) {
-  if (Ready()) G().Form->SetSoundOn(on != 0);
+  if (Ready()) G().Shell->SetSoundOn(on != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void qw_set_language(int language) {
-  if (Ready() && language >= 0 && language <= 2) G().Form->View.Language = static_cast<TLanguage>(language);
+  if (Ready() && language >= 0 && language <= 2) G().Shell->View.Language = static_cast<TLanguage>(language);
 }
 
 EMSCRIPTEN_KEEPALIVE void qw_set_full_screen(int on) {
-  if (Ready()) G().Form->View.FullScreen = on != 0;
+  if (Ready()) G().Shell->View.FullScreen = on != 0;
 }
 
 // The help page in the language the page shows.
 EMSCRIPTEN_KEEPALIVE void qw_set_help_page(int japanese) {
-  if (Ready()) G().Form->HelpPage = japanese ? "help/help-ja.htm" : "help/help.htm";
+  if (Ready()) G().Shell->HelpPage = japanese ? "help/help-ja.htm" : "help/help.htm";
 }
 
 // Ends the game as closing the window does: the settings are written.
 EMSCRIPTEN_KEEPALIVE void qw_close() {
-  if (Ready()) G().Form->FormDestroy();
+  if (Ready()) G().Shell->ShutDown();
 }
 
 // --- what the page reads back
@@ -340,7 +340,7 @@ EMSCRIPTEN_KEEPALIVE const char* qw_status() {
   std::string& out = g.Scratch;
   out = "{";
   if (Ready()) {
-    const TForm1& f = *g.Form;
+    const TGameShell& f = *g.Shell;
     const WebPlatform& p = *g.Platform;
     AppendJson(out, "reset", p.MenuEnabled[0] ? 1 : 0);
     AppendJson(out, "replay", p.MenuEnabled[1] ? 1 : 0);

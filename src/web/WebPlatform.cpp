@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/Main1.h"
+#include "app/GameShell.h"
 
 namespace quillane {
 
@@ -53,14 +53,14 @@ WebPlatform::WebPlatform(PictureSource& pictures) : pictures_(pictures) {
   pictures_.LoadPicture("header", header_);
 }
 
-void WebPlatform::Attach(TForm1& form) { form_ = &form; }
+void WebPlatform::Attach(TGameShell& shell) { shell_ = &shell; }
 
 bool WebPlatform::RunIdle() {
   bool done = true;
-  if (form_->TakesGameTime())
-    clock_.RunStep([this] { form_->WMTimer(); }, [this, &done] { form_->AppIdle(done); });
+  if (shell_->TakesGameTime())
+    clock_.RunStep([this] { shell_->ClockTick(); }, [this, &done] { shell_->IdleStep(done); });
   else
-    form_->AppIdle(done);
+    shell_->IdleStep(done);
   return done;
 }
 
@@ -155,12 +155,12 @@ void WebPlatform::DrawLabel(TBitmapLabel& label) {
 const std::uint8_t* WebPlatform::ComposeClient() {
   client_.Fill(kBlack);
   CopyRect(client_, 24, 8, header_, 0, 0, header_.Width(), header_.Height());
-  if (form_ != nullptr) {
-    TStatusPanel& status = form_->Status;
+  if (shell_ != nullptr) {
+    TStatusPanel& status = shell_->Status;
     for (TBitmapLabel* label : {&status.HiScoreLab, &status.ScoreLab, &status.LifeLab,
                                 &status.TimeLab, &status.StageLab})
       DrawLabel(*label);
-    form_->InfoBoxPaint();
+    shell_->PaintSymbols();
   }
   CopyRect(client_, 232, 8, symbols_, 0, 0, symbols_.Width(), symbols_.Height());
   if (frame_ != nullptr)

@@ -22,7 +22,7 @@
 
 namespace quillane {
 
-class TForm1;
+class TGameShell;
 
 // The built-in pictures, handed over by the page as RGBA pixels.
 class WebPictures : public PictureSource {
@@ -54,7 +54,7 @@ class WebPlatform : public Platform {
   static constexpr int kFieldLeft = 10, kFieldTop = 52;
 
   explicit WebPlatform(PictureSource& pictures);
-  void Attach(TForm1& form);
+  void Attach(TGameShell& shell);
 
   // One call of the game's idle handler, as the desktop's pump makes it: the
   // running game's step is a frame step on game time; a resting game takes none.
@@ -134,7 +134,7 @@ class WebPlatform : public Platform {
   void DrawLabel(TBitmapLabel& label);
 
   PictureSource& pictures_;
-  TForm1* form_ = nullptr;
+  TGameShell* shell_ = nullptr;
   GameClock clock_;
   const Bitmap* frame_ = nullptr;
   Bitmap symbols_;

@@ -1,7 +1,7 @@
 // The browser edition in a real browser: Debian's Chromium, headless, driven by
 // Playwright. The page must load cleanly, play every shipped solution opened
 // from its link to the very result quillane-sim gives, turn a panel under a real
-// mouse click, pause on a hidden tab, and answer a bad link with an error and
+// mouse click, pause when the tab is hidden, and answer a bad link with an error and
 // the title.
 //
 // node --test tests/web/     (after scripts/web build and the native build)
@@ -149,21 +149,24 @@ describe('the browser edition', () => {
     const { page, errors } = await openPage();
     await page.keyboard.press('F2');
     await page.waitForFunction((t) => window.quillane.status().state === t, GS_PLAY, { timeout: 10000 });
-    // Another tab in front hides this one.
-    const other = await browser.newPage();
-    await other.bringToFront();
-    await page.waitForFunction(() => document.hidden);
+    // Headless Chromium never hides a tab (no other tab, no minimising covers it):
+    // the page is told as the browser tells it, by visibilitychange with
+    // document.hidden and visibilityState saying so.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
     const hidden = await status(page);
     await page.waitForTimeout(600);
     const later = await status(page);
     assert.equal(hidden.running, 0, 'the game stops');
     assert.equal(later.frameCount, hidden.frameCount, 'no frame steps while hidden');
     assert.equal(later.state, GS_PLAY);
-    await page.bringToFront();
-    await page.waitForFunction(() => !document.hidden);
+    await setHidden(false);
     await page.waitForFunction((n) => window.quillane.status().frameCount > n, later.frameCount);
     assert.equal((await status(page)).running, 1, 'shown again, it goes on');
-    await other.close();
     assert.deepEqual(errors, []);
     await page.close();
   });
@@ -181,10 +184,11 @@ describe('the browser edition', () => {
       const path = join(SOLUTIONS, file);
       const expected = execFileSync(SIM, [path], { encoding: 'utf8' }).trim().split('\n').pop();
       const code = execFileSync(SIM, ['--code', path], { encoding: 'utf8' }).trim();
-      // A new link in the same page opens it at once; the replay plays at x8.
+      // A new link in the same page opens it at once (and the last result line
+      // goes); the replay plays at x8 to its end, where the result line shows.
       await page.evaluate((c) => { window.location.hash = c; }, code);
       await page.waitForFunction(() => window.quillane.status().watching === 1 &&
-        window.quillane.status().watchFrame < 5);
+        document.getElementById('result').textContent === '');
       for (let i = 0; i < 3; i++) await page.keyboard.press(']');
       await page.waitForFunction(() => document.getElementById('result').textContent !== '',
         null, { timeout: 60000 });
