@@ -75,7 +75,7 @@ const frames = (page, n = 3) => page.evaluate((n) => new Promise((done) => {
 }), n);
 
 describe('the browser edition', () => {
-  test('loads with no console error and shows its first frame quickly', async () => {
+  test('loads with no console error and shows its first frame', async () => {
     const { page, errors } = await openPage();
     const firstFrame = await page.evaluate(() => window.quillaneFirstFrame);
     // Let the opening logo and the title run for a moment.
