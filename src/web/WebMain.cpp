@@ -16,7 +16,9 @@
 
 #include "app/Headless.h"
 #include "app/GameShell.h"
+#if QUILLANE_WEB_CODES
 #include "replay/Codes.h"
+#endif
 #include "replay/FileIo.h"
 #include "ui/Pictures.h"
 #include "web/WebPlatform.h"
@@ -27,9 +29,7 @@ namespace {
 
 constexpr const char* kAppDir = "/game/";
 constexpr const char* kSettingsPath = "/settings/quillane.ini";
-// Where a link's stage or replay is written to be opened as a file.
-constexpr const char* kLinkStage = "/links/link.qst";
-constexpr const char* kLinkReplay = "/links/link.qrp";
+
 
 struct Game {
   WebPictures Pictures;
@@ -151,6 +151,14 @@ EMSCRIPTEN_KEEPALIVE int qw_start(int soundAvailable, const char* openFile) {
 // on the desktop game's command line is. Answers 0, or what is wrong with the
 // code (CodeProblem), leaving the game as it was.
 EMSCRIPTEN_KEEPALIVE int qw_open_code(const char* text) {
+#if !QUILLANE_WEB_CODES
+  // Built without the codes module: no text is a code.
+  (void)text;
+  return 2;
+#else
+  // Where a link's stage or replay is written to be opened as a file.
+  constexpr const char* kLinkStage = "/links/link.qst";
+  constexpr const char* kLinkReplay = "/links/link.qrp";
   if (!Ready()) return static_cast<int>(CodeProblem::Empty);
   DecodedCode decoded;
   const CodeProblem problem = DecodeCode(text != nullptr ? text : "", decoded);
@@ -173,6 +181,7 @@ EMSCRIPTEN_KEEPALIVE int qw_open_code(const char* text) {
   ForgetResult();
   G().Shell->OpenAtStart(path);
   return 0;
+#endif
 }
 
 // A link whose code could not be read: the title without the opening logo.

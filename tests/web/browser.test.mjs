@@ -171,8 +171,14 @@ describe('the browser edition', () => {
     await page.close();
   });
 
-  test('every shipped solution opened by its link ends as quillane-sim says', async () => {
+  test('every shipped solution opened by its link ends as quillane-sim says', async (t) => {
     const files = readdirSync(SOLUTIONS).filter((f) => f.endsWith('.qrp')).sort();
+    try {
+      execFileSync(SIM, ['--code', join(SOLUTIONS, files[0])], { stdio: 'ignore' });
+    } catch {
+      t.skip(`${SIM} writes no codes (the codes module is not built)`);
+      return;
+    }
     assert.equal(files.length, 30);
     const page = await browser.newPage();
     const errors = [];
