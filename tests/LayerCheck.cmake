@@ -1,13 +1,14 @@
 # The layers point one way. From the bottom: field (panels, stage records), ui
 # (pixel work, sounds), replay (replay records, files, settings), creatures (the
-# rules of the player and the enemies), app (the game shell). Each includes only
-# its own layer and the ones below it, and none of them includes a Qt header; only
-# the window (qt) and the stage editor (editor) sit above and use Qt.
+# rules of the player and the enemies), app (the game shell), kit (the stage
+# kit, on the shell). Each includes only its own layer and the ones below it, and
+# none of them includes a Qt header; only the window (qt) and the stage editor
+# (editor) sit above and use Qt.
 # Run as: cmake -DROOT=<source folder> -P LayerCheck.cmake
 if(NOT ROOT)
   message(FATAL_ERROR "LayerCheck: ROOT is not set")
 endif()
-set(order field ui replay creatures app)
+set(order field ui replay creatures app kit)
 set(upper qt editor)
 set(found "")
 set(checked 0)

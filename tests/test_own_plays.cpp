@@ -347,6 +347,7 @@ TEST(KeptPlays, TheNewestAreKeptAndOtherFilesLeftAlone) {
   play.Stage = ClearStage();
   std::tm when{};
   when.tm_year = 126;
+  when.tm_mday = 1;
   for (int second = 0; second < 8; ++second) {
     if (second == 6) continue;
     when.tm_sec = second;
@@ -362,8 +363,8 @@ TEST(KeptPlays, TheNewestAreKeptAndOtherFilesLeftAlone) {
   ASSERT_EQ(names.size(), 5u);
   EXPECT_EQ(names.back(), "mine.qrp");  // not ours: left alone
   // The four newest of ours: second 5 and the three of second 7.
-  EXPECT_EQ(names[0], "20260100-000005-s001-clear.qrp");
-  EXPECT_EQ(names[1], "20260100-000007-s001-clear-2.qrp");
+  EXPECT_EQ(names[0], "20260101-000005-s001-clear.qrp");
+  EXPECT_EQ(names[1], "20260101-000007-s001-clear-2.qrp");
   EXPECT_TRUE(std::none_of(names.begin(), names.end(),
                            [](const std::string& n) { return n.find("-000000-") != std::string::npos; }));
   EXPECT_EQ(ReadBytes(folder / names[0]).size(), TReplayData::kSize);

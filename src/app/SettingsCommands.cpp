@@ -15,8 +15,6 @@ namespace {
 // X11 keeps window positions in 16 bits; anything else cannot be a screen position.
 constexpr std::int32_t kFarthestPosition = 32767;
 
-const std::string kCannotRead = "設定ファイルを読み込めません (could not read the settings file):\n";
-const std::string kCannotSave = "設定ファイルを保存できません (could not save the settings file):\n";
 
 }  // namespace
 
@@ -29,7 +27,7 @@ void TGameShell::ReadSettings() {
     if (result != ReadResult::Ok && result != ReadResult::Missing) {
       // Defaults for this run, and the file stays as it is at exit.
       SettingsBlocked = true;
-      P.ShowError(kCannotRead + SettingsPath + "\n" + reason);
+      P.ShowError(FileErrorText(kCannotReadSettings, SettingsPath, reason));
     }
   }
   WindowLeft = ini.ReadInteger("FORM", "LEFT", 0, -kFarthestPosition, kFarthestPosition);
@@ -55,7 +53,7 @@ void TGameShell::WriteSettings() {
   std::string reason;
   const ReadResult result = ini.Load(SettingsPath, &reason);
   if (result != ReadResult::Ok && result != ReadResult::Missing) {
-    P.ShowError(kCannotSave + SettingsPath + "\n" + reason);
+    P.ShowError(FileErrorText(kCannotSaveSettings, SettingsPath, reason));
     return;
   }
   const SettingsValues& was = SettingsAtStart;
@@ -82,7 +80,7 @@ void TGameShell::WriteSettings() {
   integer("VIEW", "SOUND", View.Sound ? 1 : 0, View.Sound != view.Sound);
   text("VIEW", "LANGUAGE", std::string(LanguageKey(View.Language)), View.Language != view.Language);
   const std::string error = ini.Save(SettingsPath);
-  if (!error.empty()) P.ShowError(kCannotSave + SettingsPath + "\n" + error);
+  if (!error.empty()) P.ShowError(FileErrorText(kCannotSaveSettings, SettingsPath, error));
 }
 
 }  // namespace quillane
