@@ -121,8 +121,9 @@ std::string IniFile::Text() const {
 
 std::string IniFile::Save(const std::string& path) const {
   const std::string text = Text();
+  // Run by root, no link may lead the settings out of their folder or into another user's file.
   return WriteFileAtomically(
-      path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+      path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, LinkRule::ByUser);
 }
 
 int IniFile::FindKey(std::string_view section, std::string_view key, int* sectionEnd) const {
@@ -165,6 +166,24 @@ std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key
                                   std::int32_t fallback, std::int32_t low, std::int32_t high) const {
   const std::int32_t v = ReadInteger(section, key, fallback);
   return v < low || v > high ? fallback : v;
+}
+
+std::vector<std::pair<std::string, std::string>> IniFile::Entries(std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> out;
+  bool inSection = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    std::string_view name;
+    if (SectionOf(Line(i), name)) {
+      inSection = SameNameIgnoringCase(name, section);
+      continue;
+    }
+    if (!inSection) continue;
+    const std::string_view line = Line(i);
+    const auto eq = line.find('=');
+    if (eq == std::string_view::npos) continue;
+    out.emplace_back(Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)));
+  }
+  return out;
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {

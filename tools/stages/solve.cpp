@@ -14,6 +14,10 @@
 // still needed. The play found is checked again from a fresh start before it is
 // written.
 //
+// The last line is the answer: "cleared (N clicks)", "impossible: <the checker's
+// finding that proves it>" (the stage is then not searched) or "not found within
+// the search budget (N nodes, T s)"; the exit status is 0 only for a clear.
+//
 // Options:
 //   --nodes N          expand at most N search nodes (default 400000)
 //   --weight W         weight of the estimate of frames still needed (default 1.5)
@@ -24,19 +28,27 @@
 //                      (default a fifth of the time limit)
 //   --steer-enemies    branch on the enemies' arrows too
 //   --best             go on after the first clear and keep the best one found
+//   --fewest-clicks    search by increasing click count for a clear with the fewest
+//                      clicks (any time left will do unless --min-left says otherwise);
+//                      the result line ends with "proven" when no play with fewer
+//                      clicks was left unexplored, "best-known" otherwise
+//   --seconds S        stop the search after S seconds (a fewest-clicks search stopped
+//                      so is not proven)
 //   --player NAME      the replay's player name (default Wexley)
 //   --quiet            print only the result
+//   --version          print the version and stop
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "Solver.h"
-#include "StageSource.h"
+#include "kit/Solver.h"
+#include "kit/StageSource.h"
+#include "replay/FileIo.h"
 
 using namespace quillane;
 using namespace quillane::solver;
@@ -47,7 +59,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: quillane-solve STAGE OUT.qrp [--nodes N] [--weight W] [--click-cost F]\n"
                "       [--min-frame N] [--max-clicks N] [--min-left S] [--steer-enemies] [--best]\n"
-               "       [--player NAME] [--quiet]\n");
+               "       [--fewest-clicks] [--seconds S] [--player NAME] [--quiet]\n");
   return 2;
 }
 
@@ -55,11 +67,16 @@ int Usage() {
 
 int main(int argc, char** argv) {
   Options opt;
+  double seconds = 0;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
+    if (a == "--version") {
+      std::printf("quillane-solve %s\n", QUILLANE_VERSION);
+      return 0;
+    }
     if (a == "--nodes" && (v = next())) opt.Nodes = std::atol(v);
     else if (a == "--weight" && (v = next())) opt.Weight = std::atof(v);
     else if (a == "--click-cost" && (v = next())) opt.ClickCost = std::atof(v);
@@ -69,6 +86,8 @@ int main(int argc, char** argv) {
     else if (a == "--player" && (v = next())) opt.Player = v;
     else if (a == "--steer-enemies") opt.SteerEnemies = true;
     else if (a == "--best") opt.Best = true;
+    else if (a == "--fewest-clicks") opt.FewestClicks = true;
+    else if (a == "--seconds" && (v = next())) seconds = std::atof(v);
     else if (a == "--quiet") opt.Quiet = true;
     else if (!a.empty() && a[0] == '-') return Usage();
     else files.push_back(a);
@@ -82,14 +101,33 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  std::vector<Click> clicks;
-  long expanded = 0;
-  const bool found = Solve(stage, opt, clicks, expanded);
-  if (!found) {
-    std::printf("no clear found (%ld nodes expanded)\n", expanded);
+  const auto started = std::chrono::steady_clock::now();
+  const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+  const KeepGoing inTime = [&](long) { return seconds <= 0 || elapsed() < seconds; };
+  Answer answer;
+  bool complete = false;
+  if (opt.FewestClicks) {
+    if (opt.MinLeft < 0) opt.MinLeft = 0;
+    FewestResult r = SolveFewestClicks(stage, opt, inTime);
+    complete = r.Complete;
+    answer.Nodes = r.Expanded;
+    answer.Seconds = elapsed();
+    answer.Result = r.Found ? Answer::Kind::Cleared : Answer::Kind::NotFound;
+    answer.Exhausted = !r.Found && r.Complete;
+    answer.Clicks = std::move(r.Clicks);
+  } else {
+    answer = Prove(stage, opt, inTime);
+    if (answer.Result == Answer::Kind::Stopped) answer.Result = Answer::Kind::NotFound;  // out of time: the budget
+  }
+  if (answer.Result != Answer::Kind::Cleared) {
+    if (opt.FewestClicks && complete)
+      std::printf("no clear within %d clicks (proven, %ld nodes expanded, %.1f s)\n", opt.MaxClicks, answer.Nodes,
+                  elapsed());
+    std::printf("%s\n", answer.Text().c_str());
     return 1;
   }
-
+  const std::vector<Click>& clicks = answer.Clicks;
+  const long expanded = answer.Nodes;
   const Verdict v = Verify(stage, clicks);
   if (std::strcmp(v.Result, "clear") != 0) {
     std::printf("the play found does not clear from a fresh start (%s); not written\n", v.Result);
@@ -98,18 +136,19 @@ int main(int argc, char** argv) {
   const TReplayData rec = ReplayOf(stage, clicks, opt.Player);
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
   rec.Write(bytes);
-  std::ofstream out(files[1], std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "quillane-solve: cannot write %s\n", files[1].c_str());
+  // The game's safe write: a pipe or a device named as the output is refused, not waited on.
+  const std::string error = WriteFileAtomically(files[1], bytes);
+  if (!error.empty()) {
+    std::fprintf(stderr, "quillane-solve: cannot write %s: %s\n", files[1].c_str(), error.c_str());
     return 2;
   }
   if (!opt.Quiet) {
     for (const Click& c : clicks)
       std::printf("  click (%d, %d) %s at ClickFrame %d\n", c.X, c.Y, c.Button == 1 ? "left" : "right", c.Frame);
   }
-  std::printf("result clear frames %ld time %d of %d clicks %zu score %d nodes %ld\n", v.Frames, v.TimeLeft,
+  std::printf("result clear frames %ld time %d of %d clicks %zu score %d nodes %ld", v.Frames, v.TimeLeft,
               stage.TimeLimit, clicks.size(), v.Score, expanded);
+  if (opt.FewestClicks) std::printf(" seconds %.1f %s", elapsed(), complete ? "proven" : "best-known");
+  std::printf("\n%s\n", answer.Text().c_str());
   return 0;
 }

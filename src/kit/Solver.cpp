@@ -1,20 +1,23 @@
 // The solver: a search for a play that clears a stage, through the real rules.
 // (quillane-solve and the stage editor's Prove run it; see Solver.h.)
-#include "Solver.h"
+#include "kit/Solver.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <queue>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "app/GameShell.h"
 #include "app/VirtualPlatform.h"
 #include "field/PanelCodes.h"
+#include "kit/StageCheck.h"
 #include "ui/Pictures.h"
 
 namespace quillane::solver {
@@ -23,8 +26,8 @@ using namespace quillane::panel;
 
 namespace {
 
-bool Clickable(Code c) { return InGroup(c, kCyanArrow) || InGroup(c, kRedArrow) || InGroup(c, kGreenArrow); }
-int GroupBase(Code c) { return InGroup(c, kCyanArrow) ? kCyanArrow : InGroup(c, kRedArrow) ? kRedArrow : kGreenArrow; }
+// The "up" code of a clickable arrow's kind.
+int GroupBase(Code c) { return ArrowBase(KindOf(c)); }
 
 // The cell whose corner a pixel position lies on, if it lies on one.
 bool CornerCell(std::int32_t px, std::int32_t py, int& cx, int& cy) {
@@ -33,8 +36,6 @@ bool CornerCell(std::int32_t px, std::int32_t py, int& cx, int& cy) {
   cy = py / 32 + 1;
   return true;
 }
-
-bool Visible(int x, int y) { return x >= 1 && x <= 11 && y >= 1 && y <= 10; }
 
 // Everything of the shell that the rules read or write between two frame steps.
 struct Snapshot {
@@ -228,6 +229,8 @@ class Solver {
   }
 
   bool Run(std::vector<Click>& best, long& expanded, const KeepGoing& keepGoing);
+  // Whether the last Run looked at everything it had to (see FewestResult).
+  bool Complete() const { return complete_; }
 
  private:
   std::vector<Click> ClicksOf(int tail) const {
@@ -262,9 +265,9 @@ class Solver {
     const TGameShell& f = engine_.Shell();
     const auto consider = [&](std::int32_t px, std::int32_t py, std::uint8_t cellX, std::uint8_t cellY) {
       int cx, cy;
-      if (!CornerCell(px, py, cx, cy) || !Visible(cx, cy)) return;
+      if (!CornerCell(px, py, cx, cy) || !InField(cx, cy)) return;
       if (cx == cellX && cy == cellY) return;
-      if (!Clickable(MapGet(f.Stage.Map, cx, cy))) return;
+      if (!IsClickable(MapGet(f.Stage.Map, cx, cy))) return;
       if (std::find(cells.begin(), cells.end(), std::make_pair(cx, cy)) == cells.end()) cells.emplace_back(cx, cy);
     };
     const TLife& p = f.Player;
@@ -287,10 +290,12 @@ class Solver {
         h *= 1099511628211ull;
       }
     };
-    const bool exact = f.EnemyCount() > 0;
+    // Without enemies an arrow's facing only matters when the creature enters it, and
+    // the search sets it then; counting clicks, its facing until then matters too.
+    const bool exact = opt_.FewestClicks || f.EnemyCount() > 0;
     for (int i = 0; i < kMapBytes; ++i) {
       Code c = f.Stage.Map[i];
-      if (!exact && Clickable(c)) c = static_cast<Code>(GroupBase(c));
+      if (!exact && IsClickable(c)) c = static_cast<Code>(GroupBase(c));
       mix(&c, 1);
     }
     const TLife& p = f.Player;
@@ -333,14 +338,30 @@ class Solver {
     return 16.0 * cells;
   }
 
+  // Whether a state was already reached with no more clicks in no more frame steps;
+  // if not, it is noted as reached this way.
+  bool Dominated(std::uint64_t key, int clicks, int step) {
+    std::vector<std::pair<int, int>>& front = front_[key];
+    for (const auto& [c, s] : front)
+      if (c <= clicks && s <= step) return true;
+    std::erase_if(front, [&](const std::pair<int, int>& e) { return clicks <= e.first && step <= e.second; });
+    front.emplace_back(clicks, step);
+    return false;
+  }
+
   void Push(int tail, int clicks, bool onlyPresets) {
-    if (!seen_.insert(Key()).second) return;
+    if (opt_.FewestClicks) {
+      if (Dominated(Key(), clicks, engine_.StepNo())) return;
+    } else if (!seen_.insert(Key()).second) {
+      return;
+    }
     auto node = std::make_unique<Node>();
     engine_.Save(node->State);
     node->ClickTail = tail;
     node->Clicks = clicks;
     node->OnlyPresets = onlyPresets;
     node->Rank = engine_.StepNo() + opt_.Weight * Estimate() + opt_.ClickCost * clicks;
+    if (opt_.FewestClicks) node->Rank = 1e7 * clicks + engine_.StepNo() + opt_.Weight * Estimate();
     open_.push({node->Rank, static_cast<long>(nodes_.size())});
     nodes_.push_back(std::move(node));
   }
@@ -365,6 +386,8 @@ class Solver {
   std::vector<std::unique_ptr<Node>> nodes_;
   std::priority_queue<std::pair<double, long>, std::vector<std::pair<double, long>>, std::greater<>> open_;
   std::unordered_set<std::uint64_t> seen_;
+  std::unordered_map<std::uint64_t, std::vector<std::pair<int, int>>> front_;  // (clicks, step) per state
+  bool complete_ = false;
   Snapshot root_;
   bool found_ = false;
   std::vector<Click> best_;
@@ -373,7 +396,9 @@ class Solver {
 
 void Solver::Found(const std::vector<Click>& clicks) {
   const int left = engine_.Shell().TimeLeft;
-  const bool better = !found_ || left > bestLeft_ || (left == bestLeft_ && clicks.size() < best_.size());
+  bool better = !found_ || left > bestLeft_ || (left == bestLeft_ && clicks.size() < best_.size());
+  if (opt_.FewestClicks)
+    better = !found_ || clicks.size() < best_.size() || (clicks.size() == best_.size() && left > bestLeft_);
   if (better) {
     found_ = true;
     best_ = clicks;
@@ -428,12 +453,24 @@ bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keep
   expanded = 0;
   std::vector<Snapshot> ring(8);  // snapshots before the last steps, by step number mod 8
 
-  while (!open_.empty() && expanded < opt_.Nodes) {
+  complete_ = false;
+  bool stopped = false;
+  while (!open_.empty()) {
     const long id = open_.top().second;
+    // Counting clicks, the nodes come by click count: once they come with as many
+    // clicks as the best clear, no fewer can be found.
+    if (opt_.FewestClicks && found_ && nodes_[id]->Clicks >= static_cast<int>(best_.size())) break;
+    if (expanded >= opt_.Nodes) {
+      stopped = true;
+      break;
+    }
     open_.pop();
     std::unique_ptr<Node> node = std::move(nodes_[id]);
     ++expanded;
-    if (keepGoing && expanded % 64 == 0 && !keepGoing(expanded)) break;
+    if (keepGoing && expanded % 64 == 0 && !keepGoing(expanded)) {
+      stopped = true;
+      break;
+    }
     const std::vector<Click> prior = ClicksOf(node->ClickTail);
     engine_.Load(node->State, prior);
     const int segmentStart = engine_.StepNo();
@@ -451,7 +488,7 @@ bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keep
     }
     if (out == Outcome::Clear) {
       Found(prior);
-      if (!opt_.Best) break;
+      if (!opt_.Best && !opt_.FewestClicks) break;
       continue;
     }
     if (out == Outcome::Dead) continue;
@@ -508,8 +545,9 @@ bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keep
       const int tail = AddClicks(-1, made);
       Push(tail, static_cast<int>(made.size()), presets);
     }
-    if (found_ && !opt_.Best) break;
+    if (found_ && !opt_.Best && !opt_.FewestClicks) break;
   }
+  complete_ = opt_.FewestClicks && !stopped;
   best = best_;
   return found_;
 }
@@ -537,6 +575,90 @@ bool Solve(const TStageData& stage, const Options& opt, std::vector<Click>& clic
            const KeepGoing& keepGoing) {
   Solver solver(stage, opt);
   return solver.Run(clicks, expanded, keepGoing);
+}
+
+EarlyCatch CatchWithoutClicks(const TStageData& stage, int frames) {
+  Engine e(stage);
+  e.Start({}, false);  // an empty log, as quillane-sim reads a stage file
+  int afterGo = -1;
+  for (long k = 0; k < 30000; ++k) {
+    e.StepOnce();
+    const TGameShell& f = e.Shell();
+    if (afterGo < 0 && (f.GameState == gsGo || f.GameState == gsPlay)) afterGo = 0;
+    else if (afterGo >= 0) ++afterGo;
+    if (afterGo > frames) break;
+    if (f.GameState == gsDying && !f.Player.Fallen) {
+      for (int i = 1; i <= f.EnemyCount(); ++i)
+        if (IsTouching(f.Player, f.Enemies[i])) {
+          const TEnemyStart& start = stage.EnemyStarts[i - 1];
+          return {i, start.Column + 1, start.Row + 1, afterGo < 0 ? 0 : afterGo};
+        }
+      break;
+    }
+    if (f.GameState != gsReady && f.GameState != gsGo && f.GameState != gsPlay) break;
+  }
+  return {};
+}
+
+std::string Answer::Text() const {
+  char text[160];
+  switch (Result) {
+    case Kind::Cleared:
+      std::snprintf(text, sizeof text, "cleared (%zu click%s)", Clicks.size(), Clicks.size() == 1 ? "" : "s");
+      return text;
+    case Kind::Impossible: return "impossible: " + Why.Text;
+    case Kind::Stopped:
+      std::snprintf(text, sizeof text, "stopped (%ld nodes, %.1f s)", Nodes, Seconds);
+      return text;
+    case Kind::NotFound:
+      if (Exhausted)
+        std::snprintf(text, sizeof text, "not found: every way the arrows can face was tried (%ld nodes, %.1f s)",
+                      Nodes, Seconds);
+      else
+        std::snprintf(text, sizeof text, "not found within the search budget (%ld nodes, %.1f s)", Nodes, Seconds);
+      return text;
+  }
+  return {};
+}
+
+Answer Prove(const TStageData& stage, const Options& opt, const KeepGoing& keepGoing) {
+  Answer a;
+  const stages::Report report = stages::Check(stage);
+  for (const stages::Warning& w : report.Warnings)
+    if (w.Impossible) {
+      a.Result = Answer::Kind::Impossible;
+      a.Why = w;
+      return a;
+    }
+  const auto began = std::chrono::steady_clock::now();
+  bool stopped = false;
+  const KeepGoing watch = [&](long n) {
+    if (!keepGoing || keepGoing(n)) return true;
+    stopped = true;
+    return false;
+  };
+  std::vector<Click> clicks;
+  const bool found = Solve(stage, opt, clicks, a.Nodes, watch);
+  a.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  if (found && std::string(Verify(stage, clicks).Result) == "clear") {
+    a.Result = Answer::Kind::Cleared;
+    a.Clicks = std::move(clicks);
+  } else if (stopped) {
+    a.Result = Answer::Kind::Stopped;
+  } else {
+    a.Result = Answer::Kind::NotFound;
+    a.Exhausted = a.Nodes < opt.Nodes;
+  }
+  return a;
+}
+
+FewestResult SolveFewestClicks(const TStageData& stage, Options opt, const KeepGoing& keepGoing) {
+  opt.FewestClicks = true;
+  Solver solver(stage, opt);
+  FewestResult r;
+  r.Found = solver.Run(r.Clicks, r.Expanded, keepGoing);
+  r.Complete = solver.Complete();
+  return r;
 }
 
 TReplayData ReplayOf(const TStageData& stage, const std::vector<Click>& clicks, const std::string& player) {
