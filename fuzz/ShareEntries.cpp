@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "replay/Codes.h"
+#include "replay/Packs.h"
 
 namespace quillane::fuzz {
 
@@ -27,6 +28,21 @@ void DecodeCodeBytes(const std::uint8_t* data, std::size_t size) {
   if (DecodeCode(again, second) != CodeProblem::None) Broken("a code written by the game does not read");
   if (!(second.Record == first.Record) || second.Kind != first.Kind)
     Broken("a code does not read back as the record it was written from");
+}
+
+void ReadPackArchiveBytes(const std::uint8_t* data, std::size_t size) {
+  Pack pack;
+  if (!ReadPackArchive(data, size, "fuzz", pack).empty()) return;
+  if (pack.Stages.empty() || pack.Stages.size() > kMaxPackStages) Broken("a pack read with no stage or too many");
+  for (std::size_t i = 0; i < pack.Stages.size(); ++i) {
+    if (pack.Stages[i].Number != static_cast<int>(i) + 1) Broken("a pack's stages are not numbered from 001");
+    if (pack.Stages[i].StageBytes.size() < TStageData::kSize) Broken("a pack's stage is not a whole record");
+  }
+  // Written again and read back, the pack is the same.
+  const std::vector<std::uint8_t> again = PackArchiveBytes(pack);
+  Pack back;
+  if (!ReadPackArchive(again.data(), again.size(), "fuzz", back).empty()) Broken("a pack the game wrote does not read");
+  if (back.Stages.size() != pack.Stages.size() || back.Name != pack.Name) Broken("a pack does not read back as written");
 }
 
 }  // namespace quillane::fuzz

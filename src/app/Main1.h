@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Platform.h"
 #include "app/ViewSettings.h"
@@ -107,9 +108,14 @@ class TForm1 : public TLifeHost {
   bool StartStage(bool replay, const std::string& fileName);
   void GotoStage(int n);
   void NewGame();
+  // A game over a pack's stages (folder/001.qst ... folder/NNN.qst, last = NNN, at
+  // most 254): stage 1 to the last, then the all-clear. Game start and the title
+  // go back to the shipped stages.
+  void NewPackGame(const std::string& folder, int last);
+  void UseShippedSeries();
   void ReturnToTitle();
-  // The file of stage n (1..30 are worked out once at start-up, so that starting
-  // the next stage inside a frame step allocates nothing).
+  // The file of stage n of the series (worked out when the series is chosen, so
+  // that starting the next stage inside a frame step allocates nothing).
   const std::string& StageFileName(int n);
 
   // --- menu commands
@@ -248,6 +254,10 @@ class TForm1 : public TLifeHost {
   std::string AppDir;
   std::string SettingsPath;
   std::array<std::string, kLastStage + 2> StageFiles;  // 1..31, and any other number in [0]
+  // The series a game plays: the shipped stages (SeriesFiles empty, the last
+  // stage 30), or a pack's stages 1..SeriesLast, named in SeriesFiles[1..].
+  std::vector<std::string> SeriesFiles;
+  int SeriesLast = kLastStage;
   std::array<std::string, 6> DemoFiles;                // 1..5
 
   // The replay being watched: the record as loaded, the world as its start left

@@ -19,6 +19,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 const std::string& TForm1::StageFileName(int n) {
+  if (!SeriesFiles.empty() && n >= 1 && n <= SeriesLast) return SeriesFiles[static_cast<std::size_t>(n)];
   const bool known = n >= 1 && n <= kLastStage + 1;
   std::string& name = StageFiles[known ? n : 0];
   if (!known || name.empty()) name = AppDir + "system/stages/" + ThreeDigits(n) + ".qst";
@@ -101,7 +102,7 @@ bool TForm1::StartStage(bool replay, const std::string& fileName) {
 }
 
 void TForm1::GotoStage(int n) {
-  if (StageNo == kLastStage + 1) {
+  if (StageNo == SeriesLast + 1) {
     Playing = false;
     Player.PlayCue(4);
     P.ShowAllClear();
@@ -129,7 +130,21 @@ void TForm1::NewGame() {
   P.SetMenuEnabled(MenuItem::Load2, false);
 }
 
+void TForm1::NewPackGame(const std::string& folder, int last) {
+  last = last < 1 ? 1 : last > 254 ? 254 : last;  // the stage counter holds up to 255
+  SeriesFiles.assign(static_cast<std::size_t>(last) + 1, std::string());
+  for (int n = 1; n <= last; ++n) SeriesFiles[static_cast<std::size_t>(n)] = folder + "/" + ThreeDigits(n) + ".qst";
+  SeriesLast = last;
+  NewGame();
+}
+
+void TForm1::UseShippedSeries() {
+  SeriesFiles.clear();
+  SeriesLast = kLastStage;
+}
+
 void TForm1::ReturnToTitle() {
+  UseShippedSeries();
   Watching = false;
   StateWatch.Reset();
   Playing = false;
@@ -182,6 +197,7 @@ void TForm1::Reset1Click() {
 
 void TForm1::GameStart1Click() {
   if (!ConfirmWhileGame("最初のステージからやり直しになります。よろしいですか？")) return;
+  UseShippedSeries();
   NewGame();
 }
 

@@ -3,24 +3,34 @@
 //
 //   quillane-sim [--frames N] [--trace] [--draw] FILE|CODE
 //   quillane-sim --code FILE
+//   quillane-sim --verify PATH...      (pack folders, .qpk files or stage files)
+//   quillane-sim --coverage PATH...
 //
 // FILE of at least 1108 bytes is read as a replay record; of 272 to 1107 bytes as
 // a stage, played with an empty click log. A CODE (a stage or replay as one line
 // of text, QS1... or QR1...) plays exactly as the file it was made from; --code
-// prints that code for a file. The run is what the Replay menu's Load
+// prints that code for a file. --verify plays every stage's proof (NNN.qrp beside
+// NNN.qst; a .qpk is read in memory, nothing is extracted) and prints one line
+// per stage; --coverage lists the stages that have no proof. Their exit status
+// is 0 when every stage held, 1 when one did not, 2 when a path cannot be read. The run is what the Replay menu's Load
 // does in a freshly started program, followed frame step by frame step. Frames
 // are neither composed nor drawn unless --draw asks for it; the run is the same.
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
 #include "app/Headless.h"
+#include "app/PackProofs.h"
 #include "replay/Codes.h"
+#include "replay/Packs.h"
 #include "ui/Pictures.h"
 
 using namespace quillane;
@@ -28,7 +38,8 @@ using namespace quillane;
 namespace {
 
 constexpr const char kUsage[] =
-    "usage: quillane-sim [--frames N] [--trace] [--draw] FILE|CODE, or quillane-sim --code FILE";
+    "usage: quillane-sim [--frames N] [--trace] [--draw] FILE|CODE, quillane-sim --code FILE, "
+    "quillane-sim --verify|--coverage PATH...";
 
 // One line on standard error and exit status 2.
 int Fail(const std::string& message) {
@@ -75,9 +86,80 @@ bool Exists(const char* path) {
   return ::stat(path, &st) == 0;
 }
 
+// A path as a pack: a folder, a .qpk archive, or one stage file with the proof
+// of the same name beside it. "" on success, else the problem.
+std::string ReadPackPath(const std::string& path, Pack& pack, bool& single) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  single = false;
+  if (fs::is_directory(path, ec)) return ReadPackFolder(path, pack);
+  std::string ext = fs::path(path).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ext == ".qpk") return ReadPackArchiveFile(path, pack);
+  // One stage file: read as a pack of one stage with its proof beside it.
+  single = true;
+  TReplayData record;
+  bool isReplay = false;
+  if (std::string m = ReadRecordFile(path.c_str(), record, isReplay); !m.empty()) return m;
+  pack = Pack{};
+  PackStage stage;
+  stage.Number = 1;
+  stage.Stage = record.Stage;
+  for (const char* proofExt : {".qrp", ".QRP", ".Qrp"}) {
+    const std::string proofPath = fs::path(path).replace_extension(proofExt).string();
+    if (proofPath == path || !fs::is_regular_file(proofPath, ec)) continue;
+    TReplayData proof;
+    bool proofIsReplay = false;
+    if (std::string m = ReadRecordFile(proofPath.c_str(), proof, proofIsReplay); !m.empty()) return m;
+    if (!proofIsReplay) return proofPath + " is too short for a replay";
+    stage.Proof = proof;
+    break;
+  }
+  pack.Stages.push_back(std::move(stage));
+  return "";
+}
+
+// --verify and --coverage over their paths.
+int VerifyPaths(const std::vector<std::string>& paths, bool coverageOnly) {
+  ProofChecker checker;
+  bool allHeld = true, unreadable = false;
+  std::string line;
+  for (const std::string& path : paths) {
+    Pack pack;
+    bool single = false;
+    if (const std::string m = ReadPackPath(path, pack, single); !m.empty()) {
+      std::fprintf(stderr, "quillane-sim: %s: %s\n", path.c_str(), m.c_str());
+      unreadable = true;
+      continue;
+    }
+    for (const PackStage& s : pack.Stages) {
+      char number[8];
+      std::snprintf(number, sizeof number, "%03d", s.Number);
+      const std::string where = single ? path : path + " " + number;
+      if (coverageOnly) {
+        if (s.Proof) continue;
+        line = where + " has no proof\n";
+        allHeld = false;
+      } else {
+        const ProofCheck c = checker.Check(s);
+        const bool held = c.Outcome == ProofOutcome::Clears;
+        allHeld = allHeld && held;
+        line = where + (held ? " ok: " : " FAILED: ") + ProofLine(c) + "\n";
+      }
+      std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+  }
+  std::fflush(stdout);
+  return unreadable ? 2 : allHeld ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && (std::strcmp(argv[1], "--verify") == 0 || std::strcmp(argv[1], "--coverage") == 0)) {
+    if (argc < 3) return Fail(std::string(argv[1]) + " needs a pack folder, a .qpk file or a stage file");
+    return VerifyPaths(std::vector<std::string>(argv + 2, argv + argc), std::strcmp(argv[1], "--coverage") == 0);
+  }
   long frames = 30000;
   bool trace = false;
   bool draw = false;  // frames are composed and drawn only when asked: the trace has no pixels
