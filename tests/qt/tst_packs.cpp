@@ -108,10 +108,13 @@ void PacksTest::aPastedReplayCodeIsToldToClearAndWatched() {
   QCOMPARE(g.told.size(), 1);
   QVERIFY2(g.told[0].contains(QStringLiteral("クリアします")), qPrintable(g.told[0]));
   QVERIFY(g.window->Form().WatchingReplay());
-  QVERIFY(g.window->Form().WatchedRecord == solution);
-  // Copying the watched replay gives the same code back.
+  // The stage start counts the log's clicks from 0 again; the rest is the record.
+  TReplayData started = solution;
+  started.ClickCount = 0;
+  QVERIFY(g.window->Form().WatchedRecord == started);
+  // Copying the watched replay gives a code of the same play.
   QTest::keyClick(g.window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), ReplayCode(solution));
+  QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), ReplayCode(started));
 
   // A replay that does not clear is said not to.
   TReplayData idle = solution;
