@@ -366,19 +366,19 @@ TEST(Packs, APackOfThreeStagesPlaysAsASeriesToTheAllClear) {
     s.TimeLimit = 60 + n;  // tells the stages apart
     WriteStageFile(pack / name, s);
   }
-  h.Form.NewPackGame(pack.string(), 3);
+  h.Shell.NewPackGame(pack.string(), 3);
   for (int n = 1; n <= 3; ++n) {
-    EXPECT_EQ(h.Form.StageNo, n);
-    EXPECT_EQ(h.Form.GameMode, gmGame);
-    EXPECT_EQ(h.Form.Stage.TimeLimit, 60 + n);
+    EXPECT_EQ(h.Shell.StageNo, n);
+    EXPECT_EQ(h.Shell.GameMode, gmGame);
+    EXPECT_EQ(h.Shell.Stage.TimeLimit, 60 + n);
     ASSERT_TRUE(h.RunUntilState(gsClear)) << "stage " << n;
     ASSERT_EQ(h.Platform.AllClearShown, 0);
     // CLEAR! for 3.2 seconds, then the next stage or the all-clear and the title.
     ASSERT_TRUE(h.RunUntilState(n < 3 ? gsReady : gsTitle)) << "after stage " << n;
   }
   EXPECT_EQ(h.Platform.AllClearShown, 1);
-  EXPECT_EQ(h.Form.GameMode, gmTitle);
-  EXPECT_EQ(h.Form.SeriesLast, kLastStage);
-  h.Form.GameStart1Click();
-  EXPECT_EQ(h.Form.StageFileName(1), h.Form.AppDir + "system/stages/001.qst");
+  EXPECT_EQ(h.Shell.GameMode, gmTitle);
+  EXPECT_EQ(h.Shell.SeriesLast, kLastStage);
+  h.Shell.GameStartCommand();
+  EXPECT_EQ(h.Shell.StageFileName(1), h.Shell.AppDir + "system/stages/001.qst");
 }

@@ -8,10 +8,10 @@ namespace quillane {
 struct ProofChecker::Game {
   PatternPictures pictures;  // the pictures do not change what happens
   VirtualPlatform platform{pictures};
-  TForm1 form{platform};
+  TGameShell form{platform};
   Game() {
     form.Drawing = false;
-    form.FormCreate("./", "");
+    form.StartUp("./", "");
   }
 };
 

@@ -48,7 +48,7 @@ QString CodeProblemWords(CodeProblem p) {
 bool IsPackFile(const QString& path) { return path.endsWith(QStringLiteral(".qpk"), Qt::CaseInsensitive); }
 
 // The shipped stages' folder.
-std::string ShippedStages(const TForm1& form) { return form.AppDir + "system/stages"; }
+std::string ShippedStages(const TGameShell& form) { return form.AppDir + "system/stages"; }
 
 }  // namespace
 
@@ -63,24 +63,24 @@ PackCommands::PackCommands(MainWindow& window, std::string packsFolder, std::str
 void PackCommands::BuildMenu() {
   // A menu of its own before About: the game's own menus stay as they are.
   menu_ = new QMenu(&window_);
-  menu_->setObjectName(QStringLiteral("Pack1"));
-  QMenu* about = window_.findChild<QMenu*>(QStringLiteral("About1"));
+  menu_->setObjectName(QStringLiteral("PackMenu"));
+  QMenu* about = window_.findChild<QMenu*>(QStringLiteral("AboutMenu"));
   window_.menuBar()->insertMenu(about ? about->menuAction() : nullptr, menu_);
   playMenu_ = menu_->addMenu(QString());
-  playMenu_->setObjectName(QStringLiteral("PlayPack1"));
+  playMenu_->setObjectName(QStringLiteral("PlayPackMenu"));
   install_ = menu_->addAction(QString(), this, &PackCommands::InstallFromDialog);
-  install_->setObjectName(QStringLiteral("InstallPack1"));
+  install_->setObjectName(QStringLiteral("InstallPack"));
   exportMenu_ = menu_->addMenu(QString());
-  exportMenu_->setObjectName(QStringLiteral("ExportPack1"));
+  exportMenu_->setObjectName(QStringLiteral("ExportPackMenu"));
   menu_->addSeparator();
   copyStage_ = menu_->addAction(QString(), this, &PackCommands::CopyStageCode);
-  copyStage_->setObjectName(QStringLiteral("CopyStageCode1"));
+  copyStage_->setObjectName(QStringLiteral("CopyStageCode"));
   copyStage_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
   copyReplay_ = menu_->addAction(QString(), this, &PackCommands::CopyReplayCode);
-  copyReplay_->setObjectName(QStringLiteral("CopyReplayCode1"));
+  copyReplay_->setObjectName(QStringLiteral("CopyReplayCode"));
   copyReplay_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   paste_ = menu_->addAction(QString(), this, &PackCommands::PasteCode);
-  paste_->setObjectName(QStringLiteral("PasteCode1"));
+  paste_->setObjectName(QStringLiteral("PasteCode"));
   paste_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
   for (QAction* a : {copyStage_, copyReplay_, paste_}) {
     a->setShortcutContext(Qt::WindowShortcut);
@@ -104,7 +104,7 @@ void PackCommands::Retranslate() {
 void PackCommands::RebuildPackLists() {
   playMenu_->clear();
   exportMenu_->clear();
-  const std::string shipped = ShippedStages(window_.Form());
+  const std::string shipped = ShippedStages(window_.Shell());
   QAction* first = playMenu_->addAction(tr("Quillane（30 ステージ）"), this, [this, shipped] { PlayPack(shipped); });
   first->setObjectName(QStringLiteral("PlayShippedPack"));
   const auto installed = packsFolder_.empty() ? std::vector<InstalledPack>{} : ListInstalledPacks(packsFolder_);
@@ -131,9 +131,9 @@ bool PackCommands::Say(bool question, const QString& text) {
 }
 
 bool PackCommands::ConfirmWhileGame() {
-  TForm1& form = window_.Form();
+  TGameShell& form = window_.Shell();
   if (form.GameMode != gmGame) return true;
-  form.Player.PlayCue(2);
+  form.Player.PlayCue(Cue::Reverse);
   return window_.Platform().AskQuestion("現在のゲームをやめてステージをロードしますか？");
 }
 
@@ -144,7 +144,7 @@ void PackCommands::PlayPack(const std::string& folder) {
     return;
   }
   if (!ConfirmWhileGame()) return;
-  TForm1& form = window_.Form();
+  TGameShell& form = window_.Shell();
   if (folder == ShippedStages(form)) {
     form.UseShippedSeries();
     form.NewGame();
@@ -201,7 +201,7 @@ void PackCommands::ExportPack(const std::string& folder) {
 }
 
 void PackCommands::CopyStageCode() {
-  TForm1& form = window_.Form();
+  TGameShell& form = window_.Shell();
   if (!form.CreaturesPlaced) {
     Say(false, tr("コピーできるステージがまだありません。"));
     return;
@@ -212,7 +212,7 @@ void PackCommands::CopyStageCode() {
 }
 
 void PackCommands::CopyReplayCode() {
-  TForm1& form = window_.Form();
+  TGameShell& form = window_.Shell();
   TReplayData record;
   if (form.Watching) {
     record = form.WatchedRecord;
@@ -280,7 +280,7 @@ bool PackCommands::OpenCode(const QString& text) {
     Say(false, tr("コードを保存できません：%1").arg(QString::fromStdString(e)));
     return true;
   }
-  TForm1& form = window_.Form();
+  TGameShell& form = window_.Shell();
   form.UseShippedSeries();
   if (code.Kind == CodeKind::Stage) form.OpenStageFile(path);
   else form.OpenReplayFile(path);

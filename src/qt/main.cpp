@@ -109,21 +109,21 @@ int main(int argc, char* argv[]) {
   startup::WatchFirstPaint(window->Field());
   window->show();
   if (args.file.empty()) {
-    window->Form().FormShow();
+    window->Shell().ShowFirstFrame();
   } else if (!QFileInfo::exists(QString::fromLocal8Bit(args.file.c_str())) && LooksLikeCode(args.file)) {
     // A code: played or watched as the file it was made from.
-    window->Form().FormShow();
+    window->Shell().ShowFirstFrame();
     window->Packs().OpenCode(QString::fromStdString(args.file));
   } else if (QString::fromLocal8Bit(args.file.c_str()).endsWith(QStringLiteral(".qpk"), Qt::CaseInsensitive)) {
     // A pack file: installed, and its first stage offered.
-    window->Form().FormShow();
+    window->Shell().ShowFirstFrame();
     window->Packs().OpenPackFile(QFileInfo(QString::fromLocal8Bit(args.file.c_str())).absoluteFilePath());
   } else {
     // A relative name is taken from the folder the game was started in. The
     // pump's first step shows the file's first frame, so a replay opened here
     // takes exactly the steps the simulator takes.
     const QString file = QFileInfo(QString::fromLocal8Bit(args.file.c_str())).absoluteFilePath();
-    window->Form().OpenAtStart(file.toStdString());
+    window->Shell().OpenAtStart(file.toStdString());
   }
   window->StartPump();
   startup::Mark("window shown, first frame step done");

@@ -45,7 +45,7 @@ struct PackGame {
     setup.pastedFolder = base.dir.filePath(QStringLiteral("data/pasted")).toStdString();
     window = std::make_unique<MainWindow>(setup);
     window->show();
-    window->Form().FormShow();
+    window->Shell().ShowFirstFrame();
     window->Packs().Tell = [this](bool, const QString& text) {
       told << text;
       return answer;
@@ -80,7 +80,7 @@ void PacksTest::theGamesMenusKeepTheirOrderWithThePackMenuBeforeAbout() {
   QStringList names;
   for (QAction* a : g.window->menuBar()->actions())
     if (a->menu()) names << a->menu()->objectName();
-  QCOMPARE(names, (QStringList{"Game1", "Replay1", "View1", "Pack1", "About1"}));
+  QCOMPARE(names, (QStringList{"GameMenu", "ReplayMenu", "ViewMenu", "PackMenu", "AboutMenu"}));
 }
 
 void PacksTest::aPastedStageCodeIsCheckedAndPlayedAndCopiesBackTheSame() {
@@ -89,7 +89,7 @@ void PacksTest::aPastedStageCodeIsCheckedAndPlayedAndCopiesBackTheSame() {
   g.Paste(QString::fromStdString(StageCode(stage)));
   QCOMPARE(g.told.size(), 1);
   QVERIFY(g.told[0].contains(QStringLiteral("ステージチェッカー")));
-  TForm1& form = g.window->Form();
+  TGameShell& form = g.window->Shell();
   QCOMPARE(form.GameMode, std::uint8_t{gmSingle});
   QVERIFY(form.Stage == stage);
   QVERIFY(QFileInfo::exists(g.base.dir.filePath(QStringLiteral("data/pasted/pasted.qst"))));
@@ -107,11 +107,11 @@ void PacksTest::aPastedReplayCodeIsToldToClearAndWatched() {
   g.Paste(QString::fromStdString(ReplayCode(solution)));
   QCOMPARE(g.told.size(), 1);
   QVERIFY2(g.told[0].contains(QStringLiteral("クリアします")), qPrintable(g.told[0]));
-  QVERIFY(g.window->Form().WatchingReplay());
+  QVERIFY(g.window->Shell().WatchingReplay());
   // The stage start counts the log's clicks from 0 again; the rest is the record.
   TReplayData started = solution;
   started.ClickCount = 0;
-  QVERIFY(g.window->Form().WatchedRecord == started);
+  QVERIFY(g.window->Shell().WatchedRecord == started);
   // Copying the watched replay gives a code of the same play.
   QTest::keyClick(g.window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), ReplayCode(started));
@@ -127,13 +127,13 @@ void PacksTest::aPastedReplayCodeIsToldToClearAndWatched() {
 void PacksTest::aDamagedCodeIsRefusedWithItsProblem() {
   PackGame g;
   const std::string code = StageCode(Solution(1).Stage);
-  const std::uint8_t mode = g.window->Form().GameMode;
+  const std::uint8_t mode = g.window->Shell().GameMode;
   g.Paste(QString::fromStdString(code.substr(0, code.size() - 3)));
   QCOMPARE(g.told.size(), 1);
   QVERIFY2(g.told[0].contains(QStringLiteral("途中で切れています")), qPrintable(g.told[0]));
   g.Paste(QStringLiteral("hello"));
   QVERIFY(g.told.last().contains(QStringLiteral("コードではありません")));
-  QCOMPARE(g.window->Form().GameMode, mode);
+  QCOMPARE(g.window->Shell().GameMode, mode);
 }
 
 void PacksTest::aPackFileInstallsAsksBeforeReplacingAndPlaysAsAGame() {
@@ -152,7 +152,7 @@ void PacksTest::aPackFileInstallsAsksBeforeReplacingAndPlaysAsAGame() {
   g.answer = true;  // play it now
   QVERIFY(g.window->Packs().OpenPackFile(file));
   QVERIFY2(g.told.last().contains(QStringLiteral("インストールしました")), qPrintable(g.told.last()));
-  TForm1& form = g.window->Form();
+  TGameShell& form = g.window->Shell();
   QCOMPARE(form.GameMode, std::uint8_t{gmGame});
   QCOMPARE(int(form.StageNo), 1);
   QCOMPARE(form.SeriesLast, 2);
@@ -167,8 +167,8 @@ void PacksTest::aPackFileInstallsAsksBeforeReplacingAndPlaysAsAGame() {
   QCOMPARE(ListInstalledPacks(g.window->Packs().PacksFolder()).size(), std::size_t{1});
 
   // The Play menu lists it.
-  QMenu* play = g.window->findChild<QMenu*>(QStringLiteral("PlayPack1"));
-  emit g.window->findChild<QMenu*>(QStringLiteral("Pack1"))->aboutToShow();
+  QMenu* play = g.window->findChild<QMenu*>(QStringLiteral("PlayPackMenu"));
+  emit g.window->findChild<QMenu*>(QStringLiteral("PackMenu"))->aboutToShow();
   QCOMPARE(play->actions().size(), 3);  // the shipped stages, a line, the pack
 }
 
