@@ -286,8 +286,8 @@
         <translation>This is too long to be a code.</translation>
     </message>
     <message>
-        <source>パック(&amp;K)</source>
-        <translation>Pac&amp;k</translation>
+        <source>&amp;Pack</source>
+        <translation>&amp;Pack</translation>
     </message>
     <message>
         <source>パックで遊ぶ(&amp;P)</source>

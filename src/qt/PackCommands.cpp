@@ -92,7 +92,7 @@ void PackCommands::BuildMenu() {
 }
 
 void PackCommands::Retranslate() {
-  menu_->setTitle(tr("パック(&K)"));
+  menu_->setTitle(tr("&Pack"));
   playMenu_->setTitle(tr("パックで遊ぶ(&P)"));
   install_->setText(tr("パックをインストール(&I)..."));
   exportMenu_->setTitle(tr("パックを書き出す(&E)"));
