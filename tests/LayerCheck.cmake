@@ -1,6 +1,7 @@
 # The layers point one way: the rules and records (field, creatures, replay) and
 # the pixel work (ui) include nothing from the game shell (app) or the Qt window
-# (qt), and no Qt header. Run as: cmake -DROOT=<source folder> -P LayerCheck.cmake
+# (qt), and no Qt header; the stage kit (kit) sits on the shell and includes
+# nothing from the window or the editor, and no Qt header either. Run as: cmake -DROOT=<source folder> -P LayerCheck.cmake
 if(NOT ROOT)
   message(FATAL_ERROR "LayerCheck: ROOT is not set")
 endif()
@@ -18,6 +19,18 @@ foreach(layer field creatures replay ui)
         list(APPEND found "${where}: ${line}")
       endif()
     endforeach()
+  endforeach()
+endforeach()
+file(GLOB_RECURSE sources ${ROOT}/src/kit/*.h ${ROOT}/src/kit/*.cpp)
+foreach(source ${sources})
+  math(EXPR checked "${checked} + 1")
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${includes})
+    if(line MATCHES "[\"<](qt|editor)/" OR line MATCHES "<Q[A-Za-z]*>" OR line MATCHES "<Qt[A-Za-z]*/")
+      file(RELATIVE_PATH where ${ROOT} ${source})
+      string(STRIP "${line}" line)
+      list(APPEND found "${where}: ${line}")
+    endif()
   endforeach()
 endforeach()
 if(checked EQUAL 0)

@@ -17,7 +17,7 @@
 
 #include "FramePump.h"
 #include "MainWindow.h"
-#include "StageCheck.h"
+#include "kit/StageCheck.h"
 #include "app/PackProofs.h"
 #include "replay/Codes.h"
 #include "replay/Packs.h"

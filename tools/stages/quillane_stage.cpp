@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "StageSource.h"
+#include "kit/StageSource.h"
 
 #ifndef QUILLANE_SOURCE_DIR
 #define QUILLANE_SOURCE_DIR "."

@@ -14,6 +14,10 @@
 // still needed. The play found is checked again from a fresh start before it is
 // written.
 //
+// The last line is the answer: "cleared (N clicks)", "impossible: <the checker's
+// finding that proves it>" (the stage is then not searched) or "not found within
+// the search budget (N nodes, T s)"; the exit status is 0 only for a clear.
+//
 // Options:
 //   --nodes N          expand at most N search nodes (default 400000)
 //   --weight W         weight of the estimate of frames still needed (default 1.5)
@@ -42,8 +46,8 @@
 #include <string>
 #include <vector>
 
-#include "Solver.h"
-#include "StageSource.h"
+#include "kit/Solver.h"
+#include "kit/StageSource.h"
 
 using namespace quillane;
 using namespace quillane::solver;
@@ -95,25 +99,30 @@ int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
   const KeepGoing inTime = [&](long) { return seconds <= 0 || elapsed() < seconds; };
-  std::vector<Click> clicks;
-  long expanded = 0;
-  bool found = false, complete = false;
+  Answer answer;
+  bool complete = false;
   if (opt.FewestClicks) {
     if (opt.MinLeft < 0) opt.MinLeft = 0;
     FewestResult r = SolveFewestClicks(stage, opt, inTime);
-    found = r.Found, complete = r.Complete, expanded = r.Expanded, clicks = std::move(r.Clicks);
+    complete = r.Complete;
+    answer.Nodes = r.Expanded;
+    answer.Seconds = elapsed();
+    answer.Result = r.Found ? Answer::Kind::Cleared : Answer::Kind::NotFound;
+    answer.Exhausted = !r.Found && r.Complete;
+    answer.Clicks = std::move(r.Clicks);
   } else {
-    found = Solve(stage, opt, clicks, expanded, inTime);
+    answer = Prove(stage, opt, inTime);
+    if (answer.Result == Answer::Kind::Stopped) answer.Result = Answer::Kind::NotFound;  // out of time: the budget
   }
-  if (!found) {
+  if (answer.Result != Answer::Kind::Cleared) {
     if (opt.FewestClicks && complete)
-      std::printf("no clear within %d clicks (proven, %ld nodes expanded, %.1f s)\n", opt.MaxClicks, expanded,
+      std::printf("no clear within %d clicks (proven, %ld nodes expanded, %.1f s)\n", opt.MaxClicks, answer.Nodes,
                   elapsed());
-    else
-      std::printf("no clear found (%ld nodes expanded)\n", expanded);
+    std::printf("%s\n", answer.Text().c_str());
     return 1;
   }
-
+  const std::vector<Click>& clicks = answer.Clicks;
+  const long expanded = answer.Nodes;
   const Verdict v = Verify(stage, clicks);
   if (std::strcmp(v.Result, "clear") != 0) {
     std::printf("the play found does not clear from a fresh start (%s); not written\n", v.Result);
@@ -136,6 +145,6 @@ int main(int argc, char** argv) {
   std::printf("result clear frames %ld time %d of %d clicks %zu score %d nodes %ld", v.Frames, v.TimeLeft,
               stage.TimeLimit, clicks.size(), v.Score, expanded);
   if (opt.FewestClicks) std::printf(" seconds %.1f %s", elapsed(), complete ? "proven" : "best-known");
-  std::printf("\n");
+  std::printf("\n%s\n", answer.Text().c_str());
   return 0;
 }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "StageCheck.h"
-#include "StageSource.h"
+#include "kit/StageCheck.h"
+#include "kit/StageSource.h"
 
 using namespace quillane;
 
