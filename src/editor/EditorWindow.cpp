@@ -41,7 +41,9 @@
 
 #include "Crisp.h"
 #include "FramePump.h"
+#include "Language.h"
 #include "MainWindow.h"
+#include "PlainText.h"
 #include "QtPictures.h"
 #include "kit/StageCheck.h"
 #include "StageEdits.h"
@@ -261,16 +263,20 @@ EditorWindow::EditorWindow(const Setup& setup, QWidget* parent)
   view_ = std::make_unique<TGameShell>(*composer_);
   view_->StartUp(setup_.appDir, "");
 
+  // Questions and notices name files: their texts are shown as written, never as markup.
   questions_.YesNo = [this](const QString& q) {
-    return QMessageBox::question(this, tr("ステージエディタ"), q) == QMessageBox::Yes;
+    return PlainMessage(this, QMessageBox::Question, tr("ステージエディタ"), q,
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
   };
   questions_.SaveChanges = [this](const QString& q) {
-    const auto b = QMessageBox::question(this, tr("ステージエディタ"), q,
-                                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    const auto b = PlainMessage(this, QMessageBox::Question, tr("ステージエディタ"), q,
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     return b == QMessageBox::Save ? Questions::Keep::Save
            : b == QMessageBox::Discard ? Questions::Keep::Discard : Questions::Keep::Cancel;
   };
-  questions_.Inform = [this](const QString& m) { QMessageBox::information(this, tr("ステージエディタ"), m); };
+  questions_.Inform = [this](const QString& m) {
+    PlainMessage(this, QMessageBox::Information, tr("ステージエディタ"), m);
+  };
   questions_.ChooseFile = [this](bool save, const QString& start, const QString& filter) {
     if (!setup_.stagesFolder.empty()) QDir().mkpath(QString::fromStdString(setup_.stagesFolder));
     QFileDialog chooser(this, save ? tr("名前を付けて保存") : tr("開く"), start, filter);
@@ -394,6 +400,7 @@ QWidget* EditorWindow::BuildEditPage() {
   form->addRow(tr("コメント"), commentRow);
   message_ = new QLabel(stageBox);
   message_->setObjectName(QStringLiteral("Refusal"));
+  MakePlain(message_);
   message_->setWordWrap(true);
   message_->setStyleSheet(QStringLiteral("color: #c00000"));
   form->addRow(message_);
@@ -897,9 +904,12 @@ bool EditorWindow::OpenFile(const QString& path) {
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
   const bool replay = path.endsWith(QLatin1String(".qrp"), Qt::CaseInsensitive);
   const std::span<std::uint8_t> want(bytes.data(), replay ? TReplayData::kSize : TStageData::kSize);
-  const ReadResult result = ReadFirstBytes(path.toStdString(), want);
+  std::string why;
+  const ReadResult result = ReadFirstBytes(path.toStdString(), want, &why);
   if (result != ReadResult::Ok) {
-    questions_.Inform(tr("ファイルを読み込めません:\n%1").arg(path));
+    // What failed, the file, and why (in the language in use).
+    questions_.Inform(tr("ファイルを読み込めません:\n%1").arg(path) + QLatin1Char('\n') +
+                      TranslateReason(QString::fromStdString(why)));
     return false;
   }
   TStageData stage;

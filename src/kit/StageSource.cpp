@@ -4,12 +4,12 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "field/PanelCodes.h"
 #include "replay/Cp932.h"
+#include "replay/FileIo.h"
 
 namespace quillane::stages {
 
@@ -241,39 +241,39 @@ std::string PrintStageSource(const TStageData& stage) {
   return out.str();
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* why) {
+  // The game's reader: regular files only, opened without waiting, at most 1 MiB.
+  std::string reason;
+  const ReadResult result = ::quillane::ReadWholeFile(path, out, &reason, kLargestSource);
+  if (result == ReadResult::Ok) return true;
+  if (why) *why = "cannot read " + path + ": " + (result == ReadResult::Missing && reason.empty() ? "missing" : reason);
+  return false;
 }
 
 bool ReadStageFile(const std::string& path, TStageData& out, std::string& why) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
-    why = "cannot read " + path;
+  std::array<std::uint8_t, TStageData::kSize> bytes{};
+  std::size_t got = 0;
+  std::string reason;
+  const ReadResult result = ReadPrefix(path, bytes, got, &reason);
+  if (result == ReadResult::Short) {
+    why = path + " holds " + std::to_string(got) + " bytes, fewer than a stage's 272";
     return false;
   }
-  if (bytes.size() < TStageData::kSize) {
-    why = path + " holds " + std::to_string(bytes.size()) + " bytes, fewer than a stage's 272";
+  if (result != ReadResult::Ok) {
+    why = "cannot read " + path + ": " + reason;
     return false;
   }
-  out.Read(std::span<const std::uint8_t, TStageData::kSize>(
-      reinterpret_cast<const std::uint8_t*>(bytes.data()), TStageData::kSize));
+  out.Read(bytes);
   return true;
 }
 
 bool WriteStageFile(const std::string& path, const TStageData& stage, std::string& why) {
   std::array<std::uint8_t, TStageData::kSize> bytes{};
   stage.Write(bytes);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  out.close();
-  if (!out) {
-    why = "cannot write " + path;
-    return false;
-  }
-  return true;
+  const std::string error = WriteFileAtomically(path, bytes);
+  if (error.empty()) return true;
+  why = "cannot write " + path + ": " + error;
+  return false;
 }
 
 }  // namespace quillane::stages

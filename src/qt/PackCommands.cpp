@@ -214,8 +214,8 @@ void PackCommands::CopyStageCode() {
 void PackCommands::CopyReplayCode() {
   TGameShell& form = window_.Shell();
   TReplayData record;
-  if (form.Watching) {
-    record = form.WatchedRecord;
+  if (form.Watching && !form.WatchSnapshots.empty()) {
+    record = form.WatchedRecord();
   } else if (form.LivePlayUnderWay()) {
     record = form.ReplayRec;
     record.Stage = form.Stage;

@@ -111,7 +111,7 @@ void PacksTest::aPastedReplayCodeIsToldToClearAndWatched() {
   // The stage start counts the log's clicks from 0 again; the rest is the record.
   TReplayData started = solution;
   started.ClickCount = 0;
-  QVERIFY(g.window->Shell().WatchedRecord == started);
+  QVERIFY(g.window->Shell().WatchedRecord() == started);
   // Copying the watched replay gives a code of the same play.
   QTest::keyClick(g.window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(QGuiApplication::clipboard()->text().toStdString(), ReplayCode(started));

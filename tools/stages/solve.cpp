@@ -36,18 +36,19 @@
 //                      so is not proven)
 //   --player NAME      the replay's player name (default Wexley)
 //   --quiet            print only the result
+//   --version          print the version and stop
 #include <algorithm>
 #include <chrono>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "kit/Solver.h"
 #include "kit/StageSource.h"
+#include "replay/FileIo.h"
 
 using namespace quillane;
 using namespace quillane::solver;
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     const auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
+    if (a == "--version") {
+      std::printf("quillane-solve %s\n", QUILLANE_VERSION);
+      return 0;
+    }
     if (a == "--nodes" && (v = next())) opt.Nodes = std::atol(v);
     else if (a == "--weight" && (v = next())) opt.Weight = std::atof(v);
     else if (a == "--click-cost" && (v = next())) opt.ClickCost = std::atof(v);
@@ -131,11 +136,10 @@ int main(int argc, char** argv) {
   const TReplayData rec = ReplayOf(stage, clicks, opt.Player);
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
   rec.Write(bytes);
-  std::ofstream out(files[1], std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "quillane-solve: cannot write %s\n", files[1].c_str());
+  // The game's safe write: a pipe or a device named as the output is refused, not waited on.
+  const std::string error = WriteFileAtomically(files[1], bytes);
+  if (!error.empty()) {
+    std::fprintf(stderr, "quillane-solve: cannot write %s: %s\n", files[1].c_str(), error.c_str());
     return 2;
   }
   if (!opt.Quiet) {
