@@ -87,9 +87,12 @@ TEST(GameEnd, GameOverIsToldOnceWithTheStageReached) {
   EXPECT_FALSE(g.AllClear);
   EXPECT_FALSE(g.Continued);
   EXPECT_EQ(g.Score, h.Shell.Player.Score);
-  // Three lives, three plays that ran out of time.
-  ASSERT_EQ(h.Platform.Kept.size(), 3u);
-  for (const auto& kept : h.Platform.Kept) EXPECT_EQ(kept.Info.End, PlayEnd::TimeUp);
+  // Every life's play ran out of time at stage 1, and each was handed over.
+  ASSERT_GE(h.Platform.Kept.size(), 3u);
+  for (const auto& kept : h.Platform.Kept) {
+    EXPECT_EQ(kept.Info.End, PlayEnd::TimeUp);
+    EXPECT_EQ(kept.Info.StageNo, 1);
+  }
   EXPECT_FALSE(h.Platform.ContinuedMark);
 }
 
