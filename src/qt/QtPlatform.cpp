@@ -246,6 +246,30 @@ void QtPlatform::Quit() {
   if (window_) window_->close();
 }
 
+namespace {
+
+// "YYYYMMDD-HHMMSS" of the local time now.
+std::string DateNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm when{};
+  localtime_r(&now, &when);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &when);
+  return text;
+}
+
+// How a stage is named in the records: its number in the series, or its file's name.
+std::string RecordLabel(int stageNo, const std::string& file) {
+  if (stageNo > 0) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%03d", stageNo);
+    return text;
+  }
+  return QFileInfo(QString::fromStdString(file)).completeBaseName().toStdString();
+}
+
+}  // namespace
+
 void QtPlatform::KeepPlay(const TReplayData& play, const KeptPlayInfo& info) {
   if (keptPlays_.empty()) return;
   const std::time_t now = std::time(nullptr);
@@ -281,30 +305,6 @@ void QtPlatform::KeepPlay(const TReplayData& play, const KeptPlayInfo& info) {
 
 // ---------------------------------------------------------------------------
 // The player's records
-
-namespace {
-
-// "YYYYMMDD-HHMMSS" of the local time now.
-std::string DateNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm when{};
-  localtime_r(&now, &when);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &when);
-  return text;
-}
-
-// How a stage is named in the records: its number in the series, or its file's name.
-std::string RecordLabel(int stageNo, const std::string& file) {
-  if (stageNo > 0) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%03d", stageNo);
-    return text;
-  }
-  return QFileInfo(QString::fromStdString(file)).completeBaseName().toStdString();
-}
-
-}  // namespace
 
 void QtPlatform::SetRecords(const std::string& file, const std::string& playsFolder) {
   recordPlays_ = playsFolder;
