@@ -68,12 +68,14 @@ StageSelectDialog::StageSelectDialog(const QString& series, std::vector<Entry> e
   list_->setObjectName(QStringLiteral("Stages"));
   list_->setViewMode(QListView::IconMode);
   list_->setIconSize(QSize(kThumbWidth, kThumbHeight));
-  list_->setGridSize(QSize(kThumbWidth + 16, kThumbHeight + 44));
+  list_->setGridSize(QSize(kThumbWidth + 16, kThumbHeight + 52));
+  list_->setWordWrap(true);
+  list_->setTextElideMode(Qt::ElideNone);
   list_->setResizeMode(QListView::Adjust);
   list_->setMovement(QListView::Static);
   list_->setWrapping(true);
   list_->setUniformItemSizes(true);
-  list_->setMinimumSize(6 * (kThumbWidth + 16) + 24, 2 * (kThumbHeight + 44) + 16);
+  list_->setMinimumSize(6 * (kThumbWidth + 16) + 24, 2 * (kThumbHeight + 52) + 16);
   for (const Entry& e : entries_) {
     QImage thumb = e.Thumbnail;
     if (!e.Open) thumb = Locked(thumb);
