@@ -119,6 +119,8 @@ int main(int argc, char* argv[]) {
   setup.stagesFolder = PlayerFolder("stages");
   setup.packsFolder = PlayerFolder("packs");
   setup.pastedFolder = PlayerFolder("pasted");
+  setup.recordsFile = PlayerFolder("records.ini");
+  setup.recordPlaysFolder = PlayerFolder("records");
   std::unique_ptr<MainWindow> window;
   try {
     window = std::make_unique<MainWindow>(setup);
