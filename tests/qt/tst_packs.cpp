@@ -80,7 +80,7 @@ void PacksTest::theGamesMenusKeepTheirOrderWithThePackMenuBeforeAbout() {
   QStringList names;
   for (QAction* a : g.window->menuBar()->actions())
     if (a->menu()) names << a->menu()->objectName();
-  QCOMPARE(names, (QStringList{"GameMenu", "ReplayMenu", "ViewMenu", "PackMenu", "AboutMenu"}));
+  QCOMPARE(names, (QStringList{"GameMenu", "ReplayMenu", "ViewMenu", "RecordsMenu", "PackMenu", "AboutMenu"}));
 }
 
 void PacksTest::aPastedStageCodeIsCheckedAndPlayedAndCopiesBackTheSame() {
