@@ -75,9 +75,10 @@ void BM_NoDrawPlayback3000Frames(benchmark::State& state) {
 }
 BENCHMARK(BM_NoDrawPlayback3000Frames)->ArgName("rebuilt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Seeking in a watched replay: the play is rebuilt from its start with drawing
-// and sound off, and only the last steps before the frame are drawn. The busy
-// stage's replay goes on for ever; frames 1, 1500 and 3000 are sought.
+// Seeking in a watched replay: the play is put back from the look-ahead's nearest
+// snapshot before the frame and stepped on with drawing and sound off, the last
+// step drawn. The busy stage's replay goes on for ever (the look-ahead stops at
+// 30,000 steps); frames 1, 1500, 3000 and 30,000 are sought.
 void BM_SeekInReplay(benchmark::State& state) {
   BusyGame game;
   game.shell.StartWatch();
@@ -88,7 +89,7 @@ void BM_SeekInReplay(benchmark::State& state) {
   }
   if (game.shell.WatchFrame != target) state.SkipWithError("the seek landed elsewhere");
 }
-BENCHMARK(BM_SeekInReplay)->ArgName("frame")->Arg(1)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeekInReplay)->ArgName("frame")->Arg(1)->Arg(1500)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

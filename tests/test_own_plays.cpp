@@ -224,6 +224,33 @@ TEST(OwnPlays, SaveAfterTheStageEndedSavesThatPlayWhereverTheGameIsNow) {
   }
 }
 
+TEST(OwnPlays, TheReplaysInformationNamesThePlayerOfTheirOwnPlayAndTheNameSavedUnder) {
+  Harness h;
+  TReplayData demo;
+  demo.Stage = PitStage();
+  demo.PlayerName.Assign("Demo");
+  WriteReplayFile(h.Dir / "demo.qrp", demo);
+  const auto shownName = [&h] {
+    h.Platform.Messages.clear();
+    h.Shell.ReplayInfoCommand();
+    const std::string text = h.Platform.Messages.empty() ? "" : h.Platform.Messages.back();
+    return text.substr(0, text.find('\r'));
+  };
+  // A loaded replay shows its player.
+  h.Platform.FileAnswers.push_back((h.Dir / "demo.qrp").string());
+  h.Shell.LoadReplayCommand();
+  EXPECT_EQ(shownName(), "info: PlayerName : Demo");
+  // The player's own play is not the replay's player's (no name is set yet).
+  h.LoadStage(ClearStage());
+  h.SkipToPlay();
+  EXPECT_EQ(shownName(), "info: PlayerName : ");
+  // Saved under a name, the play shows that name, and so does the next play.
+  Save(h, h.Dir / "mine.qrp", "Rin");
+  EXPECT_EQ(shownName(), "info: PlayerName : Rin");
+  h.Shell.ResetStageCommand();
+  EXPECT_EQ(shownName(), "info: PlayerName : Rin");
+}
+
 TEST(OwnPlays, SaveInTheNextStagesReadySavesTheClearedStage) {
   Harness h;
   WriteStageFile(h.Dir / "system/stages/001.qst", ClearStage());

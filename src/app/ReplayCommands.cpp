@@ -159,7 +159,11 @@ void TGameShell::SaveReplayCommand() {
   if (!name) return;
   PlayerNameSetting = *name;
   record.PlayerName.Assign(Utf8ToCp932(*name, ShortString<24>::kCapacity));
+  PlayerNameRecord = record.PlayerName;
   play->PlayerName = record.PlayerName;
+  // The play in the shell is the saved one (under way or just ended): the
+  // replay's information shows the name it was saved under.
+  if (LivePlay) ReplayRec.PlayerName = record.PlayerName;
   const auto chosen = P.ChooseFile(FileDialog::SaveReplay, SaveFolder);
   if (!chosen) return;
   if (WriteReplayRecord(record, *chosen)) SaveFolder = FolderOf(*chosen);

@@ -5,6 +5,7 @@
 // changed is written into it, so keys written meanwhile by another game running
 // at the same time stay, and the higher of the two high scores is kept.
 #include "app/GameShell.h"
+#include "replay/Cp932.h"
 #include "replay/Settings.h"
 
 namespace quillane {
@@ -36,6 +37,7 @@ void TGameShell::ReadSettings() {
   SaveFolder = ini.ReadString("FILE", "PATH3", SaveFolder);
   Player.HiScore = ini.ReadInteger("GAME", "HISCORE", 50000);
   PlayerNameSetting = ini.ReadString("PLAYER", "NAME", PlayerNameSetting);
+  PlayerNameRecord.Assign(Utf8ToCp932(PlayerNameSetting, ShortString<24>::kCapacity));
   View.Zoom = ValidZoom(ini.ReadInteger("VIEW", "ZOOM", 1));
   View.FullScreen = ini.ReadInteger("VIEW", "FULLSCREEN", 0) != 0;
   SetSoundOn(ini.ReadInteger("VIEW", "SOUND", 1) != 0);
