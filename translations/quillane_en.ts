@@ -32,6 +32,14 @@
         <translation>There is no play of yours to save yet.</translation>
     </message>
     <message>
+        <source>現在のゲームをやめて、このステージからゲームを始めますか？</source>
+        <translation>Quit the current game and start a game from this stage?</translation>
+    </message>
+    <message>
+        <source>現在のゲームをやめてベストプレイを見ますか？</source>
+        <translation>Quit the current game and watch the best play?</translation>
+    </message>
+    <message>
         <source>ステージファイルを読み込めません:</source>
         <translation>Could not read the stage file:</translation>
     </message>
@@ -165,6 +173,10 @@
     <message>
         <source>プレイヤー名を入力してください</source>
         <translation>Please enter the player&apos;s name</translation>
+    </message>
+    <message>
+        <source>記録ファイルを読み込めません。このファイルはそのままにし、今回の記録は保存しません:</source>
+        <translation>Could not read the records file. It is left as it is, and this run&apos;s records are not saved:</translation>
     </message>
 </context>
 <context>
@@ -344,6 +356,143 @@
     <message>
         <source>English(&amp;E)</source>
         <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>記録(&amp;K)</source>
+        <translation>Rec&amp;ords</translation>
+    </message>
+    <message>
+        <source>ステージセレクト(&amp;S)</source>
+        <translation>&amp;Stage Select</translation>
+    </message>
+    <message>
+        <source>ベスト10(&amp;B)</source>
+        <translation>&amp;Best Ten</translation>
+    </message>
+    <message>
+        <source>まだ記録はありません。</source>
+        <translation>No games recorded yet.</translation>
+    </message>
+    <message>
+        <source>%1位  %2点  ステージ %3  %4  %5
+</source>
+        <translation>%1.  %2 points  stage %3  %4  %5
+</translation>
+    </message>
+    <message>
+        <source>ベスト10</source>
+        <translation>Best Ten</translation>
+    </message>
+    <message>
+        <source>オールクリア！</source>
+        <translation>All clear!</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>最終スコア %1&#x3000;ステージ %2 まで</source>
+        <translation>Final score %1, stage %2 reached</translation>
+    </message>
+    <message>
+        <source>続きからのゲームは、ハイスコアとベスト10には残りません。</source>
+        <translation>A continued game enters neither the high score nor the best ten.</translation>
+    </message>
+    <message>
+        <source>ハイスコア更新！</source>
+        <translation>New high score!</translation>
+    </message>
+    <message>
+        <source>ベスト10の %1 位に入りました。</source>
+        <translation>Number %1 in the best ten.</translation>
+    </message>
+    <message>
+        <source>ゲームの結果</source>
+        <translation>Result of the game</translation>
+    </message>
+    <message>
+        <source>Quillane - 続きからのゲーム（ハイスコアに残りません）</source>
+        <translation>Quillane - continued game (no high score)</translation>
+    </message>
+</context>
+<context>
+    <name>quillane::StageSelectDialog</name>
+    <message>
+        <source>未到達</source>
+        <translation>not reached</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>cleared</translation>
+    </message>
+    <message>
+        <source>パー %1%2</source>
+        <translation>par %1%2</translation>
+    </message>
+    <message>
+        <source>メダル</source>
+        <translation>medal</translation>
+    </message>
+    <message>
+        <source>ステージセレクト</source>
+        <translation>Stage Select</translation>
+    </message>
+    <message>
+        <source>ひとりでプレイ(&amp;P)</source>
+        <translation>&amp;Play Alone</translation>
+    </message>
+    <message>
+        <source>ここからゲーム(&amp;G)</source>
+        <translation>&amp;Game from Here</translation>
+    </message>
+    <message>
+        <source>ベストを見る(&amp;W)</source>
+        <translation>&amp;Watch the Best</translation>
+    </message>
+    <message>
+        <source>続きから ステージ %1(&amp;C)</source>
+        <translation>&amp;Continue at Stage %1</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ステージ %1</source>
+        <translation>Stage %1</translation>
+    </message>
+    <message>
+        <source>このステージファイルは読み込めません。</source>
+        <translation>This stage file cannot be read.</translation>
+    </message>
+    <message>
+        <source>ゲームでこのステージまで進むと選べるようになります。</source>
+        <translation>Reach this stage in a game to open it.</translation>
+    </message>
+    <message>
+        <source>プレイ %1 回、クリア %2 回</source>
+        <translation>%1 plays, %2 clears</translation>
+    </message>
+    <message>
+        <source> (練習)</source>
+        <translation> (assisted)</translation>
+    </message>
+    <message>
+        <source>最高得点 %1%2&#x3000;最長残り時間 %3 秒%4&#x3000;最少クリック %5%6</source>
+        <translation>Best score %1%2, most time left %3 s%4, fewest clicks %5%6</translation>
+    </message>
+    <message>
+        <source>パー %1 クリック（最少と証明済み）</source>
+        <translation>Par %1 clicks (proven the fewest)</translation>
+    </message>
+    <message>
+        <source>パー %1 クリック（これまでの最少）</source>
+        <translation>Par %1 clicks (the fewest known)</translation>
+    </message>
+    <message>
+        <source>メダル獲得</source>
+        <translation>Medal won</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,14 @@ class TGameShell : public TLifeHost, public TPlayState {
   bool StartStage(bool replay, const std::string& fileName);
   void GotoStage(int n);
   void NewGame();
+  // A game from stage `first` with three lives and score 0; from a stage other
+  // than 1 it is a continued game, which never raises the high score.
+  void StartGameAt(int first);
+  // The stage select's commands: play a stage of the series alone, or a game from it.
+  void PlayStageAlone(int n);
+  void ContinueFrom(int n);
+  // Watches a kept play (the stage select's best play).
+  void WatchPlayFile(const std::string& fileName);
   void ReturnToTitle();
   // The file of stage n (1..30 are worked out once at start-up, so that starting
   // the next stage inside a frame step allocates nothing).
@@ -168,6 +176,9 @@ class TGameShell : public TLifeHost, public TPlayState {
   void EndLivePlay(PlayEnd end);
   // Hands the last play that ended to the platform to be kept (outside the frame step).
   void KeepEndedPlay();
+  // A game ended (in the frame step): noted, then told to the platform outside it.
+  void NoteGameEnd(bool allClear);
+  void ReportEndedGame();
 
   // --- settings
   void ReadSettings();
@@ -240,6 +251,17 @@ class TGameShell : public TLifeHost, public TPlayState {
   TReplayData LastPlay;
   PlayEnd LastPlayEnd = PlayEnd::Clear;
   std::uint8_t LastPlayStageNo = 0;
+  // For the player's records: the score when the stage began, and what the last
+  // play made of its stage; a play taken over from a replay is assisted.
+  std::int32_t StageStartScore = 0;
+  std::int32_t LastPlayScore = 0, LastPlayTimeLeft = 0;
+  bool LivePlayAssisted = false, LastPlayAssisted = false;
+  // The game under way began at a later stage (continued): it never raises the
+  // high score.
+  bool ContinuedGame = false;
+  bool GameEndPending = false;
+  bool ReachedPending = false;
+  GameSummary EndedGame;
 
   // The stage or replay file the play came from.
   std::string CurrentFile;

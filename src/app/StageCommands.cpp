@@ -85,8 +85,11 @@ bool TGameShell::StartStage(bool replay, const std::string& fileName) {
   if (!replay) Watching = false;
   LivePlay = !replay && GameMode != gmTitle;
   LivePlayEnded = false;
+  LivePlayAssisted = false;
+  StageStartScore = Player.Score;
   SetUpStage(fileName);
   if (!replay) ReplayRec.PlayerName = PlayerNameRecord;  // the player's own play
+  if (LivePlay && GameMode == gmGame) ReachedPending = true;  // told outside the frame step
   StartMap = Stage.Map;
   ActivateCreatures();
   GameState = gsReady;
@@ -106,6 +109,7 @@ void TGameShell::GotoStage(int n) {
   if (StageNo == kLastStage + 1) {
     Playing = false;
     Player.PlayCue(Cue::Finale);
+    NoteGameEnd(true);
     P.ShowAllClear();
     GameMode = gmTitle;
     TitleCommand();
@@ -116,12 +120,17 @@ void TGameShell::GotoStage(int n) {
   if (!StartStage(false, StageFileName(n)) && GameMode == gmGame) ReturnToTitle();
 }
 
-void TGameShell::NewGame() {
+void TGameShell::NewGame() { StartGameAt(1); }
+
+void TGameShell::StartGameAt(int first) {
   Player.PlayCue(Cue::Chime);
   Player.ResetScoreBoard();
+  ContinuedGame = first != 1;
+  Player.HiScoreHeld = ContinuedGame;
+  P.MarkContinuedGame(ContinuedGame);
   Player.Lives = 3;
   Status.ShowLives(Player.Lives);
-  StageNo = 1;
+  StageNo = static_cast<std::uint8_t>(first);
   GameMode = gmGame;
   GotoStage(StageNo);
   Player.TenThousandLifeGiven = false;
@@ -180,6 +189,21 @@ void TGameShell::ResetStageCommand() {
   GameMode = gmSingle;
   Player.ResetScoreBoard();
   StartStage(false, CurrentFile);
+}
+
+void TGameShell::PlayStageAlone(int n) {
+  if (!ConfirmWhileGame("現在のゲームをやめてステージをロードしますか？")) return;
+  OpenStageFile(StageFileName(n));
+}
+
+void TGameShell::WatchPlayFile(const std::string& fileName) {
+  if (!ConfirmWhileGame("現在のゲームをやめてベストプレイを見ますか？")) return;
+  OpenReplayFile(fileName);
+}
+
+void TGameShell::ContinueFrom(int n) {
+  if (!ConfirmWhileGame("現在のゲームをやめて、このステージからゲームを始めますか？")) return;
+  StartGameAt(n);
 }
 
 void TGameShell::GameStartCommand() {

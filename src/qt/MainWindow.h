@@ -42,6 +42,8 @@ class MainWindow : public QMainWindow {
     bool realPacing = true;                // false: see QtPlatform::SetRealPacing
     std::string keptPlaysFolder;           // the player's kept plays; "" keeps none
     std::string stagesFolder;              // the player's own stages; "" lists none
+    std::string recordsFile;               // the player's records; "" keeps none
+    std::string recordPlaysFolder;         // the plays behind the records' bests
   };
 
   static constexpr int kClientWidth = 371, kClientHeight = 381;
@@ -73,6 +75,16 @@ class MainWindow : public QMainWindow {
   QAction* Action(MenuItem item) const;
   // A menu item by its name ("GameStart", "Zoom2", "Sound"), or nullptr.
   QAction* Command(const QString& name) const;
+
+  // --- the player's records
+  // The stage select (Records menu, F3): the stages with their records, par and medals.
+  void ShowStageSelect();
+  // The table of the ten best games.
+  void ShowTopTen();
+  // What a game that ended made: shown beside the game, which goes on to the title.
+  void ShowGameSummary(const GameSummary& summary, int topTenPlace);
+  // The window's title says while a continued game is under way.
+  void MarkContinuedGame(bool continued);
 
   // --- the View menu
   void SetZoom(int zoom);  // 1..4, the window 371 x zoom wide

@@ -113,6 +113,8 @@ int main(int argc, char* argv[]) {
   setup.settingsPath = SettingsPathForThisProgram();
   setup.keptPlaysFolder = PlayerFolder("replays");
   setup.stagesFolder = PlayerFolder("stages");
+  setup.recordsFile = PlayerFolder("records.ini");
+  setup.recordPlaysFolder = PlayerFolder("records");
   std::unique_ptr<MainWindow> window;
   try {
     window = std::make_unique<MainWindow>(setup);
