@@ -137,6 +137,53 @@
     </message>
 </context>
 <context>
+    <name>PracticeOverlay</name>
+    <message>
+        <source>F3: ステージセレクト・続きから</source>
+        <translation>F3: Stage Select and Continue</translation>
+    </message>
+    <message>
+        <source>キャラクターがフィールドの外に出ました。</source>
+        <translation>The creature has walked off the field.</translation>
+    </message>
+    <message>
+        <source>F5: やり直す&#x3000;Backspace: 5秒戻る</source>
+        <translation>F5: start again   Backspace: 5 s back</translation>
+    </message>
+    <message>
+        <source>ヒント: 印のパネルを左クリック（左回り）</source>
+        <translation>Hint: left-click the marked panel (anticlockwise)</translation>
+    </message>
+    <message>
+        <source>ヒント: 印のパネルを右クリック（右回り）</source>
+        <translation>Hint: right-click the marked panel (clockwise)</translation>
+    </message>
+    <message>
+        <source>キャラクターが近づいてからでも間に合います</source>
+        <translation>It can wait until the creature comes near</translation>
+    </message>
+    <message>
+        <source>ヒント: このままでクリアできます</source>
+        <translation>Hint: the play clears as it is</translation>
+    </message>
+    <message>
+        <source>もうクリアできません。</source>
+        <translation>No clear is possible any more.</translation>
+    </message>
+    <message>
+        <source>ヒントが見つかりませんでした</source>
+        <translation>No hint was found</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>R</translation>
+    </message>
+</context>
+<context>
     <name>QtPlatform</name>
     <message>
         <source>情報</source>
