@@ -83,8 +83,8 @@ void PracticeOverlay::Draw(QPainter& painter) const {
   for (const QString& line : lines_) width = std::max(width, metrics.horizontalAdvance(line));
   const int lineHeight = metrics.height();
   const int height = lineHeight * static_cast<int>(lines_.size()) + 4;
-  // Along the field's bottom edge, where the title's words and the signs are not.
-  const QRect box(2, kFieldHeight - 2 - height, width + 8, height);
+  // On the title above its name; in play along the field's bottom edge, clear of the signs.
+  const QRect box(2, titleOffer_ ? 2 : kFieldHeight - 2 - height, width + 8, height);
   box_ = box;
   painter.fillRect(box, QColor(0, 0, 0, 180));
   painter.setPen(titleOffer_ ? QColor(255, 224, 0) : Qt::white);

@@ -107,7 +107,7 @@ void PracticeTest::titleOffersTheStageSelect() {
     d->reject();
   });
   const int zoom = field->Zoom();
-  QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(8 * zoom, (kFieldHeight - 6) * zoom));
+  QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(8 * zoom, 6 * zoom));
   QVERIFY(shown);
   QCOMPARE(game.Shell().GameMode, gmTitle);
 }
