@@ -40,6 +40,8 @@ class PracticeOverlay {
   void Draw(QPainter& painter) const;
   // The lines shown now (for the tests).
   const QStringList& Lines() const { return lines_; }
+  // Where the lines were drawn last (field pixels; empty before any).
+  QRect DrawnBox() const { return lines_.isEmpty() ? QRect() : box_; }
   // Whether a press at this field pixel is on the title's offer of the stage select.
   bool OnTitleOffer(QPoint fieldPixel) const { return titleOffer_ && box_.contains(fieldPixel); }
 
