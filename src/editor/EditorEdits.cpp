@@ -11,6 +11,9 @@
 #include "EditorWindow.h"
 #include "Language.h"
 #include "Palette.h"
+#include "Tools.h"
+#include <QAction>
+#include "FieldCanvas.h"
 #include "StageEdits.h"
 #include "replay/Cp932.h"
 
@@ -40,6 +43,8 @@ void EditorWindow::SelectCode(int code) {
 void EditorWindow::PressCell(int x, int y, Qt::MouseButton button) {
   ++stroke_;
   dragEnemy_ = -1;
+  pressing_ = false;
+  canvas_->SetPreview({});
   const int enemy = EnemyAt(Record(), x, y);
   if (button == Qt::RightButton) {
     // The right button picks: an enemy's kind, or the panel's code.
@@ -50,8 +55,28 @@ void EditorWindow::PressCell(int x, int y, Qt::MouseButton button) {
     SelectCode(enemy >= 0 ? -static_cast<int>(Record().EnemyStarts[enemy].Kind) : MapGet(Record().Map, x, y));
     return;
   }
-  if (button != Qt::LeftButton) return;
+  if (button != Qt::LeftButton || !Paintable(x, y)) return;
+  pressing_ = true;
+  anchor_ = last_ = {x, y};
+  switch (tool_) {
+    case Tool::Select:
+      Select(CellRect::Between(anchor_, anchor_));
+      return;
+    case Tool::Eraser:
+      return ApplyStroke({anchor_});
+    case Tool::Fill:
+      if (selected_ >= 0) return ApplyStroke(FloodCells(Record(), anchor_));
+      break;
+    case Tool::Line:
+    case Tool::Rectangle:
+    case Tool::FilledRectangle:
+      if (selected_ >= 0) return DragCell(x, y);
+      break;
+    case Tool::Pencil:
+      break;
+  }
   if (selected_ < 0) {
+    // An enemy kind is chosen: the press places an enemy, or takes one to move.
     if (enemy >= 0) {
       dragEnemy_ = enemy;  // dragged to another cell, it moves there
       return;
@@ -61,26 +86,96 @@ void EditorWindow::PressCell(int x, int y, Qt::MouseButton button) {
       Refuse(tr("敵は10体までです。"));
       return;
     }
+    palette_->Used(selected_);
     Change(after, tr("敵を置く"));
     return;
   }
-  DragCell(x, y);
+  ApplyStroke({anchor_});
 }
 
 void EditorWindow::DragCell(int x, int y) {
-  if (selected_ < 0) {
+  if (!Paintable(x, y)) return;
+  const Cell here{x, y};
+  if (selected_ < 0 && tool_ != Tool::Select && tool_ != Tool::Eraser) {
     if (dragEnemy_ < 0) return;
     TStageData after = Record();
     if (MoveEnemy(after, dragEnemy_, x, y)) Change(after, tr("敵を動かす"), kPaintMerge);
     return;
   }
-  TStageData after = Record();
-  if (PaintCell(after, x, y, static_cast<std::uint8_t>(selected_))) Change(after, tr("パネルを塗る"), kPaintMerge);
+  if (!pressing_) {
+    // A drag that did not start with a press on the field (tests, or a press the
+    // field did not see): painted as the pencil and eraser would.
+    if (tool_ != Tool::Pencil && tool_ != Tool::Eraser) return;
+    pressing_ = true;
+    anchor_ = last_ = here;
+  }
+  const Cell from = last_;
+  last_ = here;
+  switch (tool_) {
+    case Tool::Pencil:
+    case Tool::Eraser:
+      // A quick drag skips cells between two mouse events: the line between them is painted.
+      return ApplyStroke(LineCells(from, here));
+    case Tool::Line:
+    case Tool::Rectangle:
+    case Tool::FilledRectangle: {
+      std::vector<QPoint> preview;
+      for (const Cell c : ShapeCells()) preview.emplace_back(c.X, c.Y);
+      canvas_->SetPreview(std::move(preview));
+      return;
+    }
+    case Tool::Select:
+      return Select(CellRect::Between(anchor_, here));
+    case Tool::Fill:
+      return;
+  }
 }
 
 void EditorWindow::ReleaseCell() {
+  if (pressing_ && selected_ >= 0 &&
+      (tool_ == Tool::Line || tool_ == Tool::Rectangle || tool_ == Tool::FilledRectangle))
+    ApplyStroke(ShapeCells());
+  canvas_->SetPreview({});
+  pressing_ = false;
   dragEnemy_ = -1;
   ++stroke_;
+}
+
+std::vector<Cell> EditorWindow::ShapeCells() const {
+  if (tool_ == Tool::Line) return LineCells(anchor_, last_);
+  return RectangleCells(anchor_, last_, tool_ == Tool::FilledRectangle);
+}
+
+void EditorWindow::ApplyStroke(const std::vector<Cell>& cells) {
+  TStageData after = Record();
+  QString what;
+  switch (tool_) {
+    case Tool::Eraser:
+      if (!EraseCells(after, cells)) return;
+      what = tr("消しゴム");
+      break;
+    case Tool::Line: what = tr("線を引く"); break;
+    case Tool::Rectangle: what = tr("四角を描く"); break;
+    case Tool::FilledRectangle: what = tr("四角を塗る"); break;
+    case Tool::Fill: what = tr("塗りつぶし"); break;
+    default: what = tr("パネルを塗る"); break;
+  }
+  if (tool_ != Tool::Eraser) {
+    if (selected_ < 0 || !PaintCells(after, cells, static_cast<std::uint8_t>(selected_))) return;
+    palette_->Used(selected_);
+  }
+  // The pencil's and the eraser's strokes grow with the drag; the other tools make one change.
+  const bool stroke = tool_ == Tool::Pencil || tool_ == Tool::Eraser;
+  Change(after, what, stroke ? kPaintMerge : 0);
+}
+
+void EditorWindow::SetTool(Tool tool) {
+  tool_ = tool;
+  pressing_ = false;
+  canvas_->SetPreview({});
+  const int index = static_cast<int>(tool);
+  if (index < static_cast<int>(toolActions_.size()) && !toolActions_[index]->isChecked())
+    toolActions_[index]->setChecked(true);
 }
 
 bool EditorWindow::PasteText(const QString& text) {
@@ -220,17 +315,22 @@ bool EditorWindow::RemoveEnemyAt(int slot) {
 // Files
 
 void EditorWindow::NewStage() {
+  if (InPlaytest()) return Refuse(LockedWord());
+  Select({});
   document_->Reset(BlankStage(), QString());
   UpdateTitle();
 }
 
 bool EditorWindow::OpenFile(const QString& path) {
+  if (InPlaytest()) return Refuse(LockedWord()), false;
   const QString why = document_->Open(path);
   if (!why.isEmpty()) {
     // What failed, the file, and why (in the language in use).
     questions_.Inform(tr("ファイルを読み込めません:\n%1").arg(path) + QLatin1Char('\n') + TranslateReason(why));
     return false;
   }
+  Select({});
+  RememberFile(QFileInfo(path).absoluteFilePath());
   UpdateTitle();
   return true;
 }
@@ -241,6 +341,7 @@ bool EditorWindow::SaveTo(const QString& path) {
     return false;
   }
   UpdateTitle();
+  RememberFile(FilePath());
   statusBar()->showMessage(tr("保存しました: %1").arg(FilePath()), 5000);
   if (Proof()) {
     const QString proofPath = QString::fromStdString(ProofPathFor(FilePath().toStdString()));

@@ -13,12 +13,15 @@
 #include "FieldCanvas.h"
 #include "MainWindow.h"
 #include "StageDocument.h"
+#include "Tools.h"
 #include "kit/Solver.h"
 #include "app/VirtualPlatform.h"
 #include "field/StageData.h"
 #include "replay/ReplayData.h"
 
 class QAction;
+class QActionGroup;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -59,6 +62,7 @@ class EditorWindow : public QMainWindow {
     bool sound = true;             // playtests play the game's sounds
     bool realPacing = true;        // false: playtests step as fast as the tests like
     bool pumpPlaytest = true;      // false: the test steps the playtest itself
+    std::string settingsFile;      // the editor's own settings (recent files); "" keeps none
   };
 
   explicit EditorWindow(const Setup& setup, QWidget* parent = nullptr);
@@ -91,6 +95,10 @@ class EditorWindow : public QMainWindow {
   void PressCell(int x, int y, Qt::MouseButton button);
   void DragCell(int x, int y);
   void ReleaseCell();
+  // The tool the left button draws with. Each use of a tool is one undo step.
+  enum class Tool { Pencil, Line, Rectangle, FilledRectangle, Fill, Eraser, Select };
+  void SetTool(Tool tool);
+  Tool CurrentTool() const { return tool_; }
   // Texts as typed: refused (with a message) when they do not fit.
   bool TypeDesigner(const QString& text);
   bool TypeComment(const QString& text);
@@ -103,6 +111,31 @@ class EditorWindow : public QMainWindow {
   // Sets the stage (or only its field) from the text of a stage source, as one step;
   // refused with the first error when the text is no stage.
   bool PasteText(const QString& text);
+
+  // --- regions
+  const CellRect& Selection() const { return selection_; }
+  void Select(const CellRect& cells);  // an empty rectangle selects nothing
+  // Copies the selected region to the clipboard as text (also returned; "" with none).
+  QString CopySelection();
+  // Copies the selected region and erases it, as one step.
+  bool CutSelection();
+  // Lays a region given as text on the selection's top-left cell (the field's
+  // top-left with none) as one step, and selects it; the text of a whole stage is
+  // pasted as the stage.
+  bool PasteRegionText(const QString& text);
+  // Mirrors the selected region, or the whole field when none is selected.
+  void MirrorSelection(Mirror how);
+  // Turns the selected region a quarter round about its top-left corner.
+  bool TurnSelection(bool clockwise);
+
+  // --- view
+  void SetZoom(int zoom);
+  // The largest zoom whose window fits the screen (1 at least).
+  int MaxZoom() const;
+  void SetGrid(bool shown);
+
+  // --- recent files (newest first)
+  QStringList RecentFiles() const;
 
   // --- findings
   QListWidget* Findings() const { return findings_; }
@@ -144,9 +177,20 @@ class EditorWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenus();
+  void BuildTools();
+  void ApplyStroke(const std::vector<Cell>& cells);
+  std::vector<Cell> ShapeCells() const;
+  void ReplaceSelection(const Region& region, const QString& what);
+  void RememberFile(const QString& path);
+  void ShowRecentFiles();
+  // Opens a file chosen from the menu, a drop or the command line, asking first
+  // about unsaved changes.
+  void OpenAsked(const QString& path);
   // Undo and redo as the Edit menu and its keys do them.
   void UndoStep();
   void RedoStep();
@@ -168,7 +212,6 @@ class EditorWindow : public QMainWindow {
   void StartGame(bool watch);
   void OfferProof(const TReplayData& clear);
   void FinishProof();
-  void SetZoom(int zoom);
   QIcon IconOf(int code);
   void ShowHelp();
 
@@ -179,6 +222,10 @@ class EditorWindow : public QMainWindow {
   int stroke_ = 0;       // press number: one drag is one undo step
   int dragEnemy_ = -1;   // slot of the enemy being moved
   QString refusal_;
+  Tool tool_ = Tool::Pencil;
+  bool pressing_ = false;  // the left button went down on the field
+  Cell anchor_, last_;     // where the press was, and the last cell dragged over
+  CellRect selection_;
 
   // The game's own composition of the field (a shell that is never run).
   std::unique_ptr<ResourcePictures> pictures_;
@@ -209,6 +256,11 @@ class EditorWindow : public QMainWindow {
   QAction* prove_ = nullptr;
   QAction* playtest_ = nullptr;
   std::vector<QAction*> zoomActions_;
+  std::vector<QAction*> toolActions_;
+  std::vector<QAction*> regionActions_;  // need a selection
+  QAction* gridAction_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QLabel* cellReadout_ = nullptr;
 
   ProofSearch* search_ = nullptr;
   long proofNodes_ = 400000;      // the budget of the next search
