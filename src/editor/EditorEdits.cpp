@@ -1,6 +1,8 @@
 // The stage editor's edits as the mouse, the keys and the fields make them, and
 // its file commands: each edit becomes one step of the stage's undo stack.
 #include <QApplication>
+#include <QFile>
+#include <array>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include "FieldCanvas.h"
 #include "StageEdits.h"
 #include "replay/Cp932.h"
+#include "replay/FileIo.h"
 
 namespace quillane::editor {
 
@@ -25,10 +28,17 @@ QString FromCp932(std::string_view bytes) { return QString::fromStdString(Cp932T
 }  // namespace
 
 void EditorWindow::Change(const TStageData& after, const QString& what, int mergeId) {
-  if (document_->Change(after, what, mergeId, mergeId == kPaintMerge ? stroke_ : 0) ==
-      StageDocument::Outcome::Locked) {
-    Refuse(LockedWord());
-    ShowRecord();  // the fields show the stage as it stays
+  switch (document_->Change(after, what, mergeId, mergeId == kPaintMerge ? stroke_ : 0)) {
+    case StageDocument::Outcome::Locked:
+      Refuse(LockedWord());
+      ShowRecord();  // the fields show the stage as it stays
+      break;
+    case StageDocument::Outcome::Changed:
+      // A word about an edit that was refused is stale once an edit is made.
+      refusal_.clear();
+      message_->clear();
+      break;
+    case StageDocument::Outcome::Same: break;
   }
 }
 
@@ -317,37 +327,100 @@ bool EditorWindow::RemoveEnemyAt(int slot) {
 void EditorWindow::NewStage() {
   if (InPlaytest()) return Refuse(LockedWord());
   Select({});
+  message_->clear();
   document_->Reset(BlankStage(), QString());
   UpdateTitle();
 }
 
 bool EditorWindow::OpenFile(const QString& path) {
   if (InPlaytest()) return Refuse(LockedWord()), false;
-  const QString why = document_->Open(path);
-  if (!why.isEmpty()) {
+  const StageDocument::Read read = StageDocument::ReadFile(path);
+  if (!read.Error.isEmpty()) {
     // What failed, the file, and why (in the language in use).
-    questions_.Inform(tr("ファイルを読み込めません:\n%1").arg(path) + QLatin1Char('\n') + TranslateReason(why));
+    questions_.Fail(tr("ファイルを読み込めません:\n%1").arg(path) + QLatin1Char('\n') + TranslateReason(read.Error));
     return false;
   }
+  // A file that is not quite a stage: what is out of range is named, and put
+  // right only when the maker agrees (as a step of its own, which undo takes back).
+  QStringList wrong;
+  const qint64 size = read.Replay ? TReplayData::kSize : TStageData::kSize;
+  if (read.Size != size)
+    wrong << (read.Replay ? tr("リプレイファイルは %1 バイトですが、このファイルは %2 バイトです。先頭の %1 バイトを読みました。")
+                          : tr("ステージファイルは %1 バイトですが、このファイルは %2 バイトです。先頭の %1 バイトを読みました。"))
+                 .arg(size)
+                 .arg(read.Size);
+  const std::vector<OutOfRange> outside = OutOfRangeIn(read.Stage);
+  for (const OutOfRange& o : outside) wrong << OutOfRangeText(o);
+  bool clamp = false;
+  if (!wrong.isEmpty()) {
+    QStringList answers{tr("そのまま開く"), tr("開かない")};
+    if (!outside.empty()) answers.prepend(tr("範囲内に直して開く"));
+    const int answer = questions_.Choose(
+        tr("このファイルはステージとして正しくないかもしれません:\n%1\n\n%2").arg(path, wrong.join(QLatin1Char('\n'))),
+        answers);
+    if (answer < 0 || answer == answers.size() - 1) return false;
+    clamp = !outside.empty() && answer == 0;
+  }
   Select({});
+  message_->clear();
+  document_->Take(read);
+  if (clamp) Change(Clamped(read.Stage), tr("範囲内に直す"));
   RememberFile(QFileInfo(path).absoluteFilePath());
   UpdateTitle();
   return true;
 }
 
+QString EditorWindow::OutOfRangeText(const OutOfRange& o) {
+  using What = OutOfRange::What;
+  switch (o.Field) {
+    case What::EnemyCount: return tr("敵の数が %1 です (10 まで)。").arg(o.Value);
+    case What::EnemyKind: return tr("%1 番目の敵の種類が %2 です (1 から 3 まで)。").arg(o.Slot + 1).arg(o.Value);
+    case What::EnemyPlace:
+      return tr("%1 番目の敵の位置が (%2, %3) です (列は 1 から 11、行は 1 から 10 まで)。")
+          .arg(o.Slot + 1)
+          .arg(o.Value / 100)
+          .arg(o.Value % 100);
+    case What::TimeLimit: return tr("制限時間が %1 秒です (%2 秒まで)。").arg(o.Value).arg(kMaxTimeLimit);
+  }
+  return {};
+}
+
+void EditorWindow::OfferToMoveStaleProof() {
+  const QString proofPath = QString::fromStdString(ProofPathFor(FilePath().toStdString()));
+  std::array<std::uint8_t, TReplayData::kSize> bytes{};
+  if (ReadFirstBytes(proofPath.toStdString(), bytes) != ReadResult::Ok) return;
+  TReplayData play;
+  play.Read(bytes);
+  if (Proves(play, Record())) return;
+  const int answer = questions_.Choose(
+      tr("ステージの隣の証明 %1 は、変わる前のステージのもので、いまのステージの証明になりません。どうしますか？").arg(proofPath),
+      {tr("名前を変える"), tr("削除する"), tr("そのままにする")});
+  if (answer == 0) {
+    const QString to = QString::fromStdString(
+        StaleProofPathFor(proofPath.toStdString(), [](const std::string& p) { return QFileInfo::exists(QString::fromStdString(p)); }));
+    if (!QFile::rename(proofPath, to)) return questions_.Fail(tr("名前を変えられません:\n%1").arg(proofPath));
+    statusBar()->showMessage(tr("古い証明の名前を変えました: %1").arg(to), 5000);
+  } else if (answer == 1) {
+    if (!QFile::remove(proofPath)) return questions_.Fail(tr("削除できません:\n%1").arg(proofPath));
+    statusBar()->showMessage(tr("古い証明を削除しました: %1").arg(proofPath), 5000);
+  }
+}
+
 bool EditorWindow::SaveTo(const QString& path) {
   if (const QString why = document_->SaveTo(path); !why.isEmpty()) {
-    questions_.Inform(tr("保存できません:\n%1\n%2").arg(path, why));
+    questions_.Fail(tr("保存できません:\n%1\n%2").arg(path, why));
     return false;
   }
   UpdateTitle();
   RememberFile(FilePath());
   statusBar()->showMessage(tr("保存しました: %1").arg(FilePath()), 5000);
+  bool proofSaved = false;
   if (Proof()) {
     const QString proofPath = QString::fromStdString(ProofPathFor(FilePath().toStdString()));
     if (questions_.YesNo(tr("証明のリプレイもステージの隣に保存しますか？\n%1").arg(proofPath)))
-      SaveProofTo(proofPath);
+      proofSaved = SaveProofTo(proofPath);
   }
+  if (!proofSaved) OfferToMoveStaleProof();
   return true;
 }
 
@@ -362,7 +435,7 @@ bool EditorWindow::SaveAs() {
 bool EditorWindow::SaveProofTo(const QString& path) {
   if (!Proof()) return false;
   if (const QString why = document_->SaveProofTo(path); !why.isEmpty()) {
-    questions_.Inform(tr("保存できません:\n%1\n%2").arg(path, why));
+    questions_.Fail(tr("保存できません:\n%1\n%2").arg(path, why));
     return false;
   }
   statusBar()->showMessage(tr("証明を保存しました: %1").arg(path), 5000);

@@ -141,6 +141,17 @@ void EditorWindow::SetUpQuestions() {
   questions_.Inform = [this](const QString& m) {
     PlainMessage(this, QMessageBox::Information, tr("ステージエディタ"), m);
   };
+  questions_.Fail = [this](const QString& m) {
+    PlainMessage(this, QMessageBox::Critical, tr("ステージエディタ"), m);
+  };
+  questions_.Choose = [this](const QString& q, const QStringList& answers) {
+    QMessageBox box(QMessageBox::Warning, tr("ステージエディタ"), q, QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> buttons;
+    for (const QString& a : answers) buttons << box.addButton(a, QMessageBox::AcceptRole);
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
+  };
   questions_.ChooseFile = [this](bool save, const QString& start, const QString& filter) {
     if (!setup_.stagesFolder.empty()) QDir().mkpath(QString::fromStdString(setup_.stagesFolder));
     QFileDialog chooser(this, save ? tr("名前を付けて保存") : tr("開く"), start, filter);
@@ -219,7 +230,7 @@ QWidget* EditorWindow::BuildEditPage() {
   auto* form = new QFormLayout(stageBox);
   time_ = new QSpinBox(stageBox);
   time_->setObjectName(QStringLiteral("TimeLimit"));
-  time_->setRange(0, 9999);
+  time_->setRange(0, kMaxTimeLimit);
   time_->setSuffix(tr(" 秒"));
   time_->setSpecialValueText(tr("制限なし"));
   connect(time_, &QSpinBox::valueChanged, this, [this](int v) { SetTimeLimit(v); });
@@ -370,6 +381,7 @@ void EditorWindow::BuildMenus() {
   playtest_ = add(stage, tr("テストプレイ(&T)"), QKeySequence(Qt::Key_F5), [this] { StartPlaytest(); });
   prove_ = add(stage, tr("クリアできるか証明(&P)"), QKeySequence(Qt::Key_F6), [this] { Prove(); });
   watchProof_ = add(stage, tr("証明を再生(&W)"), QKeySequence(Qt::Key_F7), [this] { WatchProof(); });
+  playFrom_ = add(stage, tr("途中からテストプレイ(&M)"), QKeySequence(Qt::Key_F8), [this] { StartPlaytestFrom(); });
 
   QMenu* view = bar->addMenu(tr("表示(&V)"));
   for (int zoom = 1; zoom <= 3; ++zoom) {
@@ -406,14 +418,19 @@ void EditorWindow::ShowHelp() {
 
 void EditorWindow::SetZoom(int zoom) {
   zoom = std::clamp(zoom, 1, MaxZoom());
-  const QSize before = canvas_->size();
+  const int before = canvas_->Zoom();
+  if (zoom == before) return;
+  zoomSizes_[before] = size();
+  const QSize shrunk = canvas_->size() - QSize(kFieldWidth * zoom, kFieldHeight * zoom);
   canvas_->SetZoom(zoom);
   for (int i = 0; i < static_cast<int>(zoomActions_.size()); ++i) zoomActions_[i]->setChecked(i + 1 == zoom);
-  const QSize shrunk = before - canvas_->size();
-  if (shrunk.width() > 0 && !isMaximized() && !isFullScreen()) {
-    // Smaller again: the window gives back what the field gave up.
-    centralWidget()->updateGeometry();
-    resize((size() - shrunk).expandedTo(minimumSizeHint()));
+  if (zoom < before && !isMaximized() && !isFullScreen()) {
+    // Smaller again: the window goes back to the size it had at this zoom (or
+    // gives back what the field gave up).
+    for (QWidget* w = canvas_->parentWidget(); w; w = w->parentWidget())
+      if (w->layout()) w->layout()->activate();
+    const QSize back = zoomSizes_[zoom].isValid() ? zoomSizes_[zoom] : size() - shrunk;
+    resize(back.expandedTo(minimumSizeHint()));
   }
 }
 
@@ -624,6 +641,7 @@ void EditorWindow::UpdateActions() {
   watchProof_->setEnabled(proved && !InPlaytest());
   prove_->setEnabled(!Proving());
   playtest_->setEnabled(!InPlaytest());
+  if (playFrom_) playFrom_->setEnabled(!InPlaytest() && (LastTest() || proved));
   undoAction_->setEnabled(!InPlaytest());
   redoAction_->setEnabled(!InPlaytest());
   for (QAction* a : regionActions_) a->setEnabled(!selection_.Empty());
@@ -651,7 +669,7 @@ void EditorWindow::StartGame(bool watch) {
   const QString why = watch ? playPage_->Watch(*Proof()) : playPage_->Play(Record());
   if (!InPlaytest()) {
     stack_->setCurrentWidget(editPage_);
-    if (!why.isEmpty()) questions_.Inform(why);
+    if (!why.isEmpty()) questions_.Fail(why);
     return;
   }
   document_->SetLocked(true);
@@ -660,12 +678,37 @@ void EditorWindow::StartGame(bool watch) {
 
 void EditorWindow::EndPlaytest() {
   if (!InPlaytest()) return;
-  const std::optional<TReplayData> clear = playPage_->End();
+  const PlaytestPage::Ending ending = playPage_->End();
+  const std::optional<TReplayData>& clear = ending.Clear;
+  if (ending.Played && ending.Played->Stage == Record()) lastTest_ = ending.Played;
   document_->SetLocked(false);
   stack_->setCurrentWidget(editPage_);
   UpdateActions();
   // Asked once the key press that ended the play is over.
   if (clear) QTimer::singleShot(0, this, [this, play = *clear] { OfferProof(play); });
+}
+
+const TReplayData* EditorWindow::LastTest() const {
+  return lastTest_ && lastTest_->Stage == Record() ? &*lastTest_ : nullptr;
+}
+
+bool EditorWindow::StartPlaytestFrom(int frame) {
+  if (InPlaytest()) return false;
+  const TReplayData* from = LastTest() ? LastTest() : Proof();
+  if (!from) {
+    Refuse(tr("途中から遊ぶには、先にテストプレイするか証明を見つけてください"));
+    return false;
+  }
+  stack_->setCurrentWidget(playPage_);
+  const QString why = playPage_->WatchFrom(*from, frame);
+  if (!InPlaytest()) {
+    stack_->setCurrentWidget(editPage_);
+    if (!why.isEmpty()) questions_.Fail(why);
+    return false;
+  }
+  document_->SetLocked(true);
+  UpdateActions();
+  return true;
 }
 
 void EditorWindow::OfferProof(const TReplayData& clear) {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,10 @@ struct Questions {
   std::function<bool(const QString& question)> YesNo;
   std::function<Keep(const QString& question)> SaveChanges;
   std::function<void(const QString& message)> Inform;
+  // A failure: what could not be done and why, with the error icon.
+  std::function<void(const QString& message)> Fail;
+  // One of several answers, by their captions; -1 when the box is closed.
+  std::function<int(const QString& question, const QStringList& answers)> Choose;
   // A file to open or save to ("" when none was chosen).
   std::function<QString(bool save, const QString& start, const QString& filter)> ChooseFile;
 };
@@ -146,6 +152,13 @@ class EditorWindow : public QMainWindow {
   // Watches a replay of this stage (the proof) in the window.
   void WatchProof();
   void EndPlaytest();
+  // Watches the last test's play (or, when there is none for the stage as it
+  // stands, the proof) held at a frame, with the time slider to choose where to
+  // play on from; false when there is neither.
+  bool StartPlaytestFrom(int frame = 1);
+  PlaytestPage* PlayPage() const { return playPage_; }
+  // The last test's play, when it was of the stage as it stands.
+  const TReplayData* LastTest() const;
   bool InPlaytest() const;
   MainWindow* Game() const;
 
@@ -191,6 +204,11 @@ class EditorWindow : public QMainWindow {
   // Opens a file chosen from the menu, a drop or the command line, asking first
   // about unsaved changes.
   void OpenAsked(const QString& path);
+  // After a save without its proof: a proof beside the stage that no longer
+  // proves it is renamed or removed, as the maker chooses.
+  void OfferToMoveStaleProof();
+  // What a value out of range in a file is, in the maker's words.
+  static QString OutOfRangeText(const OutOfRange& wrong);
   // Undo and redo as the Edit menu and its keys do them.
   void UndoStep();
   void RedoStep();
@@ -256,6 +274,7 @@ class EditorWindow : public QMainWindow {
   QAction* prove_ = nullptr;
   QAction* playtest_ = nullptr;
   std::vector<QAction*> zoomActions_;
+  std::array<QSize, 4> zoomSizes_{};  // the window's size when each zoom was left
   std::vector<QAction*> toolActions_;
   std::vector<QAction*> regionActions_;  // need a selection
   QAction* gridAction_ = nullptr;
@@ -264,6 +283,8 @@ class EditorWindow : public QMainWindow {
 
   ProofSearch* search_ = nullptr;
   long proofNodes_ = 400000;      // the budget of the next search
+  std::optional<TReplayData> lastTest_;
+  QAction* playFrom_ = nullptr;
 };
 
 }  // namespace quillane::editor

@@ -85,6 +85,8 @@ struct Editor {
     q.YesNo = [](const QString&) { return false; };
     q.SaveChanges = [](const QString&) { return Questions::Keep::Discard; };
     q.Inform = [this](const QString& text) { told << text; };
+    q.Fail = [this](const QString& text) { told << text; };
+    q.Choose = [](const QString&, const QStringList&) { return -1; };
     q.ChooseFile = [](bool, const QString&, const QString&) { return QString(); };
   }
   EditorWindow* operator->() { return window.get(); }
