@@ -282,7 +282,7 @@ void TGameShell::FrameStep() {
         Status.ShowLives(Player.Lives);
       }
       if (StateWatch.Passed(now, 3200)) {
-        if (StageNo <= kLastStage) ++StageNo;
+        if (StageNo <= SeriesLast) ++StageNo;
         if (GameMode == gmGame) {
           BonusWatch.Reset();
           GotoStage(StageNo);

@@ -19,6 +19,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 const std::string& TGameShell::StageFileName(int n) {
+  if (!SeriesFiles.empty() && n >= 1 && n <= SeriesLast) return SeriesFiles[static_cast<std::size_t>(n)];
   const bool known = n >= 1 && n <= kLastStage + 1;
   std::string& name = StageFiles[known ? n : 0];
   if (!known || name.empty()) name = AppDir + "system/stages/" + ThreeDigits(n) + ".qst";
@@ -107,7 +108,7 @@ bool TGameShell::StartStage(bool replay, const std::string& fileName) {
 }
 
 void TGameShell::GotoStage(int n) {
-  if (StageNo == kLastStage + 1) {
+  if (StageNo == SeriesLast + 1) {
     Playing = false;
     Player.PlayCue(Cue::Finale);
     NoteGameEnd(true);
@@ -141,7 +142,21 @@ void TGameShell::StartGameAt(int first) {
   P.SetMenuEnabled(MenuItem::LoadReplay, false);
 }
 
+void TGameShell::NewPackGame(const std::string& folder, int last) {
+  last = last < 1 ? 1 : last > 254 ? 254 : last;  // the stage counter holds up to 255
+  SeriesFiles.assign(static_cast<std::size_t>(last) + 1, std::string());
+  for (int n = 1; n <= last; ++n) SeriesFiles[static_cast<std::size_t>(n)] = folder + "/" + ThreeDigits(n) + ".qst";
+  SeriesLast = last;
+  NewGame();
+}
+
+void TGameShell::UseShippedSeries() {
+  SeriesFiles.clear();
+  SeriesLast = kLastStage;
+}
+
 void TGameShell::ReturnToTitle() {
+  UseShippedSeries();
   Watching = false;
   StateWatch.Reset();
   Playing = false;
@@ -209,6 +224,7 @@ void TGameShell::ContinueFrom(int n) {
 
 void TGameShell::GameStartCommand() {
   if (!ConfirmWhileGame("最初のステージからやり直しになります。よろしいですか？")) return;
+  UseShippedSeries();
   NewGame();
 }
 

@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "Crisp.h"
+#include "PackCommands.h"
 #include "StageSelect.h"
 #include "replay/FileIo.h"
 #include "replay/Par.h"
@@ -103,6 +104,7 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
   BuildMenus();
+  packs_ = new PackCommands(*this, setup.packsFolder, setup.pastedFolder);
   // The window is exactly as large as the menu bar and the client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   // Title bar with the system menu, minimize and close; no maximize.
