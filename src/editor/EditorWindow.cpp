@@ -700,7 +700,7 @@ bool EditorWindow::StartPlaytestFrom(int frame) {
     return false;
   }
   stack_->setCurrentWidget(playPage_);
-  const QString why = playPage_->WatchFrom(*from, frame);
+  const QString why = playPage_->WatchFrom(*from, frame, from == LastTest());
   if (!InPlaytest()) {
     stack_->setCurrentWidget(editPage_);
     if (!why.isEmpty()) questions_.Fail(why);

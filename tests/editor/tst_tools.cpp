@@ -125,6 +125,7 @@ class ToolsTest : public QObject {
   void paletteFindsPanelsAndKeepsTheLastUsed();
   void recentFilesAreKeptAndDroppedFilesOpen();
   void cellReadoutAndGridAndKeys();
+  void theMouseDrawsOnTheCanvas();
   void scriptedMakerBuildsStageFiveWithTheTools();
 };
 
@@ -512,6 +513,30 @@ void ToolsTest::cellReadoutAndGridAndKeys() {
   for (QAction* a : e->findChildren<QAction*>())
     if (a->text().contains(QStringLiteral("倍(&"))) offered += a->isVisible() ? 1 : 0;
   QCOMPARE(offered, most);
+}
+
+// The mouse on the field: a line drawn with a press, a drag and a release, shown
+// while it is drawn and painted as one step; the right button picks a panel up.
+void ToolsTest::theMouseDrawsOnTheCanvas() {
+  using namespace panel;
+  Editor e;
+  e->NewStage();
+  e->SelectCode(kGreyArrow + kRight);
+  e->SetTool(EditorWindow::Tool::Line);
+  const auto at = [](int x, int y) { return QPoint(32 * (x - 1) + 16, 32 * (y - 1) + 16); };
+  const QImage before = e->Canvas()->grab().toImage();
+  QTest::mousePress(e->Canvas(), Qt::LeftButton, {}, at(2, 3));
+  QTest::mouseMove(e->Canvas(), at(4, 3));
+  QTest::mouseMove(e->Canvas(), at(7, 3));
+  QCOMPARE(e->Record().Map, TStageData().Map);        // nothing painted while the line is drawn
+  QVERIFY(e->Canvas()->grab().toImage() != before);  // but it is shown
+  QTest::mouseRelease(e->Canvas(), Qt::LeftButton, {}, at(7, 3));
+  for (int x = 1; x <= 11; ++x)
+    QCOMPARE(MapGet(e->Record().Map, x, 3), x >= 2 && x <= 7 ? Code(kGreyArrow + kRight) : kCyanGlass);
+  QCOMPARE(e->Undo().count(), 1);
+  e->SelectCode(kGoal);
+  QTest::mouseClick(e->Canvas(), Qt::RightButton, {}, at(5, 3));
+  QCOMPARE(e->SelectedCode(), int(kGreyArrow + kRight));
 }
 
 // A stage maker with a script builds stage 5 again from an empty field with the
