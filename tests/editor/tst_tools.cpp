@@ -23,6 +23,7 @@
 #include <memory>
 #include <set>
 
+#include "EditorFixture.h"
 #include "EditorWindow.h"
 #include "FieldCanvas.h"
 #include "Palette.h"
@@ -33,77 +34,15 @@
 
 using namespace quillane;
 using namespace quillane::editor;
+using namespace quillane::editor::testing;
 
 namespace {
-
-QString ShippedStage(int n) {
-  return QStringLiteral(QUILLANE_SOURCE_DIR "/data/system/stages/%1.qst").arg(n, 3, 10, QLatin1Char('0'));
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray Bytes(const TStageData& s) {
-  std::array<std::uint8_t, TStageData::kSize> b{};
-  s.Write(b);
-  return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
-}
-
-TStageData StageOf(const QByteArray& bytes) {
-  TStageData s;
-  s.Read(std::span<const std::uint8_t, TStageData::kSize>(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                                         TStageData::kSize));
-  return s;
-}
 
 std::set<std::pair<int, int>> AsSet(const std::vector<Cell>& cells) {
   std::set<std::pair<int, int>> out;
   for (const Cell c : cells) out.insert({c.X, c.Y});
   return out;
 }
-
-// The editor with its questions answered by the test and its settings in a folder of the test's.
-struct Editor {
-  QTemporaryDir dir;
-  std::unique_ptr<EditorWindow> window;
-  QStringList told;
-
-  Editor() { Make(); }
-  void Make() {
-    EditorWindow::Setup setup;
-    setup.appDir = QStringLiteral(QUILLANE_BUILD_DIR "/").toStdString();
-    setup.stagesFolder = dir.filePath(QStringLiteral("stages")).toStdString();
-    setup.settingsFile = dir.filePath(QStringLiteral("editor.ini")).toStdString();
-    setup.sound = false;
-    setup.realPacing = false;
-    setup.pumpPlaytest = false;
-    window = std::make_unique<EditorWindow>(setup);
-    window->show();
-    Questions& q = window->Ask();
-    q.YesNo = [](const QString&) { return false; };
-    q.SaveChanges = [](const QString&) { return Questions::Keep::Discard; };
-    q.Inform = [this](const QString& text) { told << text; };
-    q.Fail = [this](const QString& text) { told << text; };
-    q.Choose = [](const QString&, const QStringList&) { return -1; };
-    q.ChooseFile = [](bool, const QString&, const QString&) { return QString(); };
-  }
-  EditorWindow* operator->() { return window.get(); }
-  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-  // A press, drags over the cells and a release, as the mouse makes them.
-  void Stroke(std::initializer_list<Cell> cells) {
-    auto c = cells.begin();
-    window->PressCell(c->X, c->Y, Qt::LeftButton);
-    for (++c; c != cells.end(); ++c) window->DragCell(c->X, c->Y);
-    window->ReleaseCell();
-  }
-  QAction* Action(const QString& caption) {
-    for (QAction* a : window->findChildren<QAction*>())
-      if (a->text() == caption) return a;
-    return nullptr;
-  }
-};
 
 }  // namespace
 
@@ -549,6 +488,7 @@ void ToolsTest::scriptedMakerBuildsStageFiveWithTheTools() {
   QElapsedTimer clock;
   clock.start();
   Editor e;
+  e.answer = false;  // the proof found is not watched
   const QByteArray bytes = ReadAll(ShippedStage(5));
   const TStageData want = StageOf(bytes);
   int steps = 0;
