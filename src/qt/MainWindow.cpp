@@ -85,6 +85,7 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   field_ = new FieldView(shell_, client_);
   sounds_.HoldUntilPainted(field_);  // the first frame does not wait for the sound device
   field_->setGeometry(10, 52, 353, 321);
+  connect(field_, &FieldView::StageSelectAsked, this, [this] { ShowStageSelect(); });
 
   TStatusPanel& status = shell_.Status;
   TBitmapLabel* labels[5] = {&status.HiScoreLab, &status.ScoreLab, &status.LifeLab,
@@ -500,6 +501,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         shell_.PauseKey();
         pump_.Kick();
         return event->accept();
+      case Qt::Key_Backspace:
+        RewindKey();
+        return event->accept();
+      case Qt::Key_H:
+        HintKey();
+        return event->accept();
       case Qt::Key_Z:
         field_->PressAtCursor(TMouseButton::mbLeft);
         pump_.Kick();
@@ -567,7 +574,7 @@ void MainWindow::ShowStageSelect() {
   std::vector<StageSelectDialog::Entry> entries;
   Bitmap field(11 * 32, 10 * 32);
   int furthest = 1;
-  for (int n = 1; n <= kLastStage; ++n) {
+  for (int n = 1; n <= shell_.SeriesLast; ++n) {
     StageSelectDialog::Entry e;
     e.Number = n;
     std::array<std::uint8_t, TStageData::kSize> bytes{};

@@ -85,14 +85,19 @@ void FieldView::PressAtCursor(TMouseButton button) {
 void FieldView::ShowFrame(const Bitmap& frame) {
   // A frame like the one on screen (the title, a pause) costs no repaint, but for
   // the counter of a watched replay.
+  const bool overlay = overlay_.Refresh(shell_);
   if (CopyToImage(frame, frame_)) {
     enlargedFactor_ = 0;
     framePending_ = true;
     update();
-  } else if (shell_.WatchingReplay()) {
+  } else if (shell_.WatchingReplay() || overlay) {
     framePending_ = true;
     update();
   }
+}
+
+void FieldView::RefreshOverlay() {
+  if (overlay_.Refresh(shell_)) update();
 }
 
 void FieldView::PresentFrame() {
@@ -149,6 +154,8 @@ void FieldView::paintEvent(QPaintEvent*) {
     painter.drawRect(cell.adjusted(2, 2, -3, -3));
   }
   if (shell_.WatchingReplay()) DrawReplayOverlay(painter);
+  overlay_.Refresh(shell_);
+  overlay_.Draw(painter);
 }
 
 void FieldView::DrawReplayOverlay(QPainter& painter) {
@@ -198,6 +205,10 @@ void FieldView::mousePressEvent(QMouseEvent* event) {
     default: return;
   }
   const QPoint p = FieldPixelAt(event->position());
+  if (button == TMouseButton::mbLeft && overlay_.OnTitleOffer(p)) {
+    emit StageSelectAsked();
+    return event->accept();
+  }
   shell_.PlayfieldPress(button, p.x(), p.y());
   event->accept();
 }
