@@ -4,7 +4,7 @@
 // second with drawing on and off.
 #include <benchmark/benchmark.h>
 
-#include "app/Main1.h"
+#include "app/GameShell.h"
 #include "app/VirtualPlatform.h"
 #include "ui/Pictures.h"
 
@@ -40,32 +40,32 @@ TStageData BusyStage() {
 struct Game {
   PatternPictures pictures;
   VirtualPlatform platform{pictures};
-  TForm1 form{platform};
+  TGameShell shell{platform};
   explicit Game(bool drawing = true) {
-    form.Drawing = drawing;
-    form.FormCreate("/nonexistent/", "");
+    shell.Drawing = drawing;
+    shell.StartUp("/nonexistent/", "");
     StartBusyStage();
   }
   void StartBusyStage() {
-    form.GameMode = gmSingle;
-    form.ReplayRec = TReplayData{};
-    form.ReplayRec.Stage = BusyStage();
-    form.StartStage(true, "");
+    shell.GameMode = gmSingle;
+    shell.ReplayRec = TReplayData{};
+    shell.ReplayRec.Stage = BusyStage();
+    shell.StartStage(true, "");
   }
 };
 
 void BM_FrameStepTenEnemies(benchmark::State& state) {
   Game game(state.range(0) != 0);
-  for (int i = 0; i < 200; ++i) game.platform.Step(game.form);  // past READY and GO
-  if (game.form.GameState != gsPlay || game.form.EnemyCount() != 10) {
+  for (int i = 0; i < 200; ++i) game.platform.Step(game.shell);  // past READY and GO
+  if (game.shell.GameState != gsPlay || game.shell.EnemyCount() != 10) {
     state.SkipWithError("the busy stage is not in play");
     return;
   }
   for (auto _ : state) {
-    game.platform.Step(game.form);
-    benchmark::DoNotOptimize(game.form.FrameBmp.Data());
+    game.platform.Step(game.shell);
+    benchmark::DoNotOptimize(game.shell.FrameBmp.Data());
   }
-  if (game.form.GameState != gsPlay) state.SkipWithError("the play ended during the benchmark");
+  if (game.shell.GameState != gsPlay) state.SkipWithError("the play ended during the benchmark");
 }
 // Argument 1: drawing on (the game); 0: drawing off (the simulator, the solver).
 BENCHMARK(BM_FrameStepTenEnemies)->ArgName("drawing")->Arg(1)->Arg(0);
@@ -85,8 +85,8 @@ BENCHMARK(BM_TwoFrameCopies);
 void BM_Playback3000Frames(benchmark::State& state) {
   for (auto _ : state) {
     Game game;
-    for (int i = 0; i < 3000; ++i) game.platform.Step(game.form);
-    benchmark::DoNotOptimize(game.form.Player.PixelX);
+    for (int i = 0; i < 3000; ++i) game.platform.Step(game.shell);
+    benchmark::DoNotOptimize(game.shell.Player.PixelX);
   }
   state.counters["frames_per_second"] =
       benchmark::Counter(3000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -102,14 +102,14 @@ void BM_NoDrawPlayback3000Frames(benchmark::State& state) {
   for (auto _ : state) {
     if (rebuild) {
       Game game(false);
-      for (int i = 0; i < 3000; ++i) game.platform.Step(game.form);
-      benchmark::DoNotOptimize(game.form.Player.PixelX);
+      for (int i = 0; i < 3000; ++i) game.platform.Step(game.shell);
+      benchmark::DoNotOptimize(game.shell.Player.PixelX);
     } else {
       kept.platform.Reset();
-      kept.form.Restart();
+      kept.shell.Restart();
       kept.StartBusyStage();
-      for (int i = 0; i < 3000; ++i) kept.platform.Step(kept.form);
-      benchmark::DoNotOptimize(kept.form.Player.PixelX);
+      for (int i = 0; i < 3000; ++i) kept.platform.Step(kept.shell);
+      benchmark::DoNotOptimize(kept.shell.Player.PixelX);
     }
   }
   state.counters["frames_per_second"] =
@@ -122,13 +122,13 @@ BENCHMARK(BM_NoDrawPlayback3000Frames)->ArgName("rebuilt")->Arg(0)->Arg(1)->Unit
 // stage's replay goes on for ever; frames 1, 1500 and 3000 are sought.
 void BM_SeekInReplay(benchmark::State& state) {
   Game game;
-  game.form.StartWatch();
+  game.shell.StartWatch();
   const int target = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    game.form.SeekReplay(target);
-    benchmark::DoNotOptimize(game.form.Player.PixelX);
+    game.shell.SeekReplay(target);
+    benchmark::DoNotOptimize(game.shell.Player.PixelX);
   }
-  if (game.form.WatchFrame != target) state.SkipWithError("the seek landed elsewhere");
+  if (game.shell.WatchFrame != target) state.SkipWithError("the seek landed elsewhere");
 }
 BENCHMARK(BM_SeekInReplay)->ArgName("frame")->Arg(1)->Arg(1500)->Arg(3000)->Unit(benchmark::kMillisecond);
 

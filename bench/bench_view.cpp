@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "Widgets.h"
-#include "app/Main1.h"
+#include "app/GameShell.h"
 #include "app/VirtualPlatform.h"
 #include "ui/Pictures.h"
 
@@ -19,14 +19,14 @@ void BM_FieldRepaintAtZoom(benchmark::State& state) {
   const int zoom = static_cast<int>(state.range(0));
   PatternPictures pictures;
   VirtualPlatform platform{pictures};
-  TForm1 form{platform};
-  form.FormCreate("/nonexistent/", "");
-  FieldView view(form);
+  TGameShell shell{platform};
+  shell.StartUp("/nonexistent/", "");
+  FieldView view(shell);
   view.resize(353 * zoom, 321 * zoom);
   view.SetZoom(zoom);
   view.MoveCursor(0, 0);
   QImage target(view.size(), QImage::Format_RGB32);
-  Bitmap frames[2] = {form.TitleBmp, form.FrameBmp};
+  Bitmap frames[2] = {shell.TitleBmp, shell.FrameBmp};
   int k = 0;
   for (auto _ : state) {
     view.ShowFrame(frames[k ^= 1]);  // a frame unlike the last, as in play

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Main1.h"
+#include "app/GameShell.h"
 #include "app/VirtualPlatform.h"
 #include "replay/Settings.h"
 #include "ui/Pictures.h"
@@ -93,22 +93,22 @@ struct InputFile {
 struct Game {
   PatternPictures pictures;
   VirtualPlatform platform{pictures};
-  TForm1 form{platform};
+  TGameShell shell{platform};
   explicit Game(bool drawing) {
-    form.Drawing = drawing;
+    shell.Drawing = drawing;
     // A program folder without stages or demonstrations.
-    form.FormCreate((ScratchBase() / "quillane-fuzz-nothing").string() + "/", "");
+    shell.StartUp((ScratchBase() / "quillane-fuzz-nothing").string() + "/", "");
   }
-  TForm1& Fresh(const std::string& settings = "") {
+  TGameShell& Fresh(const std::string& settings = "") {
     platform.Reset();
-    form.Restart(settings);
-    return form;
+    shell.Restart(settings);
+    return shell;
   }
   // Plays until the stage ends or the frames run out.
   void Play(int frames) {
     for (int i = 0; i < frames; ++i) {
-      platform.Step(form);
-      if (form.GameState == gsClear || form.GameState == gsLost || form.Player.Fallen) break;
+      platform.Step(shell);
+      if (shell.GameState == gsClear || shell.GameState == gsLost || shell.Player.Fallen) break;
     }
   }
 };
@@ -126,10 +126,10 @@ Game& Drawn() {
 void PlayStage(Game& game, const std::uint8_t* data, std::size_t size) {
   static const InputFile file("fuzz.qst");
   const std::string& path = file.Put(data, size);
-  TForm1& form = game.Fresh();
+  TGameShell& shell = game.Fresh();
   game.platform.FileAnswers.push_back(path);
-  form.Load1Click();
-  if (form.GameMode != gmSingle) return;  // refused (too short): nothing to play
+  shell.LoadStageCommand();
+  if (shell.GameMode != gmSingle) return;  // refused (too short): nothing to play
   game.Play(kFrames);
 }
 
@@ -185,12 +185,12 @@ void PlayReplayBytes(const std::uint8_t* data, std::size_t size) {
   static const InputFile file("fuzz.qrp");
   const std::string& path = file.Put(data, size);
   Game& game = Headless();
-  TForm1& form = game.Fresh();
+  TGameShell& shell = game.Fresh();
   game.platform.FileAnswers.push_back(path);
-  form.Load2Click();
-  if (form.GameMode != gmSingle) return;  // refused (too short): nothing to play
+  shell.LoadReplayCommand();
+  if (shell.GameMode != gmSingle) return;  // refused (too short): nothing to play
   game.Play(kFrames);
-  form.Replay2Click();  // and once more from the record
+  shell.PlayReplayCommand();  // and once more from the record
   game.Play(200);
 }
 
@@ -203,10 +203,10 @@ void ReadWriteSettingsBytes(const std::uint8_t* data, std::size_t size) {
     std::fclose(f);
   }
   Game& game = Headless();
-  TForm1& form = game.Fresh(path);
+  TGameShell& shell = game.Fresh(path);
   game.Play(3);
-  form.Path1 = "/stages/";  // something changed during the run
-  form.WriteSettings();
+  shell.StageFolder = "/stages/";  // something changed during the run
+  shell.WriteSettings();
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }
@@ -216,17 +216,17 @@ void ClickStageBytes(const std::uint8_t* data, std::size_t size) {
   static const InputFile file("clicks.qst");
   const std::string& path = file.Put(data, TStageData::kSize);
   Game& game = Headless();
-  TForm1& form = game.Fresh();
+  TGameShell& shell = game.Fresh();
   game.platform.FileAnswers.push_back(path);
-  form.Load1Click();
-  if (form.GameMode != gmSingle) return;
+  shell.LoadStageCommand();
+  if (shell.GameMode != gmSingle) return;
   // Five bytes a click: button, then x and y as signed 16-bit numbers.
   for (std::size_t at = TStageData::kSize; at + 5 <= size; at += 5) {
     const auto button = static_cast<TMouseButton>(1 + data[at] % 3);
     const auto x = static_cast<std::int16_t>(data[at + 1] | data[at + 2] << 8);
     const auto y = static_cast<std::int16_t>(data[at + 3] | data[at + 4] << 8);
-    form.PaintBox1MouseDown(button, x, y);
-    game.platform.Step(form);
+    shell.FieldClick(button, x, y);
+    game.platform.Step(shell);
   }
   game.Play(300);
 }

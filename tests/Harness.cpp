@@ -86,7 +86,7 @@ Harness::Harness() {
   Dir = std::filesystem::temp_directory_path() / ("quillane-test-" + std::to_string(rd()));
   std::filesystem::create_directories(Dir / "system/stages");
   std::filesystem::create_directories(Dir / "system/demos");
-  Form.FormCreate(Dir.string() + "/", (Dir / "quillane.ini").string());
+  Shell.StartUp(Dir.string() + "/", (Dir / "quillane.ini").string());
 }
 
 Harness::~Harness() {
@@ -95,22 +95,22 @@ Harness::~Harness() {
 }
 
 void Harness::Frames(int n) {
-  for (int i = 0; i < n; ++i) Platform.Step(Form);
+  for (int i = 0; i < n; ++i) Platform.Step(Shell);
 }
 
 bool Harness::RunUntilState(int state, int limit) {
   for (int i = 0; i < limit; ++i) {
-    if (Form.GameState == state) return true;
-    Platform.Step(Form);
+    if (Shell.GameState == state) return true;
+    Platform.Step(Shell);
   }
-  return Form.GameState == state;
+  return Shell.GameState == state;
 }
 
 void Harness::LoadStage(const TStageData& stage, const std::string& name) {
   const auto path = Dir / name;
   WriteStageFile(path, stage);
   Platform.FileAnswers.push_back(path.string());
-  Form.Load1Click();
+  Shell.LoadStageCommand();
 }
 
 void Harness::SkipToPlay() { RunUntilState(gsPlay); }

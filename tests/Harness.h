@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Main1.h"
+#include "app/GameShell.h"
 #include "app/VirtualPlatform.h"
 #include "ui/Pictures.h"
 
@@ -53,7 +53,7 @@ class Harness {
   std::filesystem::path Dir;  // the program's folder, with system/stages and system/demos
   PatternPictures Pictures;
   VirtualPlatform Platform{Pictures};
-  TForm1 Form{Platform};
+  TGameShell Shell{Platform};
 };
 
 }  // namespace quillane::test

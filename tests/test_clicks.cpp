@@ -37,7 +37,7 @@ class Clicks : public ::testing::Test {
     h.LoadStage(ClickStage());
     h.Frames(3);  // READY: the creatures stand on their cells, frozen
   }
-  void Click(TMouseButton b, int cx, int cy) { f.PaintBox1MouseDown(b, Px(cx), Px(cy)); }
+  void Click(TMouseButton b, int cx, int cy) { f.FieldClick(b, Px(cx), Px(cy)); }
   std::uint8_t At(int x, int y) const { return MapGet(f.Stage.Map, x, y); }
   std::int32_t Count() const { return f.ReplayRec.ClickCount; }
   const TClickEntry& Entry(int i) const { return f.ReplayRec.Clicks[i]; }
@@ -48,7 +48,7 @@ class Clicks : public ::testing::Test {
   }
 
   Harness h;
-  TForm1& f = h.Form;
+  TGameShell& f = h.Shell;
 };
 
 }  // namespace
@@ -182,13 +182,13 @@ TEST_F(Clicks, CellOfACreatureOfTheStageIsRefused) {
     const TMap map = f.Stage.Map;
     const auto log = f.ReplayRec.Clicks;
     f.ReplayRec.ClickCount = 7;
-    f.PaintBox1MouseDown(c.button, Px(c.x), Px(c.y));
+    f.FieldClick(c.button, Px(c.x), Px(c.y));
     EXPECT_EQ(Count(), 7);
     EXPECT_EQ(f.Stage.Map, map);
     EXPECT_EQ(f.ReplayRec.Clicks, log);
     // A full log is still lowered to 99 by a refused click.
     f.ReplayRec.ClickCount = 100;
-    f.PaintBox1MouseDown(c.button, Px(c.x), Px(c.y));
+    f.FieldClick(c.button, Px(c.x), Px(c.y));
     EXPECT_EQ(Count(), 99);
     EXPECT_EQ(f.ReplayRec.Clicks, log);
   }
@@ -231,8 +231,8 @@ TEST_F(Clicks, ClickOnTheLastPixelColumnAddressesTheBorder) {
   MapSet(f.Stage.Map, 12, 5, 1);
   MapSet(f.Stage.Map, 4, 11, 24);
   const Bitmap field = f.FieldBmp;
-  f.PaintBox1MouseDown(TMouseButton::mbLeft, 352, 4 * 32 + 5);
-  f.PaintBox1MouseDown(TMouseButton::mbRight, 100, 320);
+  f.FieldClick(TMouseButton::mbLeft, 352, 4 * 32 + 5);
+  f.FieldClick(TMouseButton::mbRight, 100, 320);
   EXPECT_EQ(Count(), 2);
   EXPECT_EQ(Entry(0), (TClickEntry{12, 5, 1, 0, 6}));
   EXPECT_EQ(Entry(1), (TClickEntry{4, 11, 2, 0, 6}));
@@ -243,7 +243,7 @@ TEST_F(Clicks, ClickOnTheLastPixelColumnAddressesTheBorder) {
 
 TEST_F(Clicks, NextPanelClickAfterACueSoundsTheClick) {
   h.RunUntilState(gsGo);
-  EXPECT_STREQ(f.Wave1.WaveName(), "rivuzi.wav");
+  EXPECT_STREQ(f.Sounds.WaveName(), "rivuzi.wav");
   ASSERT_FALSE(h.Platform.AllSounds.empty());
   EXPECT_EQ(h.Platform.AllSounds.back(), "pokopoko.wav");
   Click(TMouseButton::mbLeft, 4, 4);
@@ -257,17 +257,17 @@ namespace {
 
 // A left click on the cyan arrow at (4, 4): true when it was taken (logged and turned).
 bool ClickTaken(Harness& h) {
-  const std::int32_t before = h.Form.ReplayRec.ClickCount;
-  const std::uint8_t code = MapGet(h.Form.Stage.Map, 4, 4);
-  h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(4), Px(4));
-  const bool logged = h.Form.ReplayRec.ClickCount == before + 1;
-  const bool turned = MapGet(h.Form.Stage.Map, 4, 4) != code;
+  const std::int32_t before = h.Shell.ReplayRec.ClickCount;
+  const std::uint8_t code = MapGet(h.Shell.Stage.Map, 4, 4);
+  h.Shell.FieldClick(TMouseButton::mbLeft, Px(4), Px(4));
+  const bool logged = h.Shell.ReplayRec.ClickCount == before + 1;
+  const bool turned = MapGet(h.Shell.Stage.Map, 4, 4) != code;
   EXPECT_EQ(logged, turned);
   return logged;
 }
 
 // The next frame finds the stage cleared.
-void ClearNow(TForm1& f) {
+void ClearNow(TGameShell& f) {
   f.Player.HasBlossom = f.Player.HasSwan = f.Player.HasWaves = f.Player.HasCrescent = true;
   f.Player.OnGoal = true;
 }
@@ -277,9 +277,9 @@ void ClearNow(TForm1& f) {
 TEST(ClickStates, TakenWhileTheWorldIsLiveAndNotAPlayback) {
   Harness h;
   h.RunUntilState(gsTitle);
-  const TMap logo = h.Form.Stage.Map;
+  const TMap logo = h.Shell.Stage.Map;
   EXPECT_FALSE(ClickTaken(h));
-  EXPECT_EQ(h.Form.Stage.Map, logo);
+  EXPECT_EQ(h.Shell.Stage.Map, logo);
 
   h.LoadStage(ClickStage());
   h.Frames(1);
@@ -288,13 +288,13 @@ TEST(ClickStates, TakenWhileTheWorldIsLiveAndNotAPlayback) {
   EXPECT_TRUE(ClickTaken(h)) << "GO!!";
   h.RunUntilState(gsPlay);
   EXPECT_TRUE(ClickTaken(h)) << "play";
-  h.Form.AppDeactivate();
+  h.Shell.WindowDeactivated();
   EXPECT_FALSE(ClickTaken(h)) << "paused";
-  h.Form.AppActivate();
+  h.Shell.WindowActivated();
   EXPECT_TRUE(ClickTaken(h)) << "resumed";
-  ClearNow(h.Form);
+  ClearNow(h.Shell);
   h.Frames(1);
-  ASSERT_EQ(h.Form.GameState, gsClear);
+  ASSERT_EQ(h.Shell.GameState, gsClear);
   EXPECT_TRUE(ClickTaken(h)) << "CLEAR!";
 }
 
@@ -303,7 +303,7 @@ TEST(ClickStates, RefusedWhileDying) {
   // The enemy starts on the player's cell (5, 4) and catches it in the first frame.
   h.LoadStage(MakeStage({"", "", "", ". . . 4 17"}, 60, {{1, 4, 3}}));
   h.Frames(1);
-  ASSERT_EQ(h.Form.GameState, gsDying);
+  ASSERT_EQ(h.Shell.GameState, gsDying);
   EXPECT_FALSE(ClickTaken(h));
   h.RunUntilState(gsLost);
   EXPECT_FALSE(ClickTaken(h));
@@ -318,16 +318,16 @@ TEST(ClickStates, RefusedDuringAPlaybackUntilItsClear) {
   const auto path = h.Dir / "play.qrp";
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   h.Platform.FileAnswers.push_back(path.string());
-  h.Form.Load2Click();
-  ASSERT_TRUE(h.Form.Replaying);
+  h.Shell.LoadReplayCommand();
+  ASSERT_TRUE(h.Shell.Replaying);
   h.Frames(2);
   EXPECT_FALSE(ClickTaken(h)) << "READY of a playback";
   h.RunUntilState(gsPlay);
   EXPECT_FALSE(ClickTaken(h)) << "playback";
-  ClearNow(h.Form);
+  ClearNow(h.Shell);
   h.Frames(1);
-  ASSERT_EQ(h.Form.GameState, gsClear);
-  EXPECT_FALSE(h.Form.Replaying);
+  ASSERT_EQ(h.Shell.GameState, gsClear);
+  EXPECT_FALSE(h.Shell.Replaying);
   EXPECT_TRUE(ClickTaken(h)) << "after the playback's clear";
 }
 
@@ -336,8 +336,8 @@ TEST(ClickStates, TakenInASingleStageAfterAFall) {
   TStageData s = ClickStage();
   MapSet(s.Map, 3, 2, 9);  // a pit right after the start
   h.LoadStage(s);
-  while (!h.Form.Player.Fallen) h.Frames(1);
+  while (!h.Shell.Player.Fallen) h.Frames(1);
   h.Frames(60);
-  EXPECT_TRUE(h.Form.Playing);
+  EXPECT_TRUE(h.Shell.Playing);
   EXPECT_TRUE(ClickTaken(h));
 }

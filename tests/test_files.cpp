@@ -69,23 +69,23 @@ TEST(SpecialFiles, AreAnErrorForEveryCommandThatReadsAFileAndNothingChanges) {
       {"Game > Load",
        [](Harness& h, const fs::path& p) {
          h.Platform.FileAnswers.push_back(p.string());
-         h.Form.Load1Click();
+         h.Shell.LoadStageCommand();
        }},
       {"Replay > Load",
        [](Harness& h, const fs::path& p) {
          h.Platform.FileAnswers.push_back(p.string());
-         h.Form.Load2Click();
+         h.Shell.LoadReplayCommand();
        }},
       {"Game > Reset of a stage that became one",
        [](Harness& h, const fs::path& p) {
-         h.Form.CurrentFile = p.string();
-         h.Form.Reset1Click();
+         h.Shell.CurrentFile = p.string();
+         h.Shell.ResetStageCommand();
        }},
       {"a demonstration",
        [](Harness& h, const fs::path& p) {
          fs::remove(h.Dir / "system/demos/1.QRP");
          fs::create_symlink(p, h.Dir / "system/demos/1.QRP");
-         h.Form.StartNextDemo();
+         h.Shell.StartNextDemo();
        },
        false, false},
   };
@@ -97,20 +97,20 @@ TEST(SpecialFiles, AreAnErrorForEveryCommandThatReadsAFileAndNothingChanges) {
       h.LoadStage(s);
       h.Frames(40);
       const fs::path p = special.make(h.Dir);
-      const TStageData live = h.Form.Stage;
-      const TReplayData record = h.Form.ReplayRec;
-      const std::int32_t frame = h.Form.FrameCount;
+      const TStageData live = h.Shell.Stage;
+      const TReplayData record = h.Shell.ReplayRec;
+      const std::int32_t frame = h.Shell.FrameCount;
       h.Platform.Messages.clear();
       command.run(h, p);  // a hang here is the fault
       ASSERT_EQ(h.Platform.Messages.size(), command.told ? 1u : 0u);
       if (command.told) {
         EXPECT_EQ(h.Platform.Messages[0].rfind("error: ", 0), 0u) << h.Platform.Messages[0];
       }
-      EXPECT_EQ(h.Form.Stage, live);
-      EXPECT_EQ(h.Form.ReplayRec, record);
-      EXPECT_EQ(h.Form.FrameCount, frame);
+      EXPECT_EQ(h.Shell.Stage, live);
+      EXPECT_EQ(h.Shell.ReplayRec, record);
+      EXPECT_EQ(h.Shell.FrameCount, frame);
       if (command.keepsMode) {
-        EXPECT_EQ(h.Form.GameMode, gmSingle);
+        EXPECT_EQ(h.Shell.GameMode, gmSingle);
       }
     }
   }
@@ -144,14 +144,14 @@ TEST(SafeWrites, ASavedReplayGoesThroughALinkToItsTarget) {
   fs::create_directories(h.Dir / "replays");
   std::ofstream(h.Dir / "replays" / "best.qrp") << "old";
   fs::create_symlink("replays/best.qrp", h.Dir / "best.qrp");
-  ASSERT_TRUE(h.Form.SaveReplayFile((h.Dir / "best.qrp").string()));
+  ASSERT_TRUE(h.Shell.SaveReplayFile((h.Dir / "best.qrp").string()));
   EXPECT_TRUE(fs::is_symlink(h.Dir / "best.qrp"));
   EXPECT_EQ(fs::file_size(h.Dir / "replays" / "best.qrp"), TReplayData::kSize);
   EXPECT_EQ(Names(h.Dir / "replays"), std::vector<std::string>{"best.qrp"});
 
   // A link whose target does not exist yet: the target is made.
   fs::create_symlink("replays/new.qrp", h.Dir / "new.qrp");
-  ASSERT_TRUE(h.Form.SaveReplayFile((h.Dir / "new.qrp").string()));
+  ASSERT_TRUE(h.Shell.SaveReplayFile((h.Dir / "new.qrp").string()));
   EXPECT_TRUE(fs::is_symlink(h.Dir / "new.qrp"));
   EXPECT_EQ(fs::file_size(h.Dir / "replays" / "new.qrp"), TReplayData::kSize);
 }
@@ -207,8 +207,8 @@ TEST(SafeWrites, StaleTemporariesOfOursGoAtTheNextStartAndNothingElseDoes) {
   std::ofstream(ini) << "[FILE]\nPATH3=" << (dir / "saves").string() << "/\n";
 
   VirtualPlatform platform(first.Pictures);
-  TForm1 form(platform);
-  form.FormCreate(dir.string() + "/", ini.string());
+  TGameShell shell(platform);
+  shell.StartUp(dir.string() + "/", ini.string());
   const std::vector<std::string> kept = Names(dir);
   EXPECT_EQ(std::count(kept.begin(), kept.end(), ".quillane.ini.quillane-a1B2c3"), 0);
   EXPECT_EQ(std::count(kept.begin(), kept.end(), ".quillane.ini.quillane-x9Y8z7"), 1);

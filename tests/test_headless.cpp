@@ -23,17 +23,17 @@ namespace {
 
 struct Shell {
   explicit Shell(bool drawing, const std::string& appDir = "./") {
-    form.Drawing = drawing;
-    form.FormCreate(appDir, "");
+    game.Drawing = drawing;
+    game.StartUp(appDir, "");
   }
   PatternPictures pictures;
   VirtualPlatform platform{pictures};
-  TForm1 form{platform};
+  TGameShell game{platform};
 };
 
 std::string Trace(bool drawing, const TReplayData& record, long* framesShown = nullptr) {
   Shell shell(drawing);
-  std::string trace = TraceOfRecord(shell.form, shell.platform, record, 30000);
+  std::string trace = TraceOfRecord(shell.game, shell.platform, record, 30000);
   if (framesShown) *framesShown = shell.platform.FramesShown;
   return trace;
 }
@@ -49,7 +49,7 @@ std::vector<fs::path> ShippedPlays() {
 }
 
 // The state a frame step leaves, beyond what a trace line holds.
-void AppendState(const TForm1& f, const VirtualPlatform& p, std::string& out) {
+void AppendState(const TGameShell& f, const VirtualPlatform& p, std::string& out) {
   AppendTraceLine(f.FrameCount, f, p, out);
   out += std::to_string(f.GameMode) + " " + std::to_string(f.StageNo) + " " +
          std::to_string(f.Player.Lives) + " " + std::to_string(f.Player.HiScore) + " " +
@@ -85,15 +85,15 @@ TEST(NoDraw, TheTitlesDemonstrationsAndAGameRunAlike) {
     Shell shell(drawing == 1, appDir);
     std::string& out = states[drawing];
     for (int i = 0; i < 12000; ++i) {
-      shell.platform.Step(shell.form);
-      AppendState(shell.form, shell.platform, out);
+      shell.platform.Step(shell.game);
+      AppendState(shell.game, shell.platform, out);
     }
-    shell.form.GameStart1Click();
+    shell.game.GameStartCommand();
     for (int i = 0; i < 12000; ++i) {
-      shell.platform.Step(shell.form);
-      AppendState(shell.form, shell.platform, out);
+      shell.platform.Step(shell.game);
+      AppendState(shell.game, shell.platform, out);
     }
-    EXPECT_EQ(shell.form.GameMode, gmTitle) << "the game is over by now";
+    EXPECT_EQ(shell.game.GameMode, gmTitle) << "the game is over by now";
   }
   EXPECT_EQ(states[0], states[1]);
   EXPECT_NE(states[0].find("\n3 "), std::string::npos);  // a demonstration was seen playing
@@ -107,22 +107,22 @@ TEST(NoDraw, ARestartedShellPlaysAsAFreshOne) {
     SCOPED_TRACE(drawing ? "drawing" : "no drawing");
     Shell used(drawing);
     // A messy first run: a play, a click of the mouse, a game started halfway.
-    TraceOfRecord(used.form, used.platform, first, 1500);
-    used.form.PaintBox1MouseDown(TMouseButton::mbLeft, 100, 100);
-    used.form.GameStart1Click();
-    for (int i = 0; i < 300; ++i) used.platform.Step(used.form);
+    TraceOfRecord(used.game, used.platform, first, 1500);
+    used.game.FieldClick(TMouseButton::mbLeft, 100, 100);
+    used.game.GameStartCommand();
+    for (int i = 0; i < 300; ++i) used.platform.Step(used.game);
     used.platform.Reset();
-    used.form.Restart();
-    const std::string again = TraceOfRecord(used.form, used.platform, second, 30000);
+    used.game.Restart();
+    const std::string again = TraceOfRecord(used.game, used.platform, second, 30000);
 
     Shell fresh(drawing);
-    EXPECT_EQ(again, TraceOfRecord(fresh.form, fresh.platform, second, 30000));
+    EXPECT_EQ(again, TraceOfRecord(fresh.game, fresh.platform, second, 30000));
     if (drawing) {
       // And the picture on screen is the same.
       ASSERT_NE(used.platform.LastFrame, nullptr);
       ASSERT_NE(fresh.platform.LastFrame, nullptr);
-      EXPECT_TRUE(std::equal(used.form.FrameBmp.Data(),
-                             used.form.FrameBmp.Data() + 352 * 320, fresh.form.FrameBmp.Data()));
+      EXPECT_TRUE(std::equal(used.game.FrameBmp.Data(),
+                             used.game.FrameBmp.Data() + 352 * 320, fresh.game.FrameBmp.Data()));
     }
   }
 }

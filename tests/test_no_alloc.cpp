@@ -57,30 +57,30 @@ TEST(NoAllocation, FrameStepsOfAGameTheTitleAndADemonstrationAllocateNothing) {
   for (const bool drawing : {true, false}) {
     SCOPED_TRACE(drawing ? "drawing on" : "drawing off");
     Harness h;
-    h.Form.Drawing = drawing;
+    h.Shell.Drawing = drawing;
     for (int n = 1; n <= 3; ++n) WriteStageFile(h.Dir / "system/stages" / (ThreeDigits(n) + ".qst"), WalkToGoal());
-    h.Form.GameStart1Click();
+    h.Shell.GameStartCommand();
     // Three stages cleared one after the other: clears, the next stage's start, READY and GO.
     EXPECT_EQ(CountedFrames(h, 3 * 320), 0);
-    EXPECT_GE(h.Form.StageNo, 3);
+    EXPECT_GE(h.Shell.StageNo, 3);
 
     // The title and a demonstration starting from it.
     WriteDemoFile(h.Dir, 1, WalkToGoal());
-    h.Form.ReturnToTitle();
+    h.Shell.ReturnToTitle();
     EXPECT_EQ(CountedFrames(h, 600), 0);
-    EXPECT_TRUE(h.Form.Playing) << "the demonstration has started";
+    EXPECT_TRUE(h.Shell.Playing) << "the demonstration has started";
 
     // A paused play and a loss by time-up with its dying animation.
     WriteStageFile(h.Dir / "loop.qst", WalkToGoal());
     h.Platform.FileAnswers.push_back((h.Dir / "loop.qst").string());
-    h.Form.Load1Click();
+    h.Shell.LoadStageCommand();
     h.SkipToPlay();
-    h.Form.AppDeactivate();
+    h.Shell.WindowDeactivated();
     EXPECT_EQ(CountedFrames(h, 50), 0);
-    h.Form.AppActivate();
-    h.Form.TimeLeft = 0;
+    h.Shell.WindowActivated();
+    h.Shell.TimeLeft = 0;
     EXPECT_EQ(CountedFrames(h, 100), 0);
-    EXPECT_EQ(h.Form.GameState, gsLost);
+    EXPECT_EQ(h.Shell.GameState, gsLost);
   }
 }
 

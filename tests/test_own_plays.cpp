@@ -42,9 +42,9 @@ int Px(int cell) { return 32 * (cell - 1) + 16; }
 
 // One step the way the window's pump makes it: the step, then the ended play is kept.
 void PumpStep(Harness& h) {
-  h.Platform.RunStep([&] { h.Form.WMTimer(); }, [&] {
+  h.Platform.RunStep([&] { h.Shell.ClockTick(); }, [&] {
     bool done = false;
-    h.Form.AppIdle(done);
+    h.Shell.IdleStep(done);
   });
 }
 
@@ -56,7 +56,7 @@ bool PumpUntil(Harness& h, const std::function<bool()>& condition, int limit = 3
 void Save(Harness& h, const fs::path& path, const std::string& name = "Rin") {
   h.Platform.NameAnswers.push_back(name);
   h.Platform.FileAnswers.push_back(path.string());
-  h.Form.Save1Click();
+  h.Shell.SaveReplayCommand();
 }
 
 // Plays a record in a fresh game, as Replay > Load does, to its end.
@@ -66,17 +66,17 @@ struct Outcome {
   TMap map;
   bool operator==(const Outcome&) const = default;
 };
-Outcome Ending(const TForm1& f) {
+Outcome Ending(const TGameShell& f) {
   return {f.GameState, f.FrameCount, f.TimeLeft, f.Player.Score, f.Player.Fallen, f.Stage.Map};
 }
-bool Ended(const TForm1& f) { return f.GameState == gsClear || f.GameState == gsDying || f.Player.Fallen; }
+bool Ended(const TGameShell& f) { return f.GameState == gsClear || f.GameState == gsDying || f.Player.Fallen; }
 Outcome PlayBack(const TReplayData& record) {
   Harness h;
   WriteReplayFile(h.Dir / "kept.qrp", record);
   h.Platform.FileAnswers.push_back((h.Dir / "kept.qrp").string());
-  h.Form.Load2Click();
-  for (int i = 0; i < 20000 && !Ended(h.Form); ++i) h.Platform.Step(h.Form);
-  return Ending(h.Form);
+  h.Shell.LoadReplayCommand();
+  for (int i = 0; i < 20000 && !Ended(h.Shell); ++i) h.Platform.Step(h.Shell);
+  return Ending(h.Shell);
 }
 
 }  // namespace
@@ -100,15 +100,15 @@ TEST(OwnPlays, EveryEndIsKeptAndPlaysBackToTheSameEnd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Harness h;
-    h.Form.PlayerNameSetting = "Rin";
+    h.Shell.PlayerNameSetting = "Rin";
     h.LoadStage(c.stage);
     h.SkipToPlay();
     // Two clicks on plain panels of the bottom row, away from everybody.
-    h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(3), Px(10));
+    h.Shell.FieldClick(TMouseButton::mbLeft, Px(3), Px(10));
     h.Frames(3);
-    h.Form.PaintBox1MouseDown(TMouseButton::mbRight, Px(9), Px(10));
-    ASSERT_TRUE(PumpUntil(h, [&] { return Ended(h.Form); }));
-    const Outcome live = Ending(h.Form);
+    h.Shell.FieldClick(TMouseButton::mbRight, Px(9), Px(10));
+    ASSERT_TRUE(PumpUntil(h, [&] { return Ended(h.Shell); }));
+    const Outcome live = Ending(h.Shell);
     PumpStep(h);  // a fall is seen by the step after it
     ASSERT_EQ(h.Platform.Kept.size(), 1u);
     const TReplayData& kept = h.Platform.Kept[0].Play;
@@ -131,14 +131,14 @@ TEST(OwnPlays, ALaterStageOfAGamePlaysBackToTheSameEnd) {
   Harness h;
   WriteStageFile(h.Dir / "system/stages/001.qst", ClearStage());
   WriteStageFile(h.Dir / "system/stages/002.qst", TimeUpStage());
-  h.Form.GameStart1Click();
-  ASSERT_TRUE(PumpUntil(h, [&] { return h.Form.StageNo == 2 && h.Form.GameState == gsPlay; }));
-  h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(6), Px(9));
-  ASSERT_TRUE(PumpUntil(h, [&] { return h.Form.GameState == gsDying; }));
+  h.Shell.GameStartCommand();
+  ASSERT_TRUE(PumpUntil(h, [&] { return h.Shell.StageNo == 2 && h.Shell.GameState == gsPlay; }));
+  h.Shell.FieldClick(TMouseButton::mbLeft, Px(6), Px(9));
+  ASSERT_TRUE(PumpUntil(h, [&] { return h.Shell.GameState == gsDying; }));
   ASSERT_EQ(h.Platform.Kept.size(), 2u);
   EXPECT_EQ(h.Platform.Kept[1].Info.StageNo, 2);
   EXPECT_EQ(h.Platform.Kept[1].Info.End, PlayEnd::TimeUp);
-  Outcome live = Ending(h.Form);
+  Outcome live = Ending(h.Shell);
   Outcome back = PlayBack(h.Platform.Kept[1].Play);
   live.score = back.score = 0;  // the game's score carries stage 1's
   EXPECT_EQ(back, live);
@@ -147,11 +147,11 @@ TEST(OwnPlays, ALaterStageOfAGamePlaysBackToTheSameEnd) {
 TEST(OwnPlays, ALossInTheFrameOfAClearIsKeptAsTheLoss) {
   Harness h;
   h.LoadStage(ClearStage());
-  ASSERT_TRUE(PumpUntil(h, [&] { return h.Form.Player.OnGoal; }));
+  ASSERT_TRUE(PumpUntil(h, [&] { return h.Shell.Player.OnGoal; }));
   ASSERT_TRUE(h.Platform.Kept.empty());
-  h.Form.TimeLeft = 0;  // the time runs out between the goal and the next frame
+  h.Shell.TimeLeft = 0;  // the time runs out between the goal and the next frame
   PumpStep(h);
-  ASSERT_EQ(h.Form.GameState, gsDying);
+  ASSERT_EQ(h.Shell.GameState, gsDying);
   ASSERT_EQ(h.Platform.Kept.size(), 1u);
   EXPECT_EQ(h.Platform.Kept[0].Info.End, PlayEnd::TimeUp);
 }
@@ -161,15 +161,15 @@ TEST(OwnPlays, DemonstrationsAndLoadedReplaysAreNeverKept) {
   TReplayData demo;
   demo.Stage = ClearStage();
   WriteReplayFile(h.Dir / "system/demos/1.QRP", demo);
-  h.Form.StartNextDemo();
-  ASSERT_TRUE(PumpUntil(h, [&] { return h.Form.GameState == gsClear; }));
+  h.Shell.StartNextDemo();
+  ASSERT_TRUE(PumpUntil(h, [&] { return h.Shell.GameState == gsClear; }));
   WriteReplayFile(h.Dir / "loaded.qrp", demo);
   h.Platform.FileAnswers.push_back((h.Dir / "loaded.qrp").string());
-  h.Form.Load2Click();
-  ASSERT_TRUE(PumpUntil(h, [&] { return h.Form.GameState == gsClear; }));
+  h.Shell.LoadReplayCommand();
+  ASSERT_TRUE(PumpUntil(h, [&] { return h.Shell.GameState == gsClear; }));
   for (int i = 0; i < 100; ++i) PumpStep(h);
   EXPECT_TRUE(h.Platform.Kept.empty());
-  EXPECT_FALSE(h.Form.HaveLastPlay);
+  EXPECT_FALSE(h.Shell.HaveLastPlay);
 }
 
 // ---------------------------------------------------------------------------
@@ -183,18 +183,18 @@ TEST(OwnPlays, SaveAfterTheStageEndedSavesThatPlayWhereverTheGameIsNow) {
   const Case cases[] = {
       {"on the clear", [](Harness&) {}},
       {"on the title", [](Harness& h) {
-         h.Form.Title1Click();
+         h.Shell.TitleCommand();
          h.Frames(5);
        }},
       {"during a demonstration", [](Harness& h) {
-         h.Form.Title1Click();
-         h.Form.StartNextDemo();
+         h.Shell.TitleCommand();
+         h.Shell.StartNextDemo();
          h.Frames(100);
-         ASSERT_TRUE(h.Form.Replaying);
+         ASSERT_TRUE(h.Shell.Replaying);
        }},
       {"watching a loaded replay", [](Harness& h) {
          h.Platform.FileAnswers.push_back((h.Dir / "system/demos/1.QRP").string());
-         h.Form.Load2Click();
+         h.Shell.LoadReplayCommand();
          h.Frames(100);
        }},
   };
@@ -207,9 +207,9 @@ TEST(OwnPlays, SaveAfterTheStageEndedSavesThatPlayWhereverTheGameIsNow) {
     WriteReplayFile(h.Dir / "system/demos/1.QRP", demo);
     h.LoadStage(ClearStage());
     h.SkipToPlay();
-    h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(4), Px(6));
+    h.Shell.FieldClick(TMouseButton::mbLeft, Px(4), Px(6));
     ASSERT_TRUE(h.RunUntilState(gsClear));
-    const TReplayData ended = h.Form.LastPlay;
+    const TReplayData ended = h.Shell.LastPlay;
     c.goThere(h);
     Save(h, h.Dir / "mine.qrp", "Rin");
     TReplayData saved = ReadReplayFile(h.Dir / "mine.qrp");
@@ -218,8 +218,8 @@ TEST(OwnPlays, SaveAfterTheStageEndedSavesThatPlayWhereverTheGameIsNow) {
     EXPECT_EQ(saved.Clicks, ended.Clicks);
     EXPECT_EQ(saved.PlayerName.Text(), std::string("Rin"));
     // The running demonstration or replay keeps its own name.
-    if (h.Form.Replaying) {
-      EXPECT_EQ(h.Form.ReplayRec.PlayerName.Text(), std::string("Demo"));
+    if (h.Shell.Replaying) {
+      EXPECT_EQ(h.Shell.ReplayRec.PlayerName.Text(), std::string("Demo"));
     }
   }
 }
@@ -228,26 +228,26 @@ TEST(OwnPlays, SaveInTheNextStagesReadySavesTheClearedStage) {
   Harness h;
   WriteStageFile(h.Dir / "system/stages/001.qst", ClearStage());
   WriteStageFile(h.Dir / "system/stages/002.qst", PitStage());
-  h.Form.GameStart1Click();
+  h.Shell.GameStartCommand();
   h.SkipToPlay();
-  h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(4), Px(6));
+  h.Shell.FieldClick(TMouseButton::mbLeft, Px(4), Px(6));
   ASSERT_TRUE(h.RunUntilState(gsClear));
   ASSERT_TRUE(h.RunUntilState(gsReady));
-  ASSERT_EQ(h.Form.StageNo, 2);
+  ASSERT_EQ(h.Shell.StageNo, 2);
   Save(h, h.Dir / "stage1.qrp");
   const TReplayData saved = ReadReplayFile(h.Dir / "stage1.qrp");
   EXPECT_EQ(saved.Stage, ClearStage());
   EXPECT_EQ(saved.ClickCount, 1);
-  EXPECT_EQ(h.Form.LastPlayStageNo, 1);
+  EXPECT_EQ(h.Shell.LastPlayStageNo, 1);
 }
 
 TEST(OwnPlays, SaveDuringAPlaySavesItAsItIsNow) {
   Harness h;
   h.LoadStage(ClearStage());
   h.SkipToPlay();
-  h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(4), Px(6));
+  h.Shell.FieldClick(TMouseButton::mbLeft, Px(4), Px(6));
   h.Frames(2);
-  h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(4), Px(6));
+  h.Shell.FieldClick(TMouseButton::mbLeft, Px(4), Px(6));
   Save(h, h.Dir / "now.qrp");
   const TReplayData saved = ReadReplayFile(h.Dir / "now.qrp");
   EXPECT_EQ(saved.ClickCount, 2);
@@ -262,7 +262,7 @@ TEST(OwnPlays, WithNoPlayOfOnesOwnSaveWritesNothing) {
   const Case cases[] = {
       {"after start-up", [](Harness&) {}},
       {"during a demonstration", [](Harness& h) {
-         h.Form.StartNextDemo();
+         h.Shell.StartNextDemo();
          h.Frames(200);
        }},
       {"in the READY of a first play", [](Harness& h) { h.LoadStage(ClearStage()); }},
@@ -382,18 +382,18 @@ TEST(OpenAtStart, AReplayIsWatchedAStageIsPlayedAloneAndABadFileGivesTheTitle) {
       r.Write(bytes);
       std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), c.bytes);
     }
-    h.Form.OpenAtStart(path.string());
-    EXPECT_EQ(h.Form.GameState, c.state);
-    EXPECT_EQ(h.Form.Replaying, c.replaying);
+    h.Shell.OpenAtStart(path.string());
+    EXPECT_EQ(h.Shell.GameState, c.state);
+    EXPECT_EQ(h.Shell.Replaying, c.replaying);
     EXPECT_EQ(!h.Platform.Messages.empty(), c.error);
     if (c.state == gsReady) {
-      EXPECT_EQ(h.Form.GameMode, gmSingle);
-      EXPECT_EQ(h.Form.Stage, ClearStage());
+      EXPECT_EQ(h.Shell.GameMode, gmSingle);
+      EXPECT_EQ(h.Shell.Stage, ClearStage());
       h.Frames(1);
-      EXPECT_NE(h.Form.GameState, gsOpening);
+      EXPECT_NE(h.Shell.GameState, gsOpening);
     } else {
       h.Frames(1);
-      EXPECT_EQ(h.Form.FrameBmp, h.Form.TitleBmp);  // no opening logo
+      EXPECT_EQ(h.Shell.FrameBmp, h.Shell.TitleBmp);  // no opening logo
     }
   }
 }
@@ -430,21 +430,21 @@ TEST(StopWatch, AQuestionThatRunsTheGameInsideAStepDoesNotCutTheTitleShort) {
   Harness h;
   WriteStageFile(h.Dir / "system/stages/001.qst", CatchStage());
   quillane::test::WriteDemoFile(h.Dir, 1, CatchStage());  // the demonstration that follows the title
-  h.Form.GameStart1Click();
-  h.Form.Player.Lives = 1;
+  h.Shell.GameStartCommand();
+  h.Shell.Player.Lives = 1;
   ASSERT_TRUE(h.RunUntilState(gsGameOver));
   h.Frames(150);  // 3.6 s into GAMEOVER
-  ASSERT_EQ(h.Form.GameState, gsGameOver);
+  ASSERT_EQ(h.Shell.GameState, gsGameOver);
   h.Platform.QuestionAnswers.push_back(false);
   h.Platform.WhileAsking = [&h] {
-    for (int i = 0; i < 40; ++i) h.Platform.Step(h.Form);
+    for (int i = 0; i < 40; ++i) h.Platform.Step(h.Shell);
   };
-  h.Platform.DuringEvents = [&h] { h.Form.Title1Click(); };
-  h.Platform.Step(h.Form);
+  h.Platform.DuringEvents = [&h] { h.Shell.TitleCommand(); };
+  h.Platform.Step(h.Shell);
   h.Platform.WhileAsking = nullptr;
   ASSERT_EQ(h.Platform.Questions.size(), 1u);
-  EXPECT_EQ(h.Form.GameState, gsTitle);  // not a demonstration at once
-  const std::uint32_t tTitle = h.Form.StateWatch.StartTime;
+  EXPECT_EQ(h.Shell.GameState, gsTitle);  // not a demonstration at once
+  const std::uint32_t tTitle = h.Shell.StateWatch.StartTime;
   ASSERT_TRUE(h.RunUntilState(gsReady, 1000));
   EXPECT_GT(h.Platform.Now - tTitle, 10000u);
 }

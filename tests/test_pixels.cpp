@@ -105,7 +105,7 @@ TEST(SpriteSheet, ThePictureNameDropsTheFolderAndTheExtensionAndAMissingOneIsAnE
 TEST(SpriteSheet, TheGamesSheetsHaveTheirFramesAndTheEnemiesFrame16IsBlank) {
   Harness h;
   for (int kind = 1; kind <= 3; ++kind) {
-    const TSpriter& s = *h.Form.EnemySprites[kind];
+    const TSpriter& s = *h.Shell.EnemySprites[kind];
     ASSERT_EQ(s.FrameTotal, 17);
     EXPECT_EQ(s.FrameRects[16], (TRect{512, 0, 544, 32}));
     for (int y = 0; y < 32; ++y)
@@ -116,15 +116,15 @@ TEST(SpriteSheet, TheGamesSheetsHaveTheirFramesAndTheEnemiesFrame16IsBlank) {
         ASSERT_EQ(s.Images[15].At(x, y), Pattern(kind, 480 + x, y));
       }
   }
-  EXPECT_EQ(h.Form.PlayerSprites->FrameTotal, 32);
-  EXPECT_EQ(h.Form.PlayerSprites->Images[31].At(3, 7), Pattern(kPlayerPic, 992 + 3, 7));
-  EXPECT_EQ(h.Form.LogoSprites->FrameTotal, 5);
-  EXPECT_EQ(h.Form.LogoSprites->Images[4].At(199, 23), Pattern(kLogoPic, 999, 23));
-  EXPECT_EQ(h.Form.GameOverSprite->FrameTotal, 1);
-  EXPECT_EQ(h.Form.GameOverSprite->Images[0].At(299, 0), Pattern(kGameOverPic, 299, 0));
+  EXPECT_EQ(h.Shell.PlayerSprites->FrameTotal, 32);
+  EXPECT_EQ(h.Shell.PlayerSprites->Images[31].At(3, 7), Pattern(kPlayerPic, 992 + 3, 7));
+  EXPECT_EQ(h.Shell.LogoSprites->FrameTotal, 5);
+  EXPECT_EQ(h.Shell.LogoSprites->Images[4].At(199, 23), Pattern(kLogoPic, 999, 23));
+  EXPECT_EQ(h.Shell.GameOverSprite->FrameTotal, 1);
+  EXPECT_EQ(h.Shell.GameOverSprite->Images[0].At(299, 0), Pattern(kGameOverPic, 299, 0));
   // The small logos: REPLAY is columns 144 to 287; the last column is never used.
-  EXPECT_EQ(h.Form.SmallLogoSprites->FrameTotal, 2);
-  EXPECT_EQ(h.Form.SmallLogoSprites->Images[1].At(143, 15), Pattern(kSmallLogoPic, 287, 15));
+  EXPECT_EQ(h.Shell.SmallLogoSprites->FrameTotal, 2);
+  EXPECT_EQ(h.Shell.SmallLogoSprites->Images[1].At(143, 15), Pattern(kSmallLogoPic, 287, 15));
 }
 
 TEST(MaskedDraw, A2x2SpriteOnA3x3CanvasAtEveryOffsetAroundIt) {
@@ -314,24 +314,24 @@ namespace {
 
 struct Composer : Harness {
   Composer() {
-    Form.FieldBmp.Fill(Rgb(9, 9, 9));
-    Form.Stage.EnemyCount = 3;
+    Shell.FieldBmp.Fill(Rgb(9, 9, 9));
+    Shell.Stage.EnemyCount = 3;
     for (int i = 1; i <= 10; ++i) {
-      Form.Enemies[i].PixelX = 0;
-      Form.Enemies[i].PixelY = 400;  // out of sight unless a test moves it
-      Form.Enemies[i].Frame = 0;
-      Form.Enemies[i].Kind = 1;
+      Shell.Enemies[i].PixelX = 0;
+      Shell.Enemies[i].PixelY = 400;  // out of sight unless a test moves it
+      Shell.Enemies[i].Frame = 0;
+      Shell.Enemies[i].Kind = 1;
     }
-    Form.Player.PixelX = 0;
-    Form.Player.PixelY = 400;
-    Form.Player.Frame = 0;
+    Shell.Player.PixelX = 0;
+    Shell.Player.PixelY = 400;
+    Shell.Player.Frame = 0;
   }
   void Put(int slot, int kind, int x, int y) {
-    Form.Enemies[slot].Kind = kind;
-    Form.Enemies[slot].PixelX = x;
-    Form.Enemies[slot].PixelY = y;
+    Shell.Enemies[slot].Kind = kind;
+    Shell.Enemies[slot].PixelX = x;
+    Shell.Enemies[slot].PixelY = y;
   }
-  unsigned RedAt(int x, int y) const { return Red(Form.FrameBmp.At(x, y)); }
+  unsigned RedAt(int x, int y) const { return Red(Shell.FrameBmp.At(x, y)); }
 };
 
 }  // namespace
@@ -339,10 +339,10 @@ struct Composer : Harness {
 TEST(Composition, ThePlayerIsUnderEveryEnemyAndLowerEnemiesCoverHigherOnes) {
   Composer c;
   // Player and an enemy overlapping.
-  c.Form.Player.PixelX = 100;
-  c.Form.Player.PixelY = 100;
+  c.Shell.Player.PixelX = 100;
+  c.Shell.Player.PixelY = 100;
   c.Put(1, 1, 110, 100);
-  c.Form.ComposePlayfield();
+  c.Shell.ComposePlayfield();
   EXPECT_EQ(c.RedAt(105, 105), SheetRed(kPlayerPic));
   EXPECT_EQ(c.RedAt(120, 105), SheetRed(kMoe1Pic));   // both opaque here: the enemy on top
   EXPECT_EQ(c.RedAt(125, 105), SheetRed(kPlayerPic)); // the enemy's white column lets the player through
@@ -352,7 +352,7 @@ TEST(Composition, ThePlayerIsUnderEveryEnemyAndLowerEnemiesCoverHigherOnes) {
   // Slot 1 lower on the field than slot 2: slot 1 covers it although drawn from a lower slot.
   c.Put(1, 1, 50, 210);
   c.Put(2, 2, 50, 200);
-  c.Form.ComposePlayfield();
+  c.Shell.ComposePlayfield();
   EXPECT_EQ(c.RedAt(55, 205), SheetRed(kMoe2Pic));
   EXPECT_EQ(c.RedAt(55, 215), SheetRed(kMoe1Pic));
   EXPECT_EQ(c.RedAt(55, 235), SheetRed(kMoe1Pic));
@@ -362,7 +362,7 @@ TEST(Composition, ThePlayerIsUnderEveryEnemyAndLowerEnemiesCoverHigherOnes) {
     c.Put(1, swap ? 2 : 1, swap ? 210 : 200, 50);
     c.Put(2, swap ? 1 : 2, swap ? 200 : 210, 50);
     c.Put(3, 3, 0, 400);
-    c.Form.ComposePlayfield();
+    c.Shell.ComposePlayfield();
     const unsigned top = swap ? SheetRed(kMoe1Pic) : SheetRed(kMoe2Pic);
     EXPECT_EQ(c.RedAt(220, 55), top) << "swap " << swap;  // both opaque at 220
   }
@@ -373,30 +373,30 @@ TEST(Composition, EnemiesOffTheFieldsRowsShowOnlyInTheDyingFrameWhereThePlayerIs
   c.Put(1, 3, 300, -10);  // above the top edge
   c.Put(2, 2, 100, 100);
   c.Put(3, 1, 110, 100);
-  c.Form.Player.PixelX = 105;
-  c.Form.Player.PixelY = 100;
-  c.Form.Player.Frame = 21;
+  c.Shell.Player.PixelX = 105;
+  c.Shell.Player.PixelY = 100;
+  c.Shell.Player.Frame = 21;
 
-  c.Form.ComposePlayfield();
+  c.Shell.ComposePlayfield();
   for (int y = 0; y < 22; ++y)
     for (int x = 300; x < 332; ++x) ASSERT_EQ(c.RedAt(x, y), 9u) << x << "," << y;
   EXPECT_EQ(c.RedAt(112, 105), SheetRed(kMoe1Pic));  // in play the enemies cover the player
 
-  c.Form.ComposeDyingFrame();
-  EXPECT_EQ(c.Form.FrameBmp.At(305, 0), Pattern(kMoe3Pic, 5, 10));
-  EXPECT_EQ(c.Form.FrameBmp.At(305, 21), Pattern(kMoe3Pic, 5, 31));
+  c.Shell.ComposeDyingFrame();
+  EXPECT_EQ(c.Shell.FrameBmp.At(305, 0), Pattern(kMoe3Pic, 5, 10));
+  EXPECT_EQ(c.Shell.FrameBmp.At(305, 21), Pattern(kMoe3Pic, 5, 31));
   EXPECT_EQ(c.RedAt(305, 22), 9u);
   // Slot order, then the player last: slot 3 over slot 2, the player over both.
   EXPECT_EQ(c.RedAt(103, 105), SheetRed(kMoe2Pic));
-  EXPECT_EQ(c.Form.FrameBmp.At(112, 105), Pattern(kPlayerPic, 21 * 32 + 7, 5));
+  EXPECT_EQ(c.Shell.FrameBmp.At(112, 105), Pattern(kPlayerPic, 21 * 32 + 7, 5));
   EXPECT_EQ(c.RedAt(140, 105), SheetRed(kMoe1Pic));
 }
 
 TEST(Composition, AnEnemyOfAKindWithoutASheetLooksLikeTheFirstKind) {
   Composer c;
   c.Put(1, 7, 64, 64);
-  c.Form.ComposePlayfield();
-  EXPECT_EQ(c.Form.FrameBmp.At(64, 64), Pattern(kMoe1Pic, 0, 0));
+  c.Shell.ComposePlayfield();
+  EXPECT_EQ(c.Shell.FrameBmp.At(64, 64), Pattern(kMoe1Pic, 0, 0));
 }
 
 // ---------------------------------------------------------------------------
@@ -413,8 +413,8 @@ TStageData TopRowStage(int timeLimit = 300) {
 // pixel around it.
 void ExpectSign(const Harness& h, int picture, int sheetLeft, int w, int hgt, int x, int y,
                 const char* what) {
-  const Bitmap& frame = h.Form.FrameBmp;
-  const Bitmap& field = h.Form.FieldBmp;
+  const Bitmap& frame = h.Shell.FrameBmp;
+  const Bitmap& field = h.Shell.FieldBmp;
   int mismatches = 0;
   for (int v = -1; v <= hgt; ++v)
     for (int u = -1; u <= w; ++u) {
@@ -439,21 +439,21 @@ TEST(Signs, EverySignAndMarkIsDrawnAtItsPlace) {
   h.LoadStage(TopRowStage());
   h.Frames(1);
   ExpectSign(h, kLogoPic, 0, 200, 24, 76, 148, "READY");
-  EXPECT_EQ(h.Form.FrameBmp.At(76, 148), Pattern(kLogoPic, 0, 0));
+  EXPECT_EQ(h.Shell.FrameBmp.At(76, 148), Pattern(kLogoPic, 0, 0));
   h.RunUntilState(gsGo);
   h.Frames(1);
   ExpectSign(h, kLogoPic, 200, 200, 24, 76, 148, "GO");
   h.SkipToPlay();
   h.Frames(2);
-  h.Form.AppDeactivate();
+  h.Shell.WindowDeactivated();
   ExpectSign(h, kLogoPic, 400, 200, 24, 76, 148, "PAUSE");
-  h.Form.AppActivate();
+  h.Shell.WindowActivated();
   ASSERT_TRUE(h.RunUntilState(gsClear));
   h.Frames(1);
   ExpectSign(h, kLogoPic, 600, 200, 24, 76, 148, "CLEAR");
 
   // A replay of the same stage: REPLAY in the corner, touching the right edge.
-  h.Form.Replay2Click();
+  h.Shell.PlayReplayCommand();
   h.Frames(1);
   ExpectSign(h, kSmallLogoPic, 144, 144, 16, 208, 300, "REPLAY");
 }
@@ -464,14 +464,14 @@ TEST(Signs, TimeUpGameOverAndTheDemonstrationMark) {
   h.LoadStage(MakeStage({"17 3", "1 2"}, 1));
   ASSERT_TRUE(h.RunUntilState(gsLost));
   h.Frames(1);
-  ASSERT_EQ(h.Form.TimeLeft, 0);
+  ASSERT_EQ(h.Shell.TimeLeft, 0);
   ExpectSign(h, kLogoPic, 800, 200, 24, 76, 148, "TIMEUP");
 
   // GAMEOVER: the last life falls into a pit.
   quillane::test::WriteStageFile(h.Dir / "system/stages/001.qst",
                                  MakeStage({"17 70 70 70 70 9 70 70 70 70 70"}));
-  h.Form.GameStart1Click();
-  h.Form.Player.Lives = 1;
+  h.Shell.GameStartCommand();
+  h.Shell.Player.Lives = 1;
   ASSERT_TRUE(h.RunUntilState(gsFallGameOver));
   h.Frames(1);
   ExpectSign(h, kGameOverPic, 0, 300, 24, 26, 148, "GAMEOVER");
@@ -483,8 +483,8 @@ TEST(Signs, TimeUpGameOverAndTheDemonstrationMark) {
   demo.Write(bytes);
   std::ofstream(h.Dir / "system/demos/1.QRP", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  h.Form.Title1Click();
-  h.Form.StartNextDemo();
+  h.Shell.TitleCommand();
+  h.Shell.StartNextDemo();
   h.SkipToPlay();
   h.Frames(1);
   ExpectSign(h, kSmallLogoPic, 0, 144, 16, 208, 300, "DEMONSTRATION");

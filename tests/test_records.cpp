@@ -128,7 +128,7 @@ TEST(StageRecord, InformationShowsTheDesignerCutToItsCapacity) {
   for (int i = 1; i <= 24; ++i) s.Designer.Raw[i] = static_cast<std::uint8_t>('A' + i - 1);
   s.DesignerComment.Assign("hello");
   h.LoadStage(s);
-  h.Form.Information1Click();
+  h.Shell.ReplayInfoCommand();
   ASSERT_FALSE(h.Platform.Messages.empty());
   EXPECT_NE(h.Platform.Messages.back().find("Designer : ABCDEFGHIJKLMNOPQRSTUVWX\r\n"), std::string::npos);
   EXPECT_NE(h.Platform.Messages.back().find("DesignerComment : hello"), std::string::npos);
@@ -147,11 +147,11 @@ TEST(StageFiles, FileOfThreeHundredBytesLoadsLikeItsFirstRecord) {
   bytes.resize(300, 0xAB);
   WriteBytes(h.Dir / "long.qst", bytes);
   h.Platform.FileAnswers.push_back((h.Dir / "long.qst").string());
-  h.Form.Load1Click();
-  EXPECT_EQ(h.Form.Stage, s);
-  EXPECT_EQ(h.Form.ReplayRec.Stage, s);
-  EXPECT_EQ(h.Form.GameState, gsReady);
-  EXPECT_EQ(h.Form.TimeLeft, 46);
+  h.Shell.LoadStageCommand();
+  EXPECT_EQ(h.Shell.Stage, s);
+  EXPECT_EQ(h.Shell.ReplayRec.Stage, s);
+  EXPECT_EQ(h.Shell.GameState, gsReady);
+  EXPECT_EQ(h.Shell.TimeLeft, 46);
 }
 
 TEST(StageFiles, FileShorterThanARecordOrUnreadableIsReportedAndStartsNothing) {
@@ -162,18 +162,18 @@ TEST(StageFiles, FileShorterThanARecordOrUnreadableIsReportedAndStartsNothing) {
   WriteBytes(h.Dir / "short.qst", bytes);
   WriteBytes(h.Dir / "empty.qst", {});
   std::filesystem::create_directories(h.Dir / "folder.qst");
-  const TStageData live = h.Form.Stage;
+  const TStageData live = h.Shell.Stage;
   for (const char* name : {"short.qst", "empty.qst", "folder.qst"}) {
     SCOPED_TRACE(name);
     h.Platform.Messages.clear();
     h.Platform.FileAnswers.push_back((h.Dir / name).string());
-    h.Form.Load1Click();
+    h.Shell.LoadStageCommand();
     ASSERT_EQ(h.Platform.Messages.size(), 1u);
     EXPECT_EQ(h.Platform.Messages[0].rfind("error:", 0), 0u);
-    EXPECT_EQ(h.Form.GameState, gsTitle);
-    EXPECT_FALSE(h.Form.Playing);
-    EXPECT_EQ(h.Form.Stage, live);
-    EXPECT_TRUE(h.Form.CurrentFile.empty());
+    EXPECT_EQ(h.Shell.GameState, gsTitle);
+    EXPECT_FALSE(h.Shell.Playing);
+    EXPECT_EQ(h.Shell.Stage, live);
+    EXPECT_TRUE(h.Shell.CurrentFile.empty());
   }
 }
 
@@ -187,11 +187,11 @@ TEST(StageFiles, ReplayFileOpenedAsAStageStartsItsStageToPlay) {
   r.Write(b);
   WriteBytes(h.Dir / "play.qrp", {b.begin(), b.end()});
   h.Platform.FileAnswers.push_back((h.Dir / "play.qrp").string());
-  h.Form.Load1Click();
-  EXPECT_FALSE(h.Form.Replaying);
-  EXPECT_EQ(h.Form.Stage, r.Stage);
+  h.Shell.LoadStageCommand();
+  EXPECT_FALSE(h.Shell.Replaying);
+  EXPECT_EQ(h.Shell.Stage, r.Stage);
   h.Frames(10);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 2, 1), 3);  // the logged click is not played
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 2, 1), 3);  // the logged click is not played
 }
 
 TEST(StageFiles, MissingFileGivesTheNotFoundFieldWithTheRestOfTheStageBefore) {
@@ -208,8 +208,8 @@ TEST(StageFiles, MissingFileGivesTheNotFoundFieldWithTheRestOfTheStageBefore) {
   h.LoadStage(before);
   h.Frames(3);
   h.Platform.FileAnswers.push_back((h.Dir / "gone.qst").string());
-  h.Form.Load1Click();
-  const TStageData& s = h.Form.Stage;
+  h.Shell.LoadStageCommand();
+  const TStageData& s = h.Shell.Stage;
   EXPECT_EQ(s.TimeLimit, 45);
   EXPECT_EQ(s.Designer, before.Designer);
   EXPECT_EQ(s.DesignerComment, before.DesignerComment);
@@ -222,9 +222,9 @@ TEST(StageFiles, MissingFileGivesTheNotFoundFieldWithTheRestOfTheStageBefore) {
       if (y == 5 && x >= 5 && x <= 7) expect = 74 + x - 5;
       EXPECT_EQ(MapGet(s.Map, x, y), expect) << x << ", " << y;
     }
-  EXPECT_EQ(h.Form.GameState, gsReady);
-  EXPECT_TRUE(h.Form.Playing);
-  EXPECT_EQ(h.Form.CurrentFile, (h.Dir / "gone.qst").string());
+  EXPECT_EQ(h.Shell.GameState, gsReady);
+  EXPECT_TRUE(h.Shell.Playing);
+  EXPECT_EQ(h.Shell.CurrentFile, (h.Dir / "gone.qst").string());
   EXPECT_EQ(h.Platform.Messages.size(), 0u);
 }
 
@@ -234,10 +234,10 @@ TEST(StageFiles, OpeningFillsTheLogoFieldAndLeavesEverythingElse) {
   b.fill(0xEE);
   TStageData pattern;
   pattern.Read(b);
-  h.Form.Stage = pattern;
+  h.Shell.Stage = pattern;
   h.Frames(1);
-  ASSERT_EQ(h.Form.GameState, gsOpening);
-  const TStageData& s = h.Form.Stage;
+  ASSERT_EQ(h.Shell.GameState, gsOpening);
+  const TStageData& s = h.Shell.Stage;
   for (int x = 0; x <= 12; ++x)
     for (int y = 0; y <= 11; ++y) {
       const bool visible = x >= 1 && x <= 11 && y >= 1 && y <= 10;
@@ -267,11 +267,11 @@ TEST(StageFiles, TimeLimitOfZeroOrLessMeansNoLimit) {
     SCOPED_TRACE(c.limit);
     Harness h;
     h.LoadStage(MakeStage({}, c.limit));
-    EXPECT_EQ(h.Form.TimeLeft, c.timeLeft);
-    EXPECT_EQ(h.Form.TimeLimited, c.limited);
-    EXPECT_EQ(h.Form.Status.TimeLab.Caption(), c.shown);
+    EXPECT_EQ(h.Shell.TimeLeft, c.timeLeft);
+    EXPECT_EQ(h.Shell.TimeLimited, c.limited);
+    EXPECT_EQ(h.Shell.Status.TimeLab.Caption(), c.shown);
     h.Frames(1);
-    EXPECT_EQ(h.Form.GameState, c.limited && c.timeLeft <= 0 ? gsDying : gsReady);
+    EXPECT_EQ(h.Shell.GameState, c.limited && c.timeLeft <= 0 ? gsDying : gsReady);
   }
 }
 
@@ -284,8 +284,8 @@ TEST(StageFiles, ThreeDigitNamesOfTheSeries) {
     EXPECT_EQ(ThreeDigits(c.n), c.text);
   }
   Harness h;
-  const std::string name = h.Form.StageFileName(12);
-  EXPECT_EQ(name, h.Form.AppDir + "system/stages/012.qst");
+  const std::string name = h.Shell.StageFileName(12);
+  EXPECT_EQ(name, h.Shell.AppDir + "system/stages/012.qst");
 }
 
 // ---------------------------------------------------------------------------
@@ -331,10 +331,10 @@ TEST(PlayerStart, StageStartPlacesThePlayerOnItsStartPixel) {
     if (c.x != 1 || c.y != 1) MapSet(s.Map, c.x, c.y, 17);
     h.LoadStage(s);
     h.Frames(1);
-    EXPECT_EQ(h.Form.Player.PixelX, c.pixelX);
-    EXPECT_EQ(h.Form.Player.PixelY, c.pixelY);
+    EXPECT_EQ(h.Shell.Player.PixelX, c.pixelX);
+    EXPECT_EQ(h.Shell.Player.PixelY, c.pixelY);
     h.RunUntilState(gsPlay);
     // Only a start arrow moves it; without one it stays on (1, 1).
-    EXPECT_EQ(h.Form.Player.PixelX == c.pixelX, c.x == 1 && c.y == 1);
+    EXPECT_EQ(h.Shell.Player.PixelX == c.pixelX, c.x == 1 && c.y == 1);
   }
 }

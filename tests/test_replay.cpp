@@ -35,14 +35,14 @@ void WriteRecord(const std::filesystem::path& path, const TReplayData& r, std::s
 // Loads a replay file through the Replay menu.
 void LoadReplay(Harness& h, const std::filesystem::path& path) {
   h.Platform.FileAnswers.push_back(path.string());
-  h.Form.Load2Click();
+  h.Shell.LoadReplayCommand();
 }
 
 // Saves the replay record through the Replay menu.
 void SaveReplay(Harness& h, const std::filesystem::path& path, const std::string& name = "Rin") {
   h.Platform.NameAnswers.push_back(name);
   h.Platform.FileAnswers.push_back(path.string());
-  h.Form.Save1Click();
+  h.Shell.SaveReplayCommand();
 }
 
 TReplayData Record(const TStageData& stage, std::initializer_list<TClickEntry> clicks) {
@@ -71,31 +71,31 @@ TEST(ReplayStep, ClickIsAppliedInTheStepWhoseFirstCountReachesItsStamp) {
   MapSet(s.Map, 6, 6, 4);
   WriteRecord(h.Dir / "t.qrp", Record(s, {{4, 4, 1, 0, 40}, {5, 5, 2, 0, 40}, {6, 6, 1, 0, 100}}));
   LoadReplay(h, h.Dir / "t.qrp");
-  ASSERT_TRUE(h.Form.Replaying);
-  const auto at = [&](int x, int y) { return MapGet(h.Form.Stage.Map, x, y); };
+  ASSERT_TRUE(h.Shell.Replaying);
+  const auto at = [&](int x, int y) { return MapGet(h.Shell.Stage.Map, x, y); };
   h.Frames(20);  // steps 0 .. 19
-  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 0);
+  EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 0);
   EXPECT_EQ(at(4, 4), 4);
   h.Frames(1);  // step 20
-  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 1);
+  EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 1);
   EXPECT_EQ(at(4, 4), 1);
   Bitmap fresh(352, 320);
-  DrawField(fresh, h.Form.PanelSheet, h.Form.Stage.Map);
-  EXPECT_EQ(fresh, h.Form.FieldBmp);  // the turned arrow is redrawn
+  DrawField(fresh, h.Shell.PanelSheet, h.Shell.Stage.Map);
+  EXPECT_EQ(fresh, h.Shell.FieldBmp);  // the turned arrow is redrawn
   EXPECT_EQ(at(5, 5), 4);
   h.Frames(1);  // step 21
-  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 2);
+  EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 2);
   EXPECT_EQ(at(5, 5), 3);
   h.Frames(70);  // steps 22 .. 91
-  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 2);
+  EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 2);
   EXPECT_EQ(at(6, 6), 4);
   h.Frames(1);  // step 92
-  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 3);
+  EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 3);
   EXPECT_EQ(at(6, 6), 1);
   h.Frames(10);  // steps 93 .. 102
-  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 13);
+  EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 13);
   h.Frames(200);
-  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 100);  // and no further
+  EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 100);  // and no further
 }
 
 TEST(ReplayStep, ClickMadeJustAfterReadyIsAppliedDuringThePlaybacksReady) {
@@ -108,11 +108,11 @@ TEST(ReplayStep, ClickMadeJustAfterReadyIsAppliedDuringThePlaybacksReady) {
   WriteRecord(h.Dir / "t.qrp", Record(s, {{4, 4, 1, 0, 20}, {5, 5, 1, 0, 10}}));
   LoadReplay(h, h.Dir / "t.qrp");
   h.Frames(11);  // steps 0 .. 10
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 4, 4), 1);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 5, 5), 4);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 4, 4), 1);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 5, 5), 4);
   h.Frames(1);  // step 11
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 5, 5), 1);
-  EXPECT_EQ(h.Form.GameState, gsReady);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 5, 5), 1);
+  EXPECT_EQ(h.Shell.GameState, gsReady);
 }
 
 TEST(ReplayStep, FullCountAppliesNothing) {
@@ -123,10 +123,10 @@ TEST(ReplayStep, FullCountAppliesNothing) {
   for (TClickEntry& e : r.Clicks) e = {4, 4, 1, 0, 0};
   WriteRecord(h.Dir / "t.qrp", r);
   LoadReplay(h, h.Dir / "t.qrp");
-  h.Form.ReplayRec.ClickCount = 100;
+  h.Shell.ReplayRec.ClickCount = 100;
   h.Frames(150);
-  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 100);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 4, 4), 4);
+  EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 100);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 4, 4), 4);
 }
 
 TEST(ReplayStep, ButtonsOtherThanOneAndTwoTurnNothingButCount) {
@@ -138,11 +138,11 @@ TEST(ReplayStep, ButtonsOtherThanOneAndTwoTurnNothingButCount) {
   LoadReplay(h, h.Dir / "t.qrp");
   h.Platform.AllSounds.clear();
   h.Frames(3);
-  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 3);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 4, 4), 4);
+  EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 3);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 4, 4), 4);
   EXPECT_TRUE(h.Platform.AllSounds.empty());
   h.Frames(1);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 4, 4), 3);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 4, 4), 3);
   EXPECT_EQ(h.Platform.AllSounds, (std::vector<std::string>{"rivuzi.wav"}));
 }
 
@@ -156,7 +156,7 @@ TEST(ReplaySave, RightAfterStartUpThereIsNothingToSave) {
   EXPECT_TRUE(h.Platform.FileDialogs.empty());  // no name asked, no file dialog
   ASSERT_EQ(h.Platform.Messages.size(), 1u);
   EXPECT_EQ(h.Platform.Messages[0].rfind("info: ", 0), 0u);
-  EXPECT_EQ(h.Form.ReplayRec.PlayerName.Text(), std::string());
+  EXPECT_EQ(h.Shell.ReplayRec.PlayerName.Text(), std::string());
 }
 
 TEST(ReplaySave, PlayWithThreeClicksStoresTheStageAsItBeganAndThreeEntries) {
@@ -166,10 +166,10 @@ TEST(ReplaySave, PlayWithThreeClicksStoresTheStageAsItBeganAndThreeEntries) {
   MapSet(s.Map, 9, 9, 24);
   h.LoadStage(s);
   h.Frames(5);
-  h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(4), Px(4));  // count 10
+  h.Shell.FieldClick(TMouseButton::mbLeft, Px(4), Px(4));  // count 10
   h.Frames(2);
-  h.Form.PaintBox1MouseDown(TMouseButton::mbRight, Px(9), Px(9));  // count 14
-  h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(7), Px(2));   // count 14, a plain panel
+  h.Shell.FieldClick(TMouseButton::mbRight, Px(9), Px(9));  // count 14
+  h.Shell.FieldClick(TMouseButton::mbLeft, Px(7), Px(2));   // count 14, a plain panel
   h.Frames(1);
   SaveReplay(h, h.Dir / "three.qrp", std::string(30, 'n'));
   const auto bytes = ReadAll(h.Dir / "three.qrp");
@@ -177,7 +177,7 @@ TEST(ReplaySave, PlayWithThreeClicksStoresTheStageAsItBeganAndThreeEntries) {
   TReplayData r;
   r.Read(std::span<const std::uint8_t, 1108>(bytes.data(), 1108));
   EXPECT_EQ(r.Stage, s);  // the arrows as they were before the clicks
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 4, 4), 1);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 4, 4), 1);
   EXPECT_EQ(r.ClickCount, 3);
   EXPECT_EQ(r.Clicks[0], (TClickEntry{4, 4, 1, 0, 10}));
   EXPECT_EQ(r.Clicks[1], (TClickEntry{9, 9, 2, 0, 14}));
@@ -194,7 +194,7 @@ TEST(ReplaySave, HundredAndTwentyClicksKeepTheLastInEntry99) {
   h.LoadStage(s);
   h.Frames(2);
   for (int i = 0; i < 120; ++i) {
-    h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(1 + i % 11), Px(1 + i / 11 % 10));
+    h.Shell.FieldClick(TMouseButton::mbLeft, Px(1 + i % 11), Px(1 + i / 11 % 10));
     if (i % 7 == 0) h.Frames(1);
   }
   SaveReplay(h, h.Dir / "many.qrp");
@@ -223,14 +223,14 @@ TEST(ReplaySave, RecordedStartClearsOnlyTheCellsOfOldEntries) {
   WriteRecord(h.Dir / "old.qrp", old);
   LoadReplay(h, h.Dir / "old.qrp");
   h.LoadStage(s);
-  for (const TClickEntry& e : h.Form.ReplayRec.Clicks) EXPECT_EQ(e, (TClickEntry{0, 0, 1, 7, 0}));
+  for (const TClickEntry& e : h.Shell.ReplayRec.Clicks) EXPECT_EQ(e, (TClickEntry{0, 0, 1, 7, 0}));
   h.Frames(1);
   SaveReplay(h, h.Dir / "new.qrp");
   LoadReplay(h, h.Dir / "new.qrp");
   h.Frames(4);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 0, 0), 1);  // four left turns come round
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 0, 0), 1);  // four left turns come round
   h.Frames(1);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 0, 0), 2);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 0, 0), 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -246,7 +246,7 @@ struct Snapshot {
   bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot Snap(const TForm1& f) {
+Snapshot Snap(const TGameShell& f) {
   Snapshot s{f.GameState, f.FrameCount, f.TimeLeft, f.Player.Score, f.Player.PixelX, f.Player.PixelY,
              f.Player.Frame, f.Player.Fallen, {}, f.Stage.Map};
   for (int i = 1; i <= f.EnemyCount(); ++i) {
@@ -277,7 +277,7 @@ std::vector<Snapshot> PlayBack(Harness& h, const std::filesystem::path& file) {
   std::vector<Snapshot> trace;
   for (int k = 0; k < kRouteFrames; ++k) {
     h.Frames(1);
-    trace.push_back(Snap(h.Form));
+    trace.push_back(Snap(h.Shell));
   }
   return trace;
 }
@@ -290,18 +290,18 @@ TEST(ReplayPlayback, SavedPlayLoadsAndPlaysFrameForFrame) {
   std::vector<Snapshot> played;
   for (int k = 0; k < kRouteFrames; ++k) {
     // Clicks come between frame steps: one in READY, two well into the play.
-    if (k == 10) h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(4), Px(5));
-    if (k == 120) h.Form.PaintBox1MouseDown(TMouseButton::mbRight, Px(4), Px(1));
-    if (k == 200) h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(9), Px(1));
+    if (k == 10) h.Shell.FieldClick(TMouseButton::mbLeft, Px(4), Px(5));
+    if (k == 120) h.Shell.FieldClick(TMouseButton::mbRight, Px(4), Px(1));
+    if (k == 200) h.Shell.FieldClick(TMouseButton::mbLeft, Px(9), Px(1));
     h.Frames(1);
-    played.push_back(Snap(h.Form));
+    played.push_back(Snap(h.Shell));
   }
-  ASSERT_EQ(h.Form.ReplayRec.ClickCount, 3);
-  EXPECT_EQ(h.Form.ReplayRec.Clicks[0].ClickFrame, 20);
-  EXPECT_EQ(h.Form.ReplayRec.Clicks[1].ClickFrame, 155);  // 2 (119 - 42) + 1
-  EXPECT_TRUE(h.Form.Player.HasBlossom);
-  EXPECT_LT(h.Form.Player.PixelY, 0);  // gone up at column 9
-  EXPECT_EQ(h.Form.Player.PixelX, 256);
+  ASSERT_EQ(h.Shell.ReplayRec.ClickCount, 3);
+  EXPECT_EQ(h.Shell.ReplayRec.Clicks[0].ClickFrame, 20);
+  EXPECT_EQ(h.Shell.ReplayRec.Clicks[1].ClickFrame, 155);  // 2 (119 - 42) + 1
+  EXPECT_TRUE(h.Shell.Player.HasBlossom);
+  EXPECT_LT(h.Shell.Player.PixelY, 0);  // gone up at column 9
+  EXPECT_EQ(h.Shell.Player.PixelX, 256);
   SaveReplay(h, h.Dir / "route.qrp");
 
   // In a freshly started program, and in the same one later on the clock. There the
@@ -325,13 +325,13 @@ TEST(ReplayPlayback, SavedPlayLoadsAndPlaysFrameForFrame) {
 TEST(ReplayLoad, MissingFilePlaysTheRecordAsItWas) {
   Harness h;
   h.RunUntilState(gsTitle);
-  EXPECT_FALSE(h.Form.LoadReplayFile((h.Dir / "none.qrp").string()));
-  EXPECT_EQ(h.Form.CurrentFile, (h.Dir / "none.qrp").string());
+  EXPECT_FALSE(h.Shell.LoadReplayFile((h.Dir / "none.qrp").string()));
+  EXPECT_EQ(h.Shell.CurrentFile, (h.Dir / "none.qrp").string());
   // At start-up the record is all zero: an untimed stage of cyan glass, no enemies.
-  EXPECT_EQ(h.Form.Stage, TStageData{});
-  EXPECT_TRUE(h.Form.Replaying);
-  EXPECT_EQ(h.Form.GameState, gsReady);
-  EXPECT_FALSE(h.Form.TimeLimited);
+  EXPECT_EQ(h.Shell.Stage, TStageData{});
+  EXPECT_TRUE(h.Shell.Replaying);
+  EXPECT_EQ(h.Shell.GameState, gsReady);
+  EXPECT_FALSE(h.Shell.TimeLimited);
   EXPECT_TRUE(h.Platform.Messages.empty());
 
   // With a recorded play in the record, that play runs again.
@@ -339,10 +339,10 @@ TEST(ReplayLoad, MissingFilePlaysTheRecordAsItWas) {
   h.LoadStage(s);
   h.Frames(3);
   LoadReplay(h, h.Dir / "gone.qrp");
-  EXPECT_EQ(h.Form.Stage, s);
-  EXPECT_TRUE(h.Form.Replaying);
-  EXPECT_EQ(h.Form.TimeLeft, 34);
-  EXPECT_EQ(h.Form.GameMode, gmSingle);
+  EXPECT_EQ(h.Shell.Stage, s);
+  EXPECT_TRUE(h.Shell.Replaying);
+  EXPECT_EQ(h.Shell.TimeLeft, 34);
+  EXPECT_EQ(h.Shell.GameMode, gmSingle);
 }
 
 TEST(ReplayLoad, FileShorterThanARecordLeavesTheRecordAndStartsNothing) {
@@ -351,10 +351,10 @@ TEST(ReplayLoad, FileShorterThanARecordLeavesTheRecordAndStartsNothing) {
   WriteRecord(h.Dir / "good.qrp", Record(s, {{1, 1, 1, 0, 0}}));
   LoadReplay(h, h.Dir / "good.qrp");
   h.Frames(50);
-  const TReplayData record = h.Form.ReplayRec;
-  const TStageData live = h.Form.Stage;
-  const std::uint8_t state = h.Form.GameState;
-  const std::int32_t count = h.Form.FrameCount;
+  const TReplayData record = h.Shell.ReplayRec;
+  const TStageData live = h.Shell.Stage;
+  const std::uint8_t state = h.Shell.GameState;
+  const std::int32_t count = h.Shell.FrameCount;
 
   TReplayData other = Record(MakeStage({"1 1 1"}, 5), {});
   std::filesystem::create_directories(h.Dir / "folder.qrp");  // cannot be read at all
@@ -365,18 +365,18 @@ TEST(ReplayLoad, FileShorterThanARecordLeavesTheRecordAndStartsNothing) {
     h.Platform.Messages.clear();
     LoadReplay(h, file);
     EXPECT_EQ(h.Platform.Messages.size(), 1u);
-    EXPECT_FALSE(h.Form.LoadReplayFile(file.string()));
-    EXPECT_EQ(h.Form.ReplayRec, record);
-    EXPECT_EQ(h.Form.Stage, live);
-    EXPECT_EQ(h.Form.GameState, state);
-    EXPECT_EQ(h.Form.FrameCount, count);
+    EXPECT_FALSE(h.Shell.LoadReplayFile(file.string()));
+    EXPECT_EQ(h.Shell.ReplayRec, record);
+    EXPECT_EQ(h.Shell.Stage, live);
+    EXPECT_EQ(h.Shell.GameState, state);
+    EXPECT_EQ(h.Shell.FrameCount, count);
   }
 }
 
 TEST(ReplayInformation, RightAfterStartUpShowsTheThreeLabelsEmpty) {
   Harness h;
   h.Platform.RecordAllSounds = true;
-  h.Form.Information1Click();
+  h.Shell.ReplayInfoCommand();
   ASSERT_EQ(h.Platform.Messages.size(), 1u);
   EXPECT_EQ(h.Platform.Messages[0], "info: PlayerName : \r\nDesigner : \r\nDesignerComment : ");
   EXPECT_EQ(h.Platform.AllSounds, (std::vector<std::string>{"reverse.wav"}));
@@ -389,11 +389,11 @@ TEST(ReplayLoad, LongerFileLoadsItsFirstRecord) {
   r.ClicksAtEnd = 1;
   WriteRecord(h.Dir / "long.qrp", r, 1200);
   LoadReplay(h, h.Dir / "long.qrp");
-  TReplayData loaded = h.Form.ReplayRec;
+  TReplayData loaded = h.Shell.ReplayRec;
   EXPECT_EQ(loaded.ClickCount, 0);  // the playback cursor starts at 0
   loaded.ClickCount = r.ClickCount;
   EXPECT_EQ(loaded, r);
-  EXPECT_EQ(h.Form.Stage, r.Stage);
+  EXPECT_EQ(h.Shell.Stage, r.Stage);
 }
 
 TEST(ReplayLoad, ReplayCommandPlaysTheLastPlayFromTheMapItBeganWith) {
@@ -401,20 +401,20 @@ TEST(ReplayLoad, ReplayCommandPlaysTheLastPlayFromTheMapItBeganWith) {
   TStageData s = MakeStage({"17 19 4"}, 30);
   h.LoadStage(s);
   h.Frames(1);
-  h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(3), Px(1));  // 4 -> 1
+  h.Shell.FieldClick(TMouseButton::mbLeft, Px(3), Px(1));  // 4 -> 1
   h.RunUntilState(gsPlay);
   h.Frames(10);
-  ASSERT_TRUE(h.Form.Player.HasBlossom);
-  ASSERT_EQ(MapGet(h.Form.Stage.Map, 2, 1), 13);
-  h.Form.Replay2Click();
-  EXPECT_TRUE(h.Form.Replaying);
-  EXPECT_EQ(h.Form.Stage, s);
-  EXPECT_EQ(h.Form.Player.Score, 0);
+  ASSERT_TRUE(h.Shell.Player.HasBlossom);
+  ASSERT_EQ(MapGet(h.Shell.Stage.Map, 2, 1), 13);
+  h.Shell.PlayReplayCommand();
+  EXPECT_TRUE(h.Shell.Replaying);
+  EXPECT_EQ(h.Shell.Stage, s);
+  EXPECT_EQ(h.Shell.Player.Score, 0);
   // The logged click, stamped 2, waits in step 0 (count 1) and comes in step 1 (3).
   h.Frames(1);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 3, 1), 4);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 3, 1), 4);
   h.Frames(1);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 3, 1), 1);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 3, 1), 1);
 }
 
 TEST(ReplaySave, ClicksAtEndIsSetByAClearAndByDyingButNotByAFall) {
@@ -432,15 +432,15 @@ TEST(ReplaySave, ClicksAtEndIsSetByAClearAndByDyingButNotByAFall) {
     SCOPED_TRACE(c.what);
     Harness h;
     h.LoadStage(c.stage);
-    h.Form.ReplayRec.ClicksAtEnd = 0;
-    h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(5), Px(5));
-    h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, Px(6), Px(5));
+    h.Shell.ReplayRec.ClicksAtEnd = 0;
+    h.Shell.FieldClick(TMouseButton::mbLeft, Px(5), Px(5));
+    h.Shell.FieldClick(TMouseButton::mbLeft, Px(6), Px(5));
     if (std::string(c.what) == "clear") {
-      TLife& p = h.Form.Player;
+      TLife& p = h.Shell.Player;
       p.HasBlossom = p.HasSwan = p.HasWaves = p.HasCrescent = p.OnGoal = true;
     }
     h.Frames(80);
-    EXPECT_EQ(h.Form.ReplayRec.ClickCount, 2);
-    EXPECT_EQ(h.Form.ReplayRec.ClicksAtEnd, c.expect);
+    EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 2);
+    EXPECT_EQ(h.Shell.ReplayRec.ClicksAtEnd, c.expect);
   }
 }

@@ -30,7 +30,7 @@ struct Frame {
   bool operator==(const Frame&) const = default;
 };
 
-Frame Capture(const TForm1& f) {
+Frame Capture(const TGameShell& f) {
   Frame fr;
   auto& s = fr.state;
   s = {f.GameState, f.FrameCount, f.TimeLeft, f.Player.Score, f.ReplayRec.ClickCount,
@@ -46,17 +46,17 @@ Frame Capture(const TForm1& f) {
 
 void Watch(Harness& h, const fs::path& file) {
   h.Platform.FileAnswers.push_back(file.string());
-  h.Form.Load2Click();
-  ASSERT_TRUE(h.Form.WatchingReplay());
+  h.Shell.LoadReplayCommand();
+  ASSERT_TRUE(h.Shell.WatchingReplay());
 }
 
 // One frame of the pump while watching: the fast steps, then the pump's own.
 void PumpFrame(Harness& h) {
-  if (!h.Form.TakesGameTime()) return;
-  h.Form.RunFastSteps();
-  h.Platform.RunStep([&] { h.Form.WMTimer(); }, [&] {
+  if (!h.Shell.TakesGameTime()) return;
+  h.Shell.RunFastSteps();
+  h.Platform.RunStep([&] { h.Shell.ClockTick(); }, [&] {
     bool done = false;
-    h.Form.AppIdle(done);
+    h.Shell.IdleStep(done);
   });
 }
 
@@ -67,8 +67,8 @@ std::vector<Frame> StraightPlay(const fs::path& file, int frames) {
   std::vector<Frame> shown;
   for (int k = 1; k <= frames; ++k) {
     PumpFrame(h);
-    EXPECT_EQ(h.Form.WatchFrame, k);
-    shown.push_back(Capture(h.Form));
+    EXPECT_EQ(h.Shell.WatchFrame, k);
+    shown.push_back(Capture(h.Shell));
   }
   return shown;
 }
@@ -81,24 +81,24 @@ TEST(ReplayControls, ASeekShowsTheFrameAStraightPlayShowsThere) {
     const fs::path file = kSolutions / name;
     Harness h;
     Watch(h, file);
-    const int last = h.Form.WatchLast;
+    const int last = h.Shell.WatchLast;
     ASSERT_GT(last, 200);
     const std::vector<Frame> straight = StraightPlay(file, last + 50);
     // Out of order, forwards and backwards, over READY, play, the end and beyond.
     for (int k : {last, 1, 137, 2, 400, 41, 42, 90, last - 1, 300, last - 30, last - 12, 55}) {
       SCOPED_TRACE(k);
-      h.Form.SeekReplay(k);
-      ASSERT_EQ(h.Form.WatchFrame, k);
-      EXPECT_EQ(Capture(h.Form), straight[k - 1]);
+      h.Shell.SeekReplay(k);
+      ASSERT_EQ(h.Shell.WatchFrame, k);
+      EXPECT_EQ(Capture(h.Shell), straight[k - 1]);
     }
     // And on from a seek, the pump shows what the straight play showed next.
-    h.Form.SeekReplay(200);
+    h.Shell.SeekReplay(200);
     for (int k = 201; k <= 260; ++k) PumpFrame(h);
-    EXPECT_EQ(Capture(h.Form), straight[259]);
+    EXPECT_EQ(Capture(h.Shell), straight[259]);
     // The end, and the frames after it.
-    h.Form.SeekReplay(last);
+    h.Shell.SeekReplay(last);
     for (int k = 0; k < 50; ++k) PumpFrame(h);
-    EXPECT_EQ(Capture(h.Form), straight[last + 49]);
+    EXPECT_EQ(Capture(h.Shell), straight[last + 49]);
   }
 }
 
@@ -107,25 +107,25 @@ TEST(ReplayControls, AStepBackAndAStepForwardReturnToTheFrame) {
   Harness h;
   Watch(h, file);
   for (int k = 0; k < 300; ++k) PumpFrame(h);
-  const Frame here = Capture(h.Form);
-  h.Form.ToggleWatchPause();
-  ASSERT_TRUE(h.Form.WatchPaused);
+  const Frame here = Capture(h.Shell);
+  h.Shell.ToggleWatchPause();
+  ASSERT_TRUE(h.Shell.WatchPaused);
   // Paused, the pump takes no steps and no game time.
   const std::uint32_t now = h.Platform.Now;
   for (int k = 0; k < 20; ++k) PumpFrame(h);
   EXPECT_EQ(h.Platform.Now, now);
-  EXPECT_EQ(Capture(h.Form), here);
-  h.Form.StepWatchBack();
-  EXPECT_EQ(h.Form.WatchFrame, 299);
-  EXPECT_NE(Capture(h.Form).state, here.state);
-  h.Form.StepWatchForward();
-  EXPECT_EQ(h.Form.WatchFrame, 300);
-  EXPECT_EQ(Capture(h.Form), here);
+  EXPECT_EQ(Capture(h.Shell), here);
+  h.Shell.StepWatchBack();
+  EXPECT_EQ(h.Shell.WatchFrame, 299);
+  EXPECT_NE(Capture(h.Shell).state, here.state);
+  h.Shell.StepWatchForward();
+  EXPECT_EQ(h.Shell.WatchFrame, 300);
+  EXPECT_EQ(Capture(h.Shell), here);
   // Five seconds on and back again.
-  h.Form.SeekBySeconds(5);
-  EXPECT_EQ(h.Form.WatchFrame, 300 + 5000 / 24);
-  h.Form.SeekBySeconds(-5);
-  EXPECT_EQ(Capture(h.Form), here);
+  h.Shell.SeekBySeconds(5);
+  EXPECT_EQ(h.Shell.WatchFrame, 300 + 5000 / 24);
+  h.Shell.SeekBySeconds(-5);
+  EXPECT_EQ(Capture(h.Shell), here);
 }
 
 TEST(ReplayControls, EverySpeedEndsWhereNormalPlayEnds) {
@@ -136,17 +136,17 @@ TEST(ReplayControls, EverySpeedEndsWhereNormalPlayEnds) {
     Harness h;
     h.Platform.RecordAllSounds = true;
     Watch(h, file);
-    h.Form.SetWatchSpeed(speed);
-    const int last = h.Form.WatchLast;
+    h.Shell.SetWatchSpeed(speed);
+    const int last = h.Shell.WatchLast;
     int frames = 0;
-    while (h.Form.WatchFrame < last && frames < 20000) {
+    while (h.Shell.WatchFrame < last && frames < 20000) {
       PumpFrame(h);
       ++frames;
     }
     // x8 takes an eighth of the pump's frames, and lands on the end exactly.
     EXPECT_EQ(frames, (last + speed - 1) / speed);
-    h.Form.SeekReplay(last);
-    ends.push_back(Capture(h.Form));
+    h.Shell.SeekReplay(last);
+    ends.push_back(Capture(h.Shell));
     if (speed > 2) {
       EXPECT_EQ(h.SoundCount("getin.wav"), 0);  // no cues at x4 and x8
     } else {
@@ -161,38 +161,38 @@ TEST(ReplayControls, ATakeOverMakesARecordThatPlaysTheTakenOverPlayAgain) {
   Harness h;
   Watch(h, file);
   const int k = 250;
-  h.Form.SeekReplay(k);
-  const Frame atTakeOver = Capture(h.Form);
-  const int applied = h.Form.ReplayRec.ClickCount;
-  ASSERT_TRUE(h.Form.TakeOver());
-  EXPECT_FALSE(h.Form.Replaying);
-  EXPECT_FALSE(h.Form.WatchingReplay());
+  h.Shell.SeekReplay(k);
+  const Frame atTakeOver = Capture(h.Shell);
+  const int applied = h.Shell.ReplayRec.ClickCount;
+  ASSERT_TRUE(h.Shell.TakeOver());
+  EXPECT_FALSE(h.Shell.Replaying);
+  EXPECT_FALSE(h.Shell.WatchingReplay());
   // The player plays on: two clicks of their own, then to the end of the play.
   int taken = 0;
   const auto play = [&](int n) {
     for (int i = 0; i < n; ++i, ++taken) PumpFrame(h);
   };
   play(30);
-  h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, 32 * 5 + 16, 32 * 8 + 16);
+  h.Shell.FieldClick(TMouseButton::mbLeft, 32 * 5 + 16, 32 * 8 + 16);
   play(30);
-  h.Form.PaintBox1MouseDown(TMouseButton::mbRight, 32 * 9 + 16, 32 * 2 + 16);
+  h.Shell.FieldClick(TMouseButton::mbRight, 32 * 9 + 16, 32 * 2 + 16);
   for (int i = 0; i < 20000 && h.Platform.Kept.empty(); ++i) play(1);
   ASSERT_EQ(h.Platform.Kept.size(), 1u);
   const TReplayData record = h.Platform.Kept[0].Play;
   EXPECT_EQ(record.ClickCount, applied + 2);
   EXPECT_EQ(record.Stage, ReadReplayFile(file).Stage);
-  const Frame liveEnd = Capture(h.Form);
+  const Frame liveEnd = Capture(h.Shell);
 
   // The new record, watched: the original's frame at the take-over, then, as many
   // frames on as the player played, the state the player's play ended in.
   WriteReplayFile(h.Dir / "taken.qrp", record);
   Harness again;
   Watch(again, h.Dir / "taken.qrp");
-  again.Form.SeekReplay(k);
-  EXPECT_EQ(Capture(again.Form).state, atTakeOver.state);
+  again.Shell.SeekReplay(k);
+  EXPECT_EQ(Capture(again.Shell).state, atTakeOver.state);
   for (int i = 0; i < taken; ++i) PumpFrame(again);
   // Playback counts every entry it passes, the empty ones too: the click counter aside.
-  std::vector<std::int64_t> replayed = Capture(again.Form).state, live = liveEnd.state;
+  std::vector<std::int64_t> replayed = Capture(again.Shell).state, live = liveEnd.state;
   replayed.erase(replayed.begin() + 4);
   live.erase(live.begin() + 4);
   EXPECT_EQ(replayed, live);
@@ -201,20 +201,20 @@ TEST(ReplayControls, ATakeOverMakesARecordThatPlaysTheTakenOverPlayAgain) {
 TEST(ReplayControls, NothingToTakeOverOnceTheReplayHasEnded) {
   Harness h;
   Watch(h, kSolutions / "002.qrp");
-  h.Form.SeekReplay(h.Form.WatchLast);
-  EXPECT_FALSE(h.Form.TakeOver());
-  EXPECT_TRUE(h.Form.WatchingReplay());
+  h.Shell.SeekReplay(h.Shell.WatchLast);
+  EXPECT_FALSE(h.Shell.TakeOver());
+  EXPECT_TRUE(h.Shell.WatchingReplay());
 }
 
 TEST(ReplayControls, DemonstrationsHaveNoControls) {
   Harness h;
   fs::copy_file(kSolutions / "001.qrp", h.Dir / "system/demos/1.QRP");
-  h.Form.StartNextDemo();
-  EXPECT_FALSE(h.Form.WatchingReplay());
-  EXPECT_EQ(h.Form.StepsPerFrame(), 1);
-  h.Form.ToggleWatchPause();
-  EXPECT_FALSE(h.Form.WatchPaused);
-  h.Form.CycleWatchSpeed(true);
-  EXPECT_EQ(h.Form.StepsPerFrame(), 1);
-  EXPECT_FALSE(h.Form.TakeOver());
+  h.Shell.StartNextDemo();
+  EXPECT_FALSE(h.Shell.WatchingReplay());
+  EXPECT_EQ(h.Shell.StepsPerFrame(), 1);
+  h.Shell.ToggleWatchPause();
+  EXPECT_FALSE(h.Shell.WatchPaused);
+  h.Shell.CycleWatchSpeed(true);
+  EXPECT_EQ(h.Shell.StepsPerFrame(), 1);
+  EXPECT_FALSE(h.Shell.TakeOver());
 }

@@ -69,9 +69,9 @@ class Creatures : public ::testing::Test {
   int Sounds(const std::string& name) const { return h.SoundCount(name); }
 
   Harness h;
-  TForm1& f = h.Form;
-  TLife& p = h.Form.Player;
-  TLifeEnemy& e = h.Form.Enemies[1];
+  TGameShell& f = h.Shell;
+  TLife& p = h.Shell.Player;
+  TLifeEnemy& e = h.Shell.Enemies[1];
 };
 
 // Cyan arrows by direction, and the unit step of each direction.
@@ -574,7 +574,7 @@ TEST(Contact, WithinTwentyTwoPixelsBetweenTheCorners) {
 
 TEST(Contact, OnlyStandingEnemiesOfTheStageCatchAStandingPlayer) {
   Harness h;
-  TForm1& f = h.Form;
+  TGameShell& f = h.Shell;
   f.Stage.EnemyCount = 2;
   f.Player.PixelX = f.Player.PixelY = 96;
   for (int i = 1; i <= 10; ++i) {
@@ -610,10 +610,10 @@ TEST(Contact, EnemyStartingOnThePlayersCellCatchesItDuringReady) {
     h.LoadStage(MakeStage({"", "", "", ". . . . 17"}, 60, {{1, static_cast<std::uint8_t>(column), 3}}));
     h.Frames(1);
     if (column == 4) {
-      EXPECT_EQ(h.Form.GameState, gsDying);
+      EXPECT_EQ(h.Shell.GameState, gsDying);
     } else {
       h.Frames(40);
-      EXPECT_EQ(h.Form.GameState, gsReady);
+      EXPECT_EQ(h.Shell.GameState, gsReady);
     }
   }
 }
@@ -633,11 +633,11 @@ TEST(StageStart, CellOneOneActsOnceForThePlayerAndEachEnemy) {
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round == 0 ? "start" : "restart");
     h.Frames(1);
-    EXPECT_EQ(MapGet(h.Form.Stage.Map, 1, 1), 27);
+    EXPECT_EQ(MapGet(h.Shell.Stage.Map, 1, 1), 27);
     EXPECT_EQ(h.Platform.StepSoundCount, 3);
     h.Frames(10);
-    EXPECT_EQ(MapGet(h.Form.Stage.Map, 1, 1), 27);
-    h.Form.Reset1Click();
+    EXPECT_EQ(MapGet(h.Shell.Stage.Map, 1, 1), 27);
+    h.Shell.ResetStageCommand();
   }
 }
 
@@ -647,10 +647,10 @@ TEST(StageStart, SymbolOnCellOneOneIsTakenByThePlayerWhereverItStarts) {
   MapSet(s.Map, 8, 8, 16);
   h.LoadStage(s);
   h.Frames(1);
-  EXPECT_TRUE(h.Form.Player.HasBlossom);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 1, 1), 13);
-  EXPECT_EQ(h.Form.Player.Score, 1000);
-  EXPECT_EQ(h.Form.Player.PixelX, 7 * 32);
+  EXPECT_TRUE(h.Shell.Player.HasBlossom);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 1, 1), 13);
+  EXPECT_EQ(h.Shell.Player.Score, 1000);
+  EXPECT_EQ(h.Shell.Player.PixelX, 7 * 32);
 }
 
 TEST(StageStart, InactiveEnemyOnARedArrowTurnsItEveryReadyFrame) {
@@ -660,22 +660,22 @@ TEST(StageStart, InactiveEnemyOnARedArrowTurnsItEveryReadyFrame) {
   MapSet(s.Map, 3, 3, 24);
   h.LoadStage(s);
   h.Frames(1);  // frame 0 acts on cell (1, 1)
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 3, 3), 24);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 3, 3), 24);
   int k = 1;
   for (;; ++k) {
     h.Frames(1);  // frame k
-    if (h.Form.GameState != gsReady || k > 100) break;
-    EXPECT_EQ(MapGet(h.Form.Stage.Map, 3, 3), 24 + k % 4) << "frame " << k;
+    if (h.Shell.GameState != gsReady || k > 100) break;
+    EXPECT_EQ(MapGet(h.Shell.Stage.Map, 3, 3), 24 + k % 4) << "frame " << k;
     EXPECT_EQ(h.Platform.StepSoundCount, 1);
   }
   // READY ends in frame 42 (1008 ms > 1000 ms); that frame turns the arrow a 42nd
   // time, to 26 (down), and the now active enemy leaves downwards.
   EXPECT_EQ(k, 42);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 3, 3), 26);
-  EXPECT_EQ(h.Form.Enemies[1].StepY, 2.0);
-  EXPECT_EQ(h.Form.Enemies[1].PixelY, 66);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 3, 3), 26);
+  EXPECT_EQ(h.Shell.Enemies[1].StepY, 2.0);
+  EXPECT_EQ(h.Shell.Enemies[1].PixelY, 66);
   h.Frames(5);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 3, 3), 26);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 3, 3), 26);
 }
 
 TEST(StageStart, EnemyPlacedOnALeafIsErasedAsReadyBegins) {
@@ -684,11 +684,11 @@ TEST(StageStart, EnemyPlacedOnALeafIsErasedAsReadyBegins) {
   MapSet(s.Map, 5, 5, 45);
   h.LoadStage(s);
   h.Frames(1);
-  EXPECT_FALSE(h.Form.Enemies[1].Erased);
+  EXPECT_FALSE(h.Shell.Enemies[1].Erased);
   h.Frames(1);
-  EXPECT_TRUE(h.Form.Enemies[1].Erased);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 5, 5), 13);
-  EXPECT_EQ(h.Form.GameState, gsReady);
+  EXPECT_TRUE(h.Shell.Enemies[1].Erased);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 5, 5), 13);
+  EXPECT_EQ(h.Shell.GameState, gsReady);
 }
 
 TEST(StageStart, TwoEnemiesEnteringOneRedArrowTurnItTwiceInSlotOrder) {
@@ -698,14 +698,14 @@ TEST(StageStart, TwoEnemiesEnteringOneRedArrowTurnItTwiceInSlotOrder) {
   MapSet(s.Map, 2, 5, 4);
   MapSet(s.Map, 4, 5, 24);
   h.LoadStage(s);
-  TLifeEnemy& first = h.Form.Enemies[1];
-  TLifeEnemy& second = h.Form.Enemies[2];
+  TLifeEnemy& first = h.Shell.Enemies[1];
+  TLifeEnemy& second = h.Shell.Enemies[2];
   while (!(first.CellX == 4 && first.PrevCellX == 3)) {
     h.Frames(1);
     ASSERT_LT(h.Platform.Now, 10000u);
   }
   EXPECT_EQ(second.CellX, 4);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 4, 5), 26);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 4, 5), 26);
   EXPECT_EQ(first.StepX, -2.0);   // left, after the first turn
   EXPECT_EQ(first.StepY, 0.0);
   EXPECT_EQ(second.StepX, 0.0);   // down, after the second
@@ -762,25 +762,25 @@ TEST(OffTheMap, CreaturesWalkOffTheFieldReadingCodeZero) {
   MapSet(s.Map, 4, 1, 24);
   h.LoadStage(s);
   h.SkipToPlay();
-  const TMap start = h.Form.StartMap;
-  int lastY = h.Form.Player.PixelY;
+  const TMap start = h.Shell.StartMap;
+  int lastY = h.Shell.Player.PixelY;
   for (int i = 0; i < 300; ++i) {
     h.Frames(1);
-    ASSERT_EQ(h.Form.Player.PixelY, lastY + 2);
-    lastY = h.Form.Player.PixelY;
+    ASSERT_EQ(h.Shell.Player.PixelY, lastY + 2);
+    lastY = h.Shell.Player.PixelY;
   }
   // From y 256: 52 steps to the end of GO!!, then 300 more; the last corner it
   // stood on was y 928, row 30 of a map that has 12.
-  EXPECT_EQ(h.Form.Player.PixelY, 960);
-  EXPECT_EQ(h.Form.Player.CellY, 30);
-  EXPECT_EQ(h.Form.Stage.Map, start);
-  EXPECT_EQ(h.Form.Player.Score, 0);
-  EXPECT_EQ(h.Form.Player.Speed, 2.0);
-  EXPECT_EQ(h.Form.Player.StepY, 2.0);
-  EXPECT_FALSE(h.Form.Enemies[1].Erased);
-  EXPECT_EQ(h.Form.Enemies[1].StepY, 2.0);
-  EXPECT_EQ(h.Form.Enemies[1].PixelY, h.Form.Player.PixelY);
-  EXPECT_EQ(h.Form.GameState, gsPlay);
+  EXPECT_EQ(h.Shell.Player.PixelY, 960);
+  EXPECT_EQ(h.Shell.Player.CellY, 30);
+  EXPECT_EQ(h.Shell.Stage.Map, start);
+  EXPECT_EQ(h.Shell.Player.Score, 0);
+  EXPECT_EQ(h.Shell.Player.Speed, 2.0);
+  EXPECT_EQ(h.Shell.Player.StepY, 2.0);
+  EXPECT_FALSE(h.Shell.Enemies[1].Erased);
+  EXPECT_EQ(h.Shell.Enemies[1].StepY, 2.0);
+  EXPECT_EQ(h.Shell.Enemies[1].PixelY, h.Shell.Player.PixelY);
+  EXPECT_EQ(h.Shell.GameState, gsPlay);
 }
 
 // ---------------------------------------------------------------------------
@@ -831,7 +831,7 @@ TEST(CreatureRecords, PlaceResetsTheWalkButKeepsScoreLivesAndLatches) {
   p.Frame = 19;
   p.Entered = false;
   p.Fallen = p.Boosted = p.OnGoal = p.HasBlossom = p.HasSwan = p.HasWaves = p.HasCrescent = true;
-  p.Active = p.AwardA = p.AwardB = true;
+  p.Active = p.TenThousandLifeGiven = p.ThirtyThousandLifeGiven = true;
   p.Score = 4321;
   p.HiScore = 99999;
   p.Lives = 5;
@@ -852,7 +852,7 @@ TEST(CreatureRecords, PlaceResetsTheWalkButKeepsScoreLivesAndLatches) {
   EXPECT_EQ(p.CellX, 0);
   EXPECT_EQ(p.CellY, 0);
   EXPECT_FALSE(p.Fallen || p.Boosted || p.OnGoal || p.HasBlossom || p.HasSwan || p.HasWaves || p.HasCrescent);
-  EXPECT_TRUE(p.Active && p.AwardA && p.AwardB);
+  EXPECT_TRUE(p.Active && p.TenThousandLifeGiven && p.ThirtyThousandLifeGiven);
   EXPECT_EQ(p.Score, 4321);
   EXPECT_EQ(p.HiScore, 99999);
   EXPECT_EQ(p.Lives, 5);
@@ -897,10 +897,10 @@ TEST(StageStart, EnemyCountAboveTenIsReadAsTen) {
   MapSet(s.Map, 5, 5, 17);
   h.LoadStage(s);
   h.Frames(2);
-  EXPECT_EQ(h.Form.EnemyCount(), 10);
-  EXPECT_EQ(h.Form.Enemies[10].CellX, 10);
-  EXPECT_EQ(h.Form.Enemies[10].CellY, 10);
-  h.Form.PaintBox1MouseDown(TMouseButton::mbLeft, 9 * 32 + 5, 9 * 32 + 5);
-  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 0);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 10, 10), 4);
+  EXPECT_EQ(h.Shell.EnemyCount(), 10);
+  EXPECT_EQ(h.Shell.Enemies[10].CellX, 10);
+  EXPECT_EQ(h.Shell.Enemies[10].CellY, 10);
+  h.Shell.FieldClick(TMouseButton::mbLeft, 9 * 32 + 5, 9 * 32 + 5);
+  EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 0);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 10, 10), 4);
 }

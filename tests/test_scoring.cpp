@@ -29,14 +29,14 @@ class Scoring : public ::testing::Test {
     p.Score = 0;
     p.Lives = 3;
     f.Status.ShowLives(3);
-    p.AwardA = false;
-    p.AwardB = true;
+    p.TenThousandLifeGiven = false;
+    p.ThirtyThousandLifeGiven = true;
   }
   int Sounds(const std::string& name) const { return h.SoundCount(name); }
 
   Harness h;
-  TForm1& f = h.Form;
-  TLife& p = h.Form.Player;
+  TGameShell& f = h.Shell;
+  TLife& p = h.Shell.Player;
 };
 
 // The clear stage: the player walks right along row 3 over the four symbols, a
@@ -221,7 +221,7 @@ TEST_F(Scoring, ClearAndLossFoundInOneFrameEndInDying) {
 TEST_F(Scoring, ClearBonusEarnsItsLifeFromOnePointEightSecondsIntoClear) {
   WriteStageFile(h.Dir / "system/stages/001.qst", ClearStage());
   WriteStageFile(h.Dir / "system/stages/002.qst", ClearStage());
-  f.GameStart1Click();
+  f.GameStartCommand();
   ASSERT_EQ(f.GameMode, gmGame);
   h.Frames(1);
   p.Score = 3500;  // 3500 + 4 symbols + 1740 + stage 1 = 10240
@@ -300,8 +300,8 @@ TEST_F(Scoring, NoExtraLifeOrHighScoreFromGainsOutsideAGame) {
   for (std::uint8_t mode : {gmSingle, gmTitle}) {
     f.GameMode = mode;
     p.Lives = 0;
-    p.AwardA = false;
-    p.AwardB = false;
+    p.TenThousandLifeGiven = false;
+    p.ThirtyThousandLifeGiven = false;
     p.HiScore = 50000;
     p.Score = 60000;
     p.CheckExtraLife();
@@ -355,19 +355,18 @@ TEST_F(Scoring, ResetScoreBoardClearsScoreLivesAndTimeButNotTheHighScore) {
 }
 
 TEST_F(Scoring, CuesPlayTheirNamedFilesAndLeaveTheClickSound) {
-  const std::vector<std::string> player = {"getin.wav", "ninten.wav", "reverse.wav", "auto.wav",
-                                           "final.wav", "over.wav",   "power.wav",   "warp.wav",
-                                           "cls.wav",   "pokopoko.wav"};
-  for (int i = 0; i < 10; ++i) {
-    p.PlayCue(i);
-    EXPECT_STREQ(f.Wave1.WaveName(), "rivuzi.wav");
+  const std::vector<std::string> files = {"getin.wav", "ninten.wav", "reverse.wav", "auto.wav",
+                                          "final.wav", "over.wav",   "power.wav",   "warp.wav",
+                                          "cls.wav",   "pokopoko.wav", "erase.wav"};
+  for (int i = 0; i < kCueCount; ++i) {
+    p.PlayCue(static_cast<Cue>(i));
+    EXPECT_STREQ(f.Sounds.WaveName(), "rivuzi.wav");
   }
-  EXPECT_EQ(h.Platform.AllSounds, player);
+  EXPECT_EQ(h.Platform.AllSounds, files);
   h.Platform.AllSounds.clear();
-  for (int i = 0; i < 5; ++i) {
-    f.Enemies[1].PlayCue(i);
-    EXPECT_STREQ(f.Wave1.WaveName(), "rivuzi.wav");
+  for (int i = 0; i < kCueCount; ++i) {
+    f.Enemies[1].PlayCue(static_cast<Cue>(i));
+    EXPECT_STREQ(f.Sounds.WaveName(), "rivuzi.wav");
   }
-  EXPECT_EQ(h.Platform.AllSounds,
-            (std::vector<std::string>{"erase.wav", "power.wav", "reverse.wav", "auto.wav", "getin.wav"}));
+  EXPECT_EQ(h.Platform.AllSounds, files);
 }

@@ -96,7 +96,7 @@ TEST(Wave, OptionsBecomeThePlayFlagsOfEveryPlay) {
   };
   const Case cases[] = {
       {woSync | woNoDefault | woNoStop, 0 + 2 + 16},  // the component's default
-      {woNoDefault, 1 + 2},                           // the window's Wave1: async, no default sound
+      {woNoDefault, 1 + 2},                           // the window's Sounds: async, no default sound
       {0, 1},
       {woLoop, 1 + 8},
       {woSync | woLoop, 8},
@@ -129,35 +129,35 @@ TEST(Wave, AMissingFileOrNoDeviceGivesFalseAndShowsNothing) {
   // false, the game goes on and no message is shown.
   Harness h;
   h.Platform.SoundDevice = false;
-  EXPECT_FALSE(h.Form.Wave1.Play());
-  h.Form.Player.PlayCue(4);
+  EXPECT_FALSE(h.Shell.Sounds.Play());
+  h.Shell.Player.PlayCue(Cue::Finale);
   h.Frames(3);
   EXPECT_TRUE(h.Platform.Messages.empty());
   h.Platform.SoundDevice = true;
-  EXPECT_TRUE(h.Form.Wave1.Play());
+  EXPECT_TRUE(h.Shell.Sounds.Play());
 }
 
 TEST(Wave, WindowsComponentPlaysFromFilesAndEveryCueSetsTheClickSoundBack) {
   Harness h;
-  EXPECT_EQ(h.Form.Wave1.WhereWave, wwInFile);
-  EXPECT_EQ(h.Form.Wave1.Options, woNoDefault);
-  EXPECT_STREQ(h.Form.Wave1.ResourceType(), "WAVE");
+  EXPECT_EQ(h.Shell.Sounds.WhereWave, wwInFile);
+  EXPECT_EQ(h.Shell.Sounds.Options, woNoDefault);
+  EXPECT_STREQ(h.Shell.Sounds.ResourceType(), "WAVE");
   // Start-up names the click sound, then its "ninten" cue sets the name back.
-  EXPECT_STREQ(h.Form.Wave1.WaveName(), "rivuzi.wav");
+  EXPECT_STREQ(h.Shell.Sounds.WaveName(), "rivuzi.wav");
 
   h.Platform.RecordAllSounds = true;
-  for (int cue = 0; cue < 10; ++cue) {
-    h.Form.Player.PlayCue(cue);
-    EXPECT_EQ(h.Platform.AllSounds.back(), TLife::kCues[cue]);
-    EXPECT_STREQ(h.Form.Wave1.WaveName(), "rivuzi.wav") << "after player cue " << cue;
+  for (int cue = 0; cue < kCueCount; ++cue) {
+    h.Shell.Player.PlayCue(static_cast<Cue>(cue));
+    EXPECT_EQ(h.Platform.AllSounds.back(), CueFile(static_cast<Cue>(cue)));
+    EXPECT_STREQ(h.Shell.Sounds.WaveName(), "rivuzi.wav") << "after player cue " << cue;
   }
-  for (int cue = 0; cue < 5; ++cue) {
-    h.Form.Enemies[1].PlayCue(cue);
-    EXPECT_EQ(h.Platform.AllSounds.back(), TLifeEnemy::kCues[cue]);
-    EXPECT_STREQ(h.Form.Wave1.WaveName(), "rivuzi.wav") << "after enemy cue " << cue;
+  for (int cue = 0; cue < kCueCount; ++cue) {
+    h.Shell.Enemies[1].PlayCue(static_cast<Cue>(cue));
+    EXPECT_EQ(h.Platform.AllSounds.back(), CueFile(static_cast<Cue>(cue)));
+    EXPECT_STREQ(h.Shell.Sounds.WaveName(), "rivuzi.wav") << "after enemy cue " << cue;
   }
   // A play without a name change is the click sound.
-  h.Form.Wave1.Play();
+  h.Shell.Sounds.Play();
   EXPECT_EQ(h.Platform.AllSounds.back(), "rivuzi.wav");
 }
 
@@ -248,36 +248,36 @@ TEST(AboutMenu, EachLinkCommandOverwritesTheAddressAndOpensIt) {
   Harness h;
   auto& opened = h.Platform.Opened;
 
-  h.Form.HelpClick();
+  h.Shell.HelpCommand();
   ASSERT_EQ(opened.size(), 1u);
   // Built from the program's folder, whatever the working folder is.
   EXPECT_EQ(opened.back(), (h.Dir / "help" / "help.htm").string());
-  EXPECT_EQ(opened.back(), h.Form.AppDir + "help/help.htm");
+  EXPECT_EQ(opened.back(), h.Shell.AppDir + "help/help.htm");
 
-  h.Form.QuillaneClick();
+  h.Shell.HomePageCommand();
   EXPECT_EQ(opened.back(), address::kHomePage);
-  h.Form.WexleyClick();
+  h.Shell.MakerPageCommand();
   EXPECT_EQ(opened.back(), address::kMakerPage);
-  h.Form.MailClick();
+  h.Shell.SupportMailCommand();
   EXPECT_EQ(opened.back(), std::string("mailto:") + address::kSupportMail + "?subject=QuillaneUserSupport");
-  h.Form.HelpClick();  // no rest of the mail address survives
-  EXPECT_EQ(opened.back(), h.Form.AppDir + "help/help.htm");
+  h.Shell.HelpCommand();  // no rest of the mail address survives
+  EXPECT_EQ(opened.back(), h.Shell.AppDir + "help/help.htm");
   EXPECT_EQ(opened.size(), 5u);
 
   // The home pages are web pages; the link label stays hidden with its caption.
   EXPECT_EQ(std::string(address::kHomePage).rfind("https://", 0), 0u);
   EXPECT_EQ(std::string(address::kMakerPage).rfind("https://", 0), 0u);
-  EXPECT_FALSE(h.Form.SuperURL.Visible);
-  EXPECT_EQ(h.Form.SuperURL.Caption, "URL");
+  EXPECT_FALSE(h.Shell.LinkOpener.Visible);
+  EXPECT_EQ(h.Shell.LinkOpener.Caption, "URL");
 
-  h.Form.VersionClick();
+  h.Shell.AboutCommand();
   EXPECT_EQ(h.Platform.AboutShown, 1);
   EXPECT_EQ(opened.size(), 5u);
 }
 
 TEST(AboutMenu, CopyOnTheHiddenLinkLabelCopiesItsCaption) {
   Harness h;
-  h.Form.MailClick();
-  h.Form.SuperURL.CopyClick();
+  h.Shell.SupportMailCommand();
+  h.Shell.LinkOpener.CopyClick();
   EXPECT_EQ(h.Platform.Clipboard, "URL");
 }

@@ -58,11 +58,11 @@ struct Program {
   explicit Program(const fs::path& dir, const std::string& settings, int left = -1, int top = -1) {
     platform.Left = left;  // start-up must move the window from here
     platform.Top = top;
-    form.FormCreate(dir.string() + "/", settings);
+    shell.StartUp(dir.string() + "/", settings);
   }
   PatternPictures pictures;
   VirtualPlatform platform{pictures};
-  TForm1 form{platform};
+  TGameShell shell{platform};
 };
 
 }  // namespace
@@ -74,15 +74,15 @@ TEST(Settings, WithoutAFileTheDefaultsHoldAndClosingWritesAllSixKeysInOrder) {
     Program p(dir.path, ini.string());
     EXPECT_EQ(p.platform.Left, 0);  // top left corner of the screen
     EXPECT_EQ(p.platform.Top, 0);
-    EXPECT_EQ(p.form.Player.HiScore, 50000);
-    EXPECT_EQ(p.form.Status.HiScoreLab.Caption(), "50000");
-    EXPECT_EQ(p.form.Path1, "");
-    EXPECT_EQ(p.form.Path2, "");
-    EXPECT_EQ(p.form.Path3, "");
+    EXPECT_EQ(p.shell.Player.HiScore, 50000);
+    EXPECT_EQ(p.shell.Status.HiScoreLab.Caption(), "50000");
+    EXPECT_EQ(p.shell.StageFolder, "");
+    EXPECT_EQ(p.shell.ReplayFolder, "");
+    EXPECT_EQ(p.shell.SaveFolder, "");
     EXPECT_FALSE(fs::exists(ini));  // nothing is written before closing
     p.platform.Left = 120;           // the window was moved meanwhile
     p.platform.Top = -8;
-    p.form.FormDestroy();
+    p.shell.ShutDown();
   }
   const std::vector<std::string> lines = Lines(ReadText(ini));
   const std::vector<std::string> expected = {"[FORM]", "LEFT=120", "TOP=-8", "[FILE]", "PATH1=",
@@ -112,7 +112,7 @@ TEST(Settings, NumbersAreDecimalOrHexadecimalAndAnythingElseGivesTheDefault) {
     const fs::path ini = dir.path / "quillane.ini";
     WriteText(ini, std::string("[GAME]\nHISCORE=") + c.value + "\n");
     Program p(dir.path, ini.string());
-    EXPECT_EQ(p.form.Player.HiScore, c.hiScore) << "HISCORE=" << c.value;
+    EXPECT_EQ(p.shell.Player.HiScore, c.hiScore) << "HISCORE=" << c.value;
   }
 
   struct Parse {
@@ -155,13 +155,13 @@ TEST(Settings, SectionsAndKeysMatchWithoutRegardToCaseAndOtherLinesAreKept) {
     Program p(dir.path, ini.string());
     EXPECT_EQ(p.platform.Left, 12);
     EXPECT_EQ(p.platform.Top, 34);
-    EXPECT_EQ(p.form.Path1, "/stages/");
-    EXPECT_EQ(p.form.Path2, "");
-    EXPECT_EQ(p.form.Path3, "/saved/");
-    EXPECT_EQ(p.form.Player.HiScore, 777);
-    EXPECT_EQ(p.form.Status.HiScoreLab.Caption(), "777");
+    EXPECT_EQ(p.shell.StageFolder, "/stages/");
+    EXPECT_EQ(p.shell.ReplayFolder, "");
+    EXPECT_EQ(p.shell.SaveFolder, "/saved/");
+    EXPECT_EQ(p.shell.Player.HiScore, 777);
+    EXPECT_EQ(p.shell.Status.HiScoreLab.Caption(), "777");
     p.platform.Left = 50;
-    p.form.FormDestroy();
+    p.shell.ShutDown();
   }
   const std::vector<std::string> lines = Lines(ReadText(ini));
   auto count = [&](const std::string& prefixLower) {
@@ -215,9 +215,9 @@ TEST(Settings, AKeyCountsOnlyInItsOwnSectionAndFoldersAreHandedOnAsStored) {
   Program p(dir.path, ini.string());
   EXPECT_EQ(p.platform.Left, 0);
   EXPECT_EQ(p.platform.Top, 0);
-  EXPECT_EQ(p.form.Player.HiScore, 50000);
+  EXPECT_EQ(p.shell.Player.HiScore, 50000);
   // A folder that no longer exists goes to the replay dialog unchanged.
-  p.form.Load2Click();
+  p.shell.LoadReplayCommand();
   ASSERT_EQ(p.platform.FileDialogs.size(), 1u);
   EXPECT_EQ(p.platform.FileDialogs[0].first, FileDialog::OpenReplay);
   EXPECT_EQ(p.platform.FileDialogs[0].second, "/no/such/folder/");
@@ -232,16 +232,16 @@ TEST(Settings, TheFolderOfALoadedStageIsKeptForTheNextRun) {
   {
     Program p(dir.path, ini.string());
     p.platform.FileAnswers.push_back(stage.string());
-    p.form.Load1Click();
-    EXPECT_EQ(p.form.Path1, (dir.path / "my stages").string() + "/");
-    p.form.FormDestroy();
+    p.shell.LoadStageCommand();
+    EXPECT_EQ(p.shell.StageFolder, (dir.path / "my stages").string() + "/");
+    p.shell.ShutDown();
   }
   Program again(dir.path, ini.string());
-  EXPECT_EQ(again.form.Path1, (dir.path / "my stages").string() + "/");
+  EXPECT_EQ(again.shell.StageFolder, (dir.path / "my stages").string() + "/");
   // The stage dialog opens there.
-  again.form.Load1Click();
+  again.shell.LoadStageCommand();
   ASSERT_FALSE(again.platform.FileDialogs.empty());
-  EXPECT_EQ(again.platform.FileDialogs.back().second, again.form.Path1);
+  EXPECT_EQ(again.platform.FileDialogs.back().second, again.shell.StageFolder);
 }
 
 TEST(Settings, ANewHighScoreIsWrittenAndALowerScoreNeverLowersIt) {
@@ -250,11 +250,11 @@ TEST(Settings, ANewHighScoreIsWrittenAndALowerScoreNeverLowersIt) {
   WriteText(ini, "[GAME]\nHISCORE=60000\n");
   {
     Program p(dir.path, ini.string());
-    p.form.GameMode = gmGame;    // the high score follows the score in a game
-    p.form.Player.Score = 1200;  // a poor game
-    p.form.Player.CheckExtraLife();
-    EXPECT_EQ(p.form.Player.HiScore, 60000);
-    p.form.FormDestroy();
+    p.shell.GameMode = gmGame;    // the high score follows the score in a game
+    p.shell.Player.Score = 1200;  // a poor game
+    p.shell.Player.CheckExtraLife();
+    EXPECT_EQ(p.shell.Player.HiScore, 60000);
+    p.shell.ShutDown();
   }
   {
     IniFile back;
@@ -263,13 +263,13 @@ TEST(Settings, ANewHighScoreIsWrittenAndALowerScoreNeverLowersIt) {
   }
   {
     Program p(dir.path, ini.string());
-    p.form.GameMode = gmGame;
-    p.form.Player.Score = 61500;  // a better one
-    p.form.Player.CheckExtraLife();
-    EXPECT_EQ(p.form.Player.HiScore, 61500);
-    EXPECT_EQ(p.form.Status.HiScoreLab.Caption(), "61500");
-    p.form.Player.ResetScoreBoard();  // the game ends; the high score stays
-    p.form.FormDestroy();
+    p.shell.GameMode = gmGame;
+    p.shell.Player.Score = 61500;  // a better one
+    p.shell.Player.CheckExtraLife();
+    EXPECT_EQ(p.shell.Player.HiScore, 61500);
+    EXPECT_EQ(p.shell.Status.HiScoreLab.Caption(), "61500");
+    p.shell.Player.ResetScoreBoard();  // the game ends; the high score stays
+    p.shell.ShutDown();
   }
   IniFile back;
   back.Load(ini.string());
@@ -284,8 +284,8 @@ TEST(Settings, AFileThatCannotBeWrittenIsReportedByNameAndTheOldFileStays) {
   const fs::path ini = blocker / "quillane.ini";
   {
     Program p(dir.path, ini.string());
-    EXPECT_EQ(p.form.Player.HiScore, 50000);  // unreadable reads as missing
-    p.form.FormDestroy();
+    EXPECT_EQ(p.shell.Player.HiScore, 50000);  // unreadable reads as missing
+    p.shell.ShutDown();
     ASSERT_EQ(p.platform.Messages.size(), 1u);
     EXPECT_EQ(p.platform.Messages[0].rfind("error: ", 0), 0u);
     EXPECT_NE(p.platform.Messages[0].find(ini.string()), std::string::npos);
@@ -298,15 +298,15 @@ TEST(Settings, AFileThatCannotBeWrittenIsReportedByNameAndTheOldFileStays) {
   const std::string old = "[FORM]\nLEFT=1\nTOP=2\n[FILE]\nPATH1=/a/\nPATH2=/b/\nPATH3=/c/\n[GAME]\nHISCORE=123\n";
   WriteText(good, old);
   Program p(dir.path, good.string());
-  p.form.Player.HiScore = 999999;
-  p.form.Path1 = std::string(200, 'p') + "/";
+  p.shell.Player.HiScore = 999999;
+  p.shell.StageFolder = std::string(200, 'p') + "/";
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
   rlimit small = saved;
   small.rlim_cur = 16;
   auto* previous = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  p.form.FormDestroy();
+  p.shell.ShutDown();
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous);
   ASSERT_EQ(p.platform.Messages.size(), 1u);
@@ -355,21 +355,21 @@ TEST(Cp932Text, APlayersNameIsStoredInAtMost24BytesCutOnACharacterBoundary) {
   };
   for (const Case& c : cases) {
     h.Platform.NameAnswers.push_back(c.typed);
-    h.Form.Save1Click();  // the file dialog is then cancelled; the name is kept all the same
-    EXPECT_EQ(std::string(h.Form.ReplayRec.PlayerName.Text()), c.stored) << c.typed;
-    EXPECT_LE(h.Form.ReplayRec.PlayerName.Raw[0], 24);
+    h.Shell.SaveReplayCommand();  // the file dialog is then cancelled; the name is kept all the same
+    EXPECT_EQ(std::string(h.Shell.ReplayRec.PlayerName.Text()), c.stored) << c.typed;
+    EXPECT_LE(h.Shell.ReplayRec.PlayerName.Raw[0], 24);
   }
-  EXPECT_EQ(Cp932ToUtf8(h.Form.ReplayRec.PlayerName.Text()), "ｱｲｳｴｵ");
+  EXPECT_EQ(Cp932ToUtf8(h.Shell.ReplayRec.PlayerName.Text()), "ｱｲｳｴｵ");
 }
 
 TEST(Cp932Text, TheInformationBoxShowsTheRecordsTextsInUtf8) {
   quillane::test::Harness h;
   h.Platform.RecordAllSounds = true;
   // Designer "クリ" and a comment mixing ASCII, kanji and half-width katakana.
-  h.Form.Stage.Designer.Assign("\x83\x4E\x83\x8A");
-  h.Form.Stage.DesignerComment.Assign("Stage \x88\xEA \xB1");  // 一 and ｱ
-  h.Form.ReplayRec.PlayerName.Assign("\x82\xA0");               // あ
-  h.Form.Information1Click();
+  h.Shell.Stage.Designer.Assign("\x83\x4E\x83\x8A");
+  h.Shell.Stage.DesignerComment.Assign("Stage \x88\xEA \xB1");  // 一 and ｱ
+  h.Shell.ReplayRec.PlayerName.Assign("\x82\xA0");               // あ
+  h.Shell.ReplayInfoCommand();
   ASSERT_EQ(h.Platform.Messages.size(), 1u);
   EXPECT_EQ(h.Platform.Messages[0],
             "info: PlayerName : あ\r\nDesigner : クリ\r\nDesignerComment : Stage 一 ｱ");
@@ -377,7 +377,7 @@ TEST(Cp932Text, TheInformationBoxShowsTheRecordsTextsInUtf8) {
 
   // Right after start-up the three values are empty.
   quillane::test::Harness fresh;
-  fresh.Form.Information1Click();
+  fresh.Shell.ReplayInfoCommand();
   EXPECT_EQ(fresh.Platform.Messages.back(), "info: PlayerName : \r\nDesigner : \r\nDesignerComment : ");
 }
 
@@ -408,18 +408,18 @@ struct Outcome {
   std::string path1;
 };
 
-using During = std::function<void(TForm1&, VirtualPlatform&)>;
+using During = std::function<void(TGameShell&, VirtualPlatform&)>;
 
 Outcome RunGameHere(const fs::path& dir, const fs::path& ini, const During& during) {
   Outcome o;
   Program p(dir, ini.string());
   o.startErrors = p.platform.Messages;
-  o.hiScore = p.form.Player.HiScore;
+  o.hiScore = p.shell.Player.HiScore;
   o.left = p.platform.Left;
-  o.path1 = p.form.Path1;
+  o.path1 = p.shell.StageFolder;
   p.platform.Messages.clear();
-  during(p.form, p.platform);
-  p.form.FormDestroy();
+  during(p.shell, p.platform);
+  p.shell.ShutDown();
   o.exitErrors = p.platform.Messages;
   return o;
 }
@@ -484,10 +484,10 @@ const std::string kHeldSettings =
     "[MYTOOL]\nWIDTH=3\n";
 
 // This run moves the window, loads from another folder and beats the high score.
-void OrdinaryRun(TForm1& form, VirtualPlatform& platform) {
+void OrdinaryRun(TGameShell& shell, VirtualPlatform& platform) {
   platform.Left = 120;
-  form.Path1 = "/stages/";
-  form.Player.HiScore = 80000;
+  shell.StageFolder = "/stages/";
+  shell.Player.HiScore = 80000;
 }
 
 bool IsFifo(const fs::path& p) { return fs::status(p).type() == fs::file_type::fifo; }
@@ -617,17 +617,17 @@ TEST(Settings, NothingInTheFileIsEverLost) {
          WriteText(dir / "q.ini", kHeldSettings);
          return dir / "q.ini";
        },
-       [](TForm1& form, VirtualPlatform& platform) {
+       [](TGameShell& shell, VirtualPlatform& platform) {
          // Another game starts and closes while this one runs.
-         const fs::path ini = form.SettingsPath;
+         const fs::path ini = shell.SettingsPath;
          {
            Program other(ini.parent_path(), ini.string());
-           other.form.Path2 = "/other/replays/";
-           other.form.Player.HiScore = 88888;
+           other.shell.ReplayFolder = "/other/replays/";
+           other.shell.Player.HiScore = 88888;
            other.platform.Left = 30;
-           other.form.FormDestroy();
+           other.shell.ShutDown();
          }
-         OrdinaryRun(form, platform);
+         OrdinaryRun(shell, platform);
        },
        false, false, 77777,
        [](const fs::path&, const fs::path& ini) {

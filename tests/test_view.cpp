@@ -34,98 +34,98 @@ TEST(PlayerPause, ThePauseKeyHoldsFramesCountdownAndCreaturesUntilPressedAgain) 
   h.LoadStage(LoopStage());
   h.SkipToPlay();
   h.Frames(60);
-  const std::int32_t time = h.Form.TimeLeft;
-  const std::int32_t frames = h.Form.FrameCount;
-  const std::int32_t x = h.Form.Player.PixelX, y = h.Form.Player.PixelY;
+  const std::int32_t time = h.Shell.TimeLeft;
+  const std::int32_t frames = h.Shell.FrameCount;
+  const std::int32_t x = h.Shell.Player.PixelX, y = h.Shell.Player.PixelY;
 
-  h.Form.PauseKey();
-  EXPECT_TRUE(h.Form.PlayerPaused);
-  EXPECT_FALSE(h.Form.Playing);
-  EXPECT_FALSE(h.Form.Running);
-  EXPECT_EQ(h.Form.GameState, gsPlay);
-  EXPECT_EQ(h.Form.FrameBmp.At(kSignX, kSignY), PauseSignPixel());
+  h.Shell.PauseKey();
+  EXPECT_TRUE(h.Shell.PlayerPaused);
+  EXPECT_FALSE(h.Shell.Playing);
+  EXPECT_FALSE(h.Shell.Running);
+  EXPECT_EQ(h.Shell.GameState, gsPlay);
+  EXPECT_EQ(h.Shell.FrameBmp.At(kSignX, kSignY), PauseSignPixel());
 
   h.Frames(150);  // 3.6 s of timer ticks that must not count
-  EXPECT_EQ(h.Form.TimeLeft, time);
-  EXPECT_EQ(h.Form.FrameCount, frames);
-  EXPECT_EQ(h.Form.Player.PixelX, x);
-  EXPECT_EQ(h.Form.Player.PixelY, y);
+  EXPECT_EQ(h.Shell.TimeLeft, time);
+  EXPECT_EQ(h.Shell.FrameCount, frames);
+  EXPECT_EQ(h.Shell.Player.PixelX, x);
+  EXPECT_EQ(h.Shell.Player.PixelY, y);
 
-  h.Form.PauseKey();
-  EXPECT_FALSE(h.Form.PlayerPaused);
-  EXPECT_TRUE(h.Form.Playing);
-  EXPECT_TRUE(h.Form.Running);
+  h.Shell.PauseKey();
+  EXPECT_FALSE(h.Shell.PlayerPaused);
+  EXPECT_TRUE(h.Shell.Playing);
+  EXPECT_TRUE(h.Shell.Running);
   h.Frames(50);
-  EXPECT_LT(h.Form.TimeLeft, time);
-  EXPECT_NE(h.Form.FrameCount, frames);
+  EXPECT_LT(h.Shell.TimeLeft, time);
+  EXPECT_NE(h.Shell.FrameCount, frames);
 }
 
 TEST(PlayerPause, APressThatEndsThePauseTurnsNothingAndLogsNothing) {
   Harness h;
   h.LoadStage(LoopStage());
   h.SkipToPlay();
-  h.Form.PauseKey();
-  ASSERT_TRUE(h.Form.PlayerPaused);
+  h.Shell.PauseKey();
+  ASSERT_TRUE(h.Shell.PlayerPaused);
   const int cx = 5 * 32 + 10, cy = 5 * 32 + 10;  // cell (6, 6)
 
-  h.Form.PlayfieldPress(TMouseButton::mbLeft, cx, cy);
-  EXPECT_FALSE(h.Form.PlayerPaused);
-  EXPECT_TRUE(h.Form.Playing);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 6, 6), 1);
-  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 0);
+  h.Shell.PlayfieldPress(TMouseButton::mbLeft, cx, cy);
+  EXPECT_FALSE(h.Shell.PlayerPaused);
+  EXPECT_TRUE(h.Shell.Playing);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 6, 6), 1);
+  EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 0);
 
   // The next press is a click again.
-  h.Form.PlayfieldPress(TMouseButton::mbLeft, cx, cy);
-  EXPECT_EQ(MapGet(h.Form.Stage.Map, 6, 6), 2);
-  EXPECT_EQ(h.Form.ReplayRec.ClickCount, 1);
+  h.Shell.PlayfieldPress(TMouseButton::mbLeft, cx, cy);
+  EXPECT_EQ(MapGet(h.Shell.Stage.Map, 6, 6), 2);
+  EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 1);
 }
 
 TEST(PlayerPause, ChangingWindowsDoesNotEndItButAnyStageStartDoes) {
   Harness h;
   h.LoadStage(LoopStage());
   h.SkipToPlay();
-  h.Form.PauseKey();
-  h.Form.AppDeactivate();
-  h.Form.AppActivate();
-  EXPECT_TRUE(h.Form.PlayerPaused);
-  EXPECT_FALSE(h.Form.Playing);
-  EXPECT_FALSE(h.Form.Running);
+  h.Shell.PauseKey();
+  h.Shell.WindowDeactivated();
+  h.Shell.WindowActivated();
+  EXPECT_TRUE(h.Shell.PlayerPaused);
+  EXPECT_FALSE(h.Shell.Playing);
+  EXPECT_FALSE(h.Shell.Running);
 
-  h.Form.Reset1Click();
-  EXPECT_FALSE(h.Form.PlayerPaused);
-  EXPECT_TRUE(h.Form.Running);
-  EXPECT_EQ(h.Form.GameState, gsReady);
+  h.Shell.ResetStageCommand();
+  EXPECT_FALSE(h.Shell.PlayerPaused);
+  EXPECT_TRUE(h.Shell.Running);
+  EXPECT_EQ(h.Shell.GameState, gsReady);
   EXPECT_TRUE(h.RunUntilState(gsPlay, 200));
 
-  h.Form.PauseKey();
-  h.Form.Title1Click();  // a single stage: no question
-  EXPECT_FALSE(h.Form.PlayerPaused);
-  EXPECT_TRUE(h.Form.Running);
-  EXPECT_FALSE(h.Form.DemoHeld);
-  EXPECT_EQ(h.Form.GameState, gsTitle);
+  h.Shell.PauseKey();
+  h.Shell.TitleCommand();  // a single stage: no question
+  EXPECT_FALSE(h.Shell.PlayerPaused);
+  EXPECT_TRUE(h.Shell.Running);
+  EXPECT_FALSE(h.Shell.DemoHeld);
+  EXPECT_EQ(h.Shell.GameState, gsTitle);
 }
 
 TEST(PlayerPause, OnTheTitleItHoldsTheDemonstrationsAndOutsidePlayItDoesNothing) {
   Harness h;
   WriteDemoFile(h.Dir, 1, LoopStage());
   ASSERT_TRUE(h.RunUntilState(gsTitle));
-  h.Form.PauseKey();
-  EXPECT_TRUE(h.Form.PlayerPaused);
-  EXPECT_TRUE(h.Form.DemoHeld);
+  h.Shell.PauseKey();
+  EXPECT_TRUE(h.Shell.PlayerPaused);
+  EXPECT_TRUE(h.Shell.DemoHeld);
   h.Frames(1000);  // 24 s: no demonstration starts
-  EXPECT_EQ(h.Form.DemoNo, 0);
-  EXPECT_EQ(h.Form.GameState, gsTitle);
-  h.Form.PauseKey();
-  EXPECT_FALSE(h.Form.DemoHeld);
+  EXPECT_EQ(h.Shell.DemoNo, 0);
+  EXPECT_EQ(h.Shell.GameState, gsTitle);
+  h.Shell.PauseKey();
+  EXPECT_FALSE(h.Shell.DemoHeld);
   EXPECT_TRUE(h.RunUntilState(gsReady, 600));
-  EXPECT_EQ(h.Form.DemoNo, 1);
+  EXPECT_EQ(h.Shell.DemoNo, 1);
 
   // READY runs on, as it does when the window loses the focus.
   h.LoadStage(LoopStage());
-  ASSERT_EQ(h.Form.GameState, gsReady);
-  h.Form.PauseKey();
-  EXPECT_FALSE(h.Form.PlayerPaused);
-  EXPECT_TRUE(h.Form.Running);
+  ASSERT_EQ(h.Shell.GameState, gsReady);
+  h.Shell.PauseKey();
+  EXPECT_FALSE(h.Shell.PlayerPaused);
+  EXPECT_TRUE(h.Shell.Running);
   EXPECT_TRUE(h.RunUntilState(gsPlay, 200));
 }
 
@@ -135,15 +135,15 @@ TEST(SoundSwitch, SoundOffSilencesEveryCueAndEveryClick) {
     Harness h;
     h.Platform.SoundDevice = true;
     h.Platform.RecordAllSounds = true;
-    h.Form.SetSoundOn(on);
+    h.Shell.SetSoundOn(on);
     h.LoadStage(LoopStage());
     h.SkipToPlay();                                                  // the GO!! cue
-    h.Form.PlayfieldPress(TMouseButton::mbLeft, 5 * 32, 5 * 32);     // the click sound
-    h.Form.Information1Click();                                      // the "reverse" cue
-    h.Form.Player.PlayCue(1);
+    h.Shell.PlayfieldPress(TMouseButton::mbLeft, 5 * 32, 5 * 32);     // the click sound
+    h.Shell.ReplayInfoCommand();                                      // the "reverse" cue
+    h.Shell.Player.PlayCue(Cue::Chime);
     const std::size_t expected = on ? 4u : 0u;
     EXPECT_EQ(h.Platform.AllSounds.size(), expected);
-    EXPECT_EQ(MapGet(h.Form.Stage.Map, 6, 6), 2);  // the click itself was taken
+    EXPECT_EQ(MapGet(h.Shell.Stage.Map, 6, 6), 2);  // the click itself was taken
   }
 }
 
@@ -163,13 +163,13 @@ TEST_P(ViewSettingsRead, ValuesAndDefaults) {
   Harness h;
   const fs::path ini = h.Dir / "view.ini";
   std::ofstream(ini, std::ios::binary) << c.text;
-  h.Form.SettingsPath = ini.string();
-  h.Form.ReadSettings();
-  EXPECT_EQ(h.Form.View.Zoom, c.zoom);
-  EXPECT_EQ(h.Form.View.FullScreen, c.fullScreen);
-  EXPECT_EQ(h.Form.View.Sound, c.sound);
-  EXPECT_EQ(h.Form.SoundSwitch.On, c.sound);
-  EXPECT_EQ(h.Form.View.Language, c.language);
+  h.Shell.SettingsPath = ini.string();
+  h.Shell.ReadSettings();
+  EXPECT_EQ(h.Shell.View.Zoom, c.zoom);
+  EXPECT_EQ(h.Shell.View.FullScreen, c.fullScreen);
+  EXPECT_EQ(h.Shell.View.Sound, c.sound);
+  EXPECT_EQ(h.Shell.SoundSwitch.On, c.sound);
+  EXPECT_EQ(h.Shell.View.Language, c.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,13 +187,13 @@ TEST(ViewSettings, TheViewSectionRoundTripsAndForeignLinesStay) {
   Harness h;
   const fs::path ini = h.Dir / "quillane.ini";
   std::ofstream(ini, std::ios::binary) << "; kept\n[VIEW]\nTHEME=dark\n[OTHER]\nA=1\n";
-  h.Form.SettingsPath = ini.string();
-  h.Form.ReadSettings();
-  h.Form.View.Zoom = 2;
-  h.Form.View.FullScreen = true;
-  h.Form.SetSoundOn(false);
-  h.Form.View.Language = TLanguage::lnEnglish;
-  h.Form.WriteSettings();
+  h.Shell.SettingsPath = ini.string();
+  h.Shell.ReadSettings();
+  h.Shell.View.Zoom = 2;
+  h.Shell.View.FullScreen = true;
+  h.Shell.SetSoundOn(false);
+  h.Shell.View.Language = TLanguage::lnEnglish;
+  h.Shell.WriteSettings();
 
   const std::string text = ReadText(ini);
   for (const char* line : {"; kept", "THEME=dark", "[OTHER]", "A=1", "ZOOM=2", "FULLSCREEN=1",
@@ -202,13 +202,13 @@ TEST(ViewSettings, TheViewSectionRoundTripsAndForeignLinesStay) {
   EXPECT_EQ(text.find("[VIEW]"), text.rfind("[VIEW]"));  // one section, not two
 
   Harness again;
-  again.Form.SettingsPath = ini.string();
-  again.Form.ReadSettings();
-  EXPECT_EQ(again.Form.View.Zoom, 2);
-  EXPECT_TRUE(again.Form.View.FullScreen);
-  EXPECT_FALSE(again.Form.View.Sound);
-  EXPECT_FALSE(again.Form.SoundSwitch.On);
-  EXPECT_EQ(again.Form.View.Language, TLanguage::lnEnglish);
+  again.Shell.SettingsPath = ini.string();
+  again.Shell.ReadSettings();
+  EXPECT_EQ(again.Shell.View.Zoom, 2);
+  EXPECT_TRUE(again.Shell.View.FullScreen);
+  EXPECT_FALSE(again.Shell.View.Sound);
+  EXPECT_FALSE(again.Shell.SoundSwitch.On);
+  EXPECT_EQ(again.Shell.View.Language, TLanguage::lnEnglish);
 }
 
 TEST(ViewSettings, SoundOffInTheFileSilencesTheStartUpCue) {
@@ -219,7 +219,7 @@ TEST(ViewSettings, SoundOffInTheFileSilencesTheStartUpCue) {
   VirtualPlatform platform{pictures};
   platform.SoundDevice = true;
   platform.RecordAllSounds = true;
-  TForm1 form{platform};
-  form.FormCreate(probe.Dir.string() + "/", ini.string());
+  TGameShell shell{platform};
+  shell.StartUp(probe.Dir.string() + "/", ini.string());
   EXPECT_TRUE(platform.AllSounds.empty());
 }

@@ -1,10 +1,10 @@
 // Clicks on the playfield: the mouse handler that takes, logs and applies a
 // click on a panel.
-#include "app/Main1.h"
+#include "app/GameShell.h"
 
 namespace quillane {
 
-void TForm1::PaintBox1MouseDown(TMouseButton button, int x, int y) {
+void TGameShell::FieldClick(TMouseButton button, int x, int y) {
   CellFromPoint(x, y, ClickedX, ClickedY);
   if (Playing && !Replaying) {
     // Nobody of the stage may stand on the clicked cell.
@@ -23,7 +23,7 @@ void TForm1::PaintBox1MouseDown(TMouseButton button, int x, int y) {
       if (left) TurnAnticlockwise(ClickedX, ClickedY, Stage.Map, PanelChanged);
       else TurnClockwise(ClickedX, ClickedY, Stage.Map, PanelChanged);
       ++count;
-      if (PanelChanged) Wave1.Play();
+      if (PanelChanged) Sounds.Play();
     }
   }
   DrawCell(ClickedX, ClickedY);

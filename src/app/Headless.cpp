@@ -25,7 +25,7 @@ void Append(std::string& out, const char* format, auto... values) {
 
 }  // namespace
 
-void AppendTraceLine(long k, const TForm1& f, const VirtualPlatform& p, std::string& out) {
+void AppendTraceLine(long k, const TGameShell& f, const VirtualPlatform& p, std::string& out) {
   const TLife& pl = f.Player;
   Append(out, "%ld %d %d %d %d %d", k, f.GameState, f.FrameCount, f.TimeLeft, pl.Score,
          f.ReplayRec.ClickCount);
@@ -63,11 +63,11 @@ std::string ResultLine(const HeadlessResult& r) {
   return out;
 }
 
-std::string TraceOfRecord(TForm1& form, VirtualPlatform& platform, const TReplayData& record,
+std::string TraceOfRecord(TGameShell& shell, VirtualPlatform& platform, const TReplayData& record,
                           long frames) {
   std::string trace;
-  const HeadlessResult r = PlayRecord(form, platform, record, frames,
-                                      [&](long k) { AppendTraceLine(k, form, platform, trace); });
+  const HeadlessResult r = PlayRecord(shell, platform, record, frames,
+                                      [&](long k) { AppendTraceLine(k, shell, platform, trace); });
   return trace + ResultLine(r);
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Main1.h"
+#include "app/GameShell.h"
 #include "app/VirtualPlatform.h"
 
 namespace quillane {
@@ -14,7 +14,7 @@ namespace quillane {
 std::uint32_t MapHash(const TMap& map);
 
 // Appends the trace line of frame step k (with its line end) to out.
-void AppendTraceLine(long k, const TForm1& form, const VirtualPlatform& platform, std::string& out);
+void AppendTraceLine(long k, const TGameShell& shell, const VirtualPlatform& platform, std::string& out);
 
 struct HeadlessResult {
   const char* Result = "running";  // clear, lost, fell or running
@@ -26,35 +26,35 @@ struct HeadlessResult {
 std::string ResultLine(const HeadlessResult& r);
 
 // What the Replay menu's Load does with the record in a freshly started (or
-// restarted) form, then frame steps until the run ends or `frames` steps are
+// restarted) shell, then frame steps until the run ends or `frames` steps are
 // done. onStep, when given, is called after every step with its number.
 template <typename OnStep>
-HeadlessResult PlayRecord(TForm1& form, VirtualPlatform& platform, const TReplayData& record,
+HeadlessResult PlayRecord(TGameShell& shell, VirtualPlatform& platform, const TReplayData& record,
                           long frames, OnStep&& onStep) {
-  form.GameMode = gmSingle;
-  form.ReplayRec = record;
-  form.Player.ResetScoreBoard();
-  form.StartStage(true, form.CurrentFile);
+  shell.GameMode = gmSingle;
+  shell.ReplayRec = record;
+  shell.Player.ResetScoreBoard();
+  shell.StartStage(true, shell.CurrentFile);
   HeadlessResult r;
   long k = 0;
   for (;; ++k) {
-    platform.Step(form);
+    platform.Step(shell);
     onStep(k);
-    if (form.GameState == gsClear) { r.Result = "clear"; break; }
-    if (form.GameState == gsLost) { r.Result = "lost"; break; }
-    if (form.Player.Fallen) { r.Result = "fell"; break; }
+    if (shell.GameState == gsClear) { r.Result = "clear"; break; }
+    if (shell.GameState == gsLost) { r.Result = "lost"; break; }
+    if (shell.Player.Fallen) { r.Result = "fell"; break; }
     if (k + 1 == frames) break;
   }
   r.Frames = k + 1;
-  r.Score = form.Player.Score;
-  r.TimeLeft = form.TimeLeft;
-  r.Clicks = form.ReplayRec.ClickCount;
+  r.Score = shell.Player.Score;
+  r.TimeLeft = shell.TimeLeft;
+  r.Clicks = shell.ReplayRec.ClickCount;
   return r;
 }
 
 // The trace of a whole run as text (every line and the result line), with
 // drawing on or off.
-std::string TraceOfRecord(TForm1& form, VirtualPlatform& platform, const TReplayData& record,
+std::string TraceOfRecord(TGameShell& shell, VirtualPlatform& platform, const TReplayData& record,
                           long frames);
 
 }  // namespace quillane

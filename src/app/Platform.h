@@ -19,7 +19,7 @@
 namespace quillane {
 
 // The menu items whose enabling changes during play.
-enum class MenuItem { Reset1, Replay2, Load2 };
+enum class MenuItem { ResetStage, PlayReplay, LoadReplay };
 
 // The three file dialogs of the window.
 enum class FileDialog {
@@ -39,7 +39,7 @@ class Platform : public PictureSource,
   // The game clock the tick count and the one-second timer run on. The shell
   // steps on it itself only to rebuild a replay's frame (seeking).
   virtual GameClock& Clock() = 0;
-  // Starts (or restarts) the repeating one-second timer; its ticks call WMTimer.
+  // Starts (or restarts) the repeating one-second timer; its ticks call ClockTick.
   virtual void StartTimer() = 0;
   virtual void StopTimer() = 0;
   // Handles every pending window event (clicks, menu commands, timer ticks).

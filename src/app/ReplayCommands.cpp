@@ -1,24 +1,24 @@
 // Replays: saving and loading the replay record, its playback step, the Replay
 // menu and the title's demonstrations.
-#include "app/Main1.h"
+#include "app/GameShell.h"
 #include "replay/Cp932.h"
 
 namespace quillane {
 
-const std::string& TForm1::DemoFileName(int n) {
+const std::string& TGameShell::DemoFileName(int n) {
   const bool known = n >= 1 && n <= 5;
   std::string& name = DemoFiles[known ? n : 0];
   if (!known || name.empty()) name = AppDir + "system/demos/" + std::to_string(n) + ".QRP";
   return name;
 }
 
-bool TForm1::SaveReplayFile(const std::string& fileName) {
+bool TGameShell::SaveReplayFile(const std::string& fileName) {
   ReplayRec.Stage = Stage;
   ReplayRec.Stage.Map = StartMap;  // the map as the play found it
   return WriteReplayRecord(ReplayRec, fileName);
 }
 
-bool TForm1::WriteReplayRecord(const TReplayData& record, const std::string& fileName) {
+bool TGameShell::WriteReplayRecord(const TReplayData& record, const std::string& fileName) {
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
   record.Write(bytes);
   const std::string error = WriteFileAtomically(fileName, bytes);
@@ -28,7 +28,7 @@ bool TForm1::WriteReplayRecord(const TReplayData& record, const std::string& fil
   return false;
 }
 
-bool TForm1::LoadReplayFile(const std::string& fileName) {
+bool TGameShell::LoadReplayFile(const std::string& fileName) {
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
   const ReadResult result = ReadFirstBytes(fileName, bytes);
   bool found = false;
@@ -48,35 +48,35 @@ bool TForm1::LoadReplayFile(const std::string& fileName) {
   return found;
 }
 
-void TForm1::ReplayStep() {
+void TGameShell::ReplayStep() {
   if (ReplayRec.ClickCount < 0 || ReplayRec.ClickCount >= kLogEntries) return;
   const TClickEntry& e = ReplayRec.Clicks[ReplayRec.ClickCount];
   if (e.ClickFrame > FrameCount) return;
   ++ReplayRec.ClickCount;
   if (e.Button == 1) {
     TurnAnticlockwise(e.ClickX, e.ClickY, Stage.Map, PanelChanged);
-    if (PanelChanged) Wave1.Play();
+    if (PanelChanged) Sounds.Play();
   } else if (e.Button == 2) {
     TurnClockwise(e.ClickX, e.ClickY, Stage.Map, PanelChanged);
-    if (PanelChanged) Wave1.Play();
+    if (PanelChanged) Sounds.Play();
   }
   DrawCell(e.ClickX, e.ClickY);
 }
 
-void TForm1::Replay2Click() {
+void TGameShell::PlayReplayCommand() {
   Player.ResetScoreBoard();
   Status.ResetSymbols();
   StartStage(true, CurrentFile);
   StartWatch();
 }
 
-void TForm1::Load2Click() {
-  const auto chosen = P.ChooseFile(FileDialog::OpenReplay, Path2);
+void TGameShell::LoadReplayCommand() {
+  const auto chosen = P.ChooseFile(FileDialog::OpenReplay, ReplayFolder);
   if (!chosen) return;
-  if (OpenReplayFile(*chosen)) Path2 = FolderOf(*chosen);
+  if (OpenReplayFile(*chosen)) ReplayFolder = FolderOf(*chosen);
 }
 
-bool TForm1::OpenReplayFile(const std::string& fileName) {
+bool TGameShell::OpenReplayFile(const std::string& fileName) {
   // A file that cannot be read is reported before anything changes.
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
   const ReadResult check = ReadFirstBytes(fileName, bytes);
@@ -88,12 +88,12 @@ bool TForm1::OpenReplayFile(const std::string& fileName) {
   LoadReplayFile(fileName);
   CurrentFile = fileName;
   StartWatch();
-  P.SetMenuEnabled(MenuItem::Replay2, true);
-  P.SetMenuEnabled(MenuItem::Reset1, true);
+  P.SetMenuEnabled(MenuItem::PlayReplay, true);
+  P.SetMenuEnabled(MenuItem::ResetStage, true);
   return true;
 }
 
-void TForm1::OpenAtStart(const std::string& fileName) {
+void TGameShell::OpenAtStart(const std::string& fileName) {
   std::string suffix = fileName.size() >= 4 ? fileName.substr(fileName.size() - 4) : "";
   for (char& c : suffix) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   const bool replay = suffix == ".qrp";
@@ -112,13 +112,13 @@ void TForm1::OpenAtStart(const std::string& fileName) {
   }
 }
 
-bool TForm1::LivePlayUnderWay() const {
+bool TGameShell::LivePlayUnderWay() const {
   // Begun: the creatures are off, or the player has clicked already during READY.
   const bool begun = GameState == gsGo || GameState == gsPlay || ReplayRec.ClickCount > 0;
   return LivePlay && !LivePlayEnded && begun;
 }
 
-void TForm1::EndLivePlay(PlayEnd end) {
+void TGameShell::EndLivePlay(PlayEnd end) {
   // Copies of fixed records only: this runs inside the frame step.
   LastPlay = ReplayRec;
   LastPlay.Stage = Stage;
@@ -129,7 +129,7 @@ void TForm1::EndLivePlay(PlayEnd end) {
   LivePlayEnded = HaveLastPlay = KeepPending = true;
 }
 
-void TForm1::KeepEndedPlay() {
+void TGameShell::KeepEndedPlay() {
   if (!KeepPending) return;
   KeepPending = false;
   LastPlay.PlayerName.Assign(Utf8ToCp932(PlayerNameSetting, ShortString<24>::kCapacity));
@@ -140,7 +140,7 @@ void TForm1::KeepEndedPlay() {
   P.KeepPlay(LastPlay, info);
 }
 
-void TForm1::Save1Click() {
+void TGameShell::SaveReplayCommand() {
   // Your own play: the one under way, or else the last one that ended. Never a
   // demonstration or a replay that was loaded.
   TReplayData* play = nullptr;
@@ -161,19 +161,19 @@ void TForm1::Save1Click() {
   PlayerNameSetting = *name;
   record.PlayerName.Assign(Utf8ToCp932(*name, ShortString<24>::kCapacity));
   play->PlayerName = record.PlayerName;
-  const auto chosen = P.ChooseFile(FileDialog::SaveReplay, Path3);
+  const auto chosen = P.ChooseFile(FileDialog::SaveReplay, SaveFolder);
   if (!chosen) return;
-  if (WriteReplayRecord(record, *chosen)) Path3 = FolderOf(*chosen);
+  if (WriteReplayRecord(record, *chosen)) SaveFolder = FolderOf(*chosen);
 }
 
-void TForm1::Information1Click() {
-  Player.PlayCue(2);
+void TGameShell::ReplayInfoCommand() {
+  Player.PlayCue(Cue::Reverse);
   P.ShowInformation("PlayerName : " + Cp932ToUtf8(ReplayRec.PlayerName.Text()) + "\r\n" +
                     "Designer : " + Cp932ToUtf8(Stage.Designer.Text()) + "\r\n" +
                     "DesignerComment : " + Cp932ToUtf8(Stage.DesignerComment.Text()));
 }
 
-void TForm1::StartNextDemo() {
+void TGameShell::StartNextDemo() {
   GameMode = gmTitle;
   Watching = false;
   DemoNo = DemoNo < 5 ? DemoNo + 1 : 1;

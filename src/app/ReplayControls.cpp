@@ -3,7 +3,7 @@
 // any frame is rebuilt by playing the record again from its start with drawing
 // and sound off; only the last steps before the frame are drawn, so that the
 // frame shown is the very frame a straight play shows there.
-#include "app/Main1.h"
+#include "app/GameShell.h"
 
 #include <algorithm>
 
@@ -16,12 +16,12 @@ constexpr int kDrawnTail = 64;
 // A replay that never ends is watched up to this step.
 constexpr int kWatchLimit = 30000;
 
-bool EndsTheReplay(const TForm1& f) {
+bool EndsTheReplay(const TGameShell& f) {
   return f.GameState == gsClear || f.GameState == gsLost || f.Player.Fallen;
 }
 }  // namespace
 
-void TForm1::StartWatch() {
+void TGameShell::StartWatch() {
   Watching = true;
   WatchPaused = false;
   WatchSpeed = 1;
@@ -38,7 +38,7 @@ void TForm1::StartWatch() {
   GameClock& clock = P.Clock();
   int steps = 0;
   while (steps < kWatchLimit) {
-    clock.RunStep([this] { WMTimer(); }, [this] { PaintBox1Paint(); });
+    clock.RunStep([this] { ClockTick(); }, [this] { FrameStep(); });
     ++steps;
     if (EndsTheReplay(*this)) break;
   }
@@ -48,7 +48,7 @@ void TForm1::StartWatch() {
   SeekReplay(0);
 }
 
-void TForm1::SeekReplay(int frame) {
+void TGameShell::SeekReplay(int frame) {
   if (!Watching) return;
   frame = std::clamp(frame, 0, WatchLast);
   const bool drawing = Drawing;
@@ -73,7 +73,7 @@ void TForm1::SeekReplay(int frame) {
       DrawAllCells();  // the field as the live map has it now
       CopyWhole(FrameBmp, FieldBmp);
     }
-    clock.RunStep([this] { WMTimer(); }, [this] { PaintBox1Paint(); });
+    clock.RunStep([this] { ClockTick(); }, [this] { FrameStep(); });
   }
   Drawing = drawing;
   SoundSwitch.On = sound;
@@ -85,58 +85,58 @@ void TForm1::SeekReplay(int frame) {
   WatchFrame = frame;
 }
 
-void TForm1::WatchStep() {
+void TGameShell::WatchStep() {
   if (Watching) ++WatchFrame;
-  PaintBox1Paint();
+  FrameStep();
 }
 
-int TForm1::StepsPerFrame() const {
+int TGameShell::StepsPerFrame() const {
   return WatchingReplay() && !WatchPaused ? WatchSpeed : 1;
 }
 
-bool TForm1::TakesGameTime() const { return Running && !(WatchingReplay() && WatchPaused); }
+bool TGameShell::TakesGameTime() const { return Running && !(WatchingReplay() && WatchPaused); }
 
-void TForm1::RunFastSteps() {
+void TGameShell::RunFastSteps() {
   const int extra = StepsPerFrame() - 1;
   if (extra <= 0) return;
   const bool sound = SoundSwitch.On;
   if (WatchSpeed > 2) SoundSwitch.On = false;  // too many cues to tell apart
   GameClock& clock = P.Clock();
   for (int i = 0; i < extra && WatchingReplay(); ++i)
-    clock.RunStep([this] { WMTimer(); }, [this] { WatchStep(); });
+    clock.RunStep([this] { ClockTick(); }, [this] { WatchStep(); });
   SoundSwitch.On = sound;
 }
 
-void TForm1::ToggleWatchPause() {
+void TGameShell::ToggleWatchPause() {
   if (WatchingReplay()) WatchPaused = !WatchPaused;
 }
 
-void TForm1::StepWatchForward() {
+void TGameShell::StepWatchForward() {
   if (!WatchingReplay() || !WatchPaused) return;
-  P.Clock().RunStep([this] { WMTimer(); }, [this] { WatchStep(); });
+  P.Clock().RunStep([this] { ClockTick(); }, [this] { WatchStep(); });
 }
 
-void TForm1::StepWatchBack() {
+void TGameShell::StepWatchBack() {
   if (WatchingReplay() && WatchPaused && WatchFrame > 1) SeekReplay(WatchFrame - 1);
 }
 
-void TForm1::SeekBySeconds(int seconds) {
+void TGameShell::SeekBySeconds(int seconds) {
   if (!WatchingReplay()) return;
   const int target = std::min(WatchFrame, WatchLast) + seconds * 1000 / kFramePeriod;
   SeekReplay(std::clamp(target, 1, WatchLast));
 }
 
-void TForm1::SetWatchSpeed(int speed) {
+void TGameShell::SetWatchSpeed(int speed) {
   if (WatchingReplay() && (speed == 1 || speed == 2 || speed == 4 || speed == 8)) WatchSpeed = speed;
 }
 
-void TForm1::CycleWatchSpeed(bool up) {
+void TGameShell::CycleWatchSpeed(bool up) {
   if (!WatchingReplay()) return;
   if (up) WatchSpeed = WatchSpeed >= 8 ? 1 : WatchSpeed * 2;
   else WatchSpeed = WatchSpeed <= 1 ? 8 : WatchSpeed / 2;
 }
 
-bool TForm1::TakeOver() {
+bool TGameShell::TakeOver() {
   if (!WatchingReplay() || !Replaying) return false;
   const bool live = GameState == gsReady || GameState == gsGo || GameState == gsPlay;
   if (!live || Player.Fallen) return false;

@@ -4,7 +4,7 @@
 // left exactly as it was; at exit the file is read again and only what this run
 // changed is written into it, so keys written meanwhile by another game running
 // at the same time stay, and the higher of the two high scores is kept.
-#include "app/Main1.h"
+#include "app/GameShell.h"
 #include "replay/Settings.h"
 
 namespace quillane {
@@ -19,7 +19,7 @@ const std::string kCannotSave = "設定ファイルを保存できません (cou
 
 }  // namespace
 
-void TForm1::ReadSettings() {
+void TGameShell::ReadSettings() {
   IniFile ini;
   SettingsBlocked = false;
   if (!SettingsPath.empty()) {
@@ -33,19 +33,19 @@ void TForm1::ReadSettings() {
   }
   WindowLeft = ini.ReadInteger("FORM", "LEFT", 0, -kFarthestPosition, kFarthestPosition);
   WindowTop = ini.ReadInteger("FORM", "TOP", 0, -kFarthestPosition, kFarthestPosition);
-  Path1 = ini.ReadString("FILE", "PATH1", Path1);
-  Path2 = ini.ReadString("FILE", "PATH2", Path2);
-  Path3 = ini.ReadString("FILE", "PATH3", Path3);
+  StageFolder = ini.ReadString("FILE", "PATH1", StageFolder);
+  ReplayFolder = ini.ReadString("FILE", "PATH2", ReplayFolder);
+  SaveFolder = ini.ReadString("FILE", "PATH3", SaveFolder);
   Player.HiScore = ini.ReadInteger("GAME", "HISCORE", 50000);
   PlayerNameSetting = ini.ReadString("PLAYER", "NAME", PlayerNameSetting);
   View.Zoom = ValidZoom(ini.ReadInteger("VIEW", "ZOOM", 1));
   View.FullScreen = ini.ReadInteger("VIEW", "FULLSCREEN", 0) != 0;
   SetSoundOn(ini.ReadInteger("VIEW", "SOUND", 1) != 0);
   View.Language = LanguageFromKey(ini.ReadString("VIEW", "LANGUAGE", "auto"));
-  SettingsAtStart = {WindowLeft, WindowTop, Path1, Path2, Path3, PlayerNameSetting, View};
+  SettingsAtStart = {WindowLeft, WindowTop, StageFolder, ReplayFolder, SaveFolder, PlayerNameSetting, View};
 }
 
-void TForm1::WriteSettings() {
+void TGameShell::WriteSettings() {
   if (SettingsPath.empty() || SettingsBlocked) return;
   P.WindowPosition(WindowLeft, WindowTop);
   // What is in the file now, perhaps written by another game since start-up.
@@ -66,9 +66,9 @@ void TForm1::WriteSettings() {
   };
   integer("FORM", "LEFT", WindowLeft, WindowLeft != was.Left);
   integer("FORM", "TOP", WindowTop, WindowTop != was.Top);
-  text("FILE", "PATH1", Path1, Path1 != was.Path1);
-  text("FILE", "PATH2", Path2, Path2 != was.Path2);
-  text("FILE", "PATH3", Path3, Path3 != was.Path3);
+  text("FILE", "PATH1", StageFolder, StageFolder != was.StageFolder);
+  text("FILE", "PATH2", ReplayFolder, ReplayFolder != was.ReplayFolder);
+  text("FILE", "PATH3", SaveFolder, SaveFolder != was.SaveFolder);
   // The high score is the higher of this run's and the file's.
   std::int32_t theirs = 0;
   const bool theirsValid = ParseSettingInteger(ini.ReadString("GAME", "HISCORE", ""), theirs);

@@ -2,7 +2,7 @@
 // the game from stage 1 to the all-clear, and the Game menu's commands.
 #include <cstdio>
 
-#include "app/Main1.h"
+#include "app/GameShell.h"
 #include "ui/FieldDraw.h"
 
 namespace quillane {
@@ -18,14 +18,14 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-const std::string& TForm1::StageFileName(int n) {
+const std::string& TGameShell::StageFileName(int n) {
   const bool known = n >= 1 && n <= kLastStage + 1;
   std::string& name = StageFiles[known ? n : 0];
   if (!known || name.empty()) name = AppDir + "system/stages/" + ThreeDigits(n) + ".qst";
   return name;
 }
 
-ReadResult TForm1::PeekStageFile(const std::string& fileName, TStageData& out) {
+ReadResult TGameShell::PeekStageFile(const std::string& fileName, TStageData& out) {
   std::array<std::uint8_t, TStageData::kSize> bytes{};
   const ReadResult result = ReadFirstBytes(fileName, bytes);
   if (result == ReadResult::Ok) out.Read(bytes);
@@ -34,7 +34,7 @@ ReadResult TForm1::PeekStageFile(const std::string& fileName, TStageData& out) {
   return result;
 }
 
-bool TForm1::LoadStageFile(const std::string& fileName) {
+bool TGameShell::LoadStageFile(const std::string& fileName) {
   TStageData scratch;
   switch (PeekStageFile(fileName, scratch)) {
     case ReadResult::Ok:
@@ -48,7 +48,7 @@ bool TForm1::LoadStageFile(const std::string& fileName) {
   }
 }
 
-bool TForm1::SetUpStage(const std::string& fileName) {
+bool TGameShell::SetUpStage(const std::string& fileName) {
   if (!Replaying) {
     for (TClickEntry& e : ReplayRec.Clicks) e.ClickX = e.ClickY = 0;
     LoadStageFile(fileName);
@@ -68,7 +68,7 @@ bool TForm1::SetUpStage(const std::string& fileName) {
   return true;
 }
 
-bool TForm1::StartStage(bool replay, const std::string& fileName) {
+bool TGameShell::StartStage(bool replay, const std::string& fileName) {
   // A stage file that exists but cannot be read in full is reported and starts nothing.
   if (!replay) {
     TStageData scratch;
@@ -100,13 +100,13 @@ bool TForm1::StartStage(bool replay, const std::string& fileName) {
   return true;
 }
 
-void TForm1::GotoStage(int n) {
+void TGameShell::GotoStage(int n) {
   if (StageNo == kLastStage + 1) {
     Playing = false;
-    Player.PlayCue(4);
+    Player.PlayCue(Cue::Finale);
     P.ShowAllClear();
     GameMode = gmTitle;
-    Title1Click();
+    TitleCommand();
     return;
   }
   // A game cannot go on past a stage file that cannot be read: once the error is
@@ -114,22 +114,22 @@ void TForm1::GotoStage(int n) {
   if (!StartStage(false, StageFileName(n)) && GameMode == gmGame) ReturnToTitle();
 }
 
-void TForm1::NewGame() {
-  Player.PlayCue(1);
+void TGameShell::NewGame() {
+  Player.PlayCue(Cue::Chime);
   Player.ResetScoreBoard();
   Player.Lives = 3;
   Status.ShowLives(Player.Lives);
   StageNo = 1;
   GameMode = gmGame;
   GotoStage(StageNo);
-  Player.AwardA = false;
-  Player.AwardB = true;
-  P.SetMenuEnabled(MenuItem::Reset1, false);
-  P.SetMenuEnabled(MenuItem::Replay2, false);
-  P.SetMenuEnabled(MenuItem::Load2, false);
+  Player.TenThousandLifeGiven = false;
+  Player.ThirtyThousandLifeGiven = true;
+  P.SetMenuEnabled(MenuItem::ResetStage, false);
+  P.SetMenuEnabled(MenuItem::PlayReplay, false);
+  P.SetMenuEnabled(MenuItem::LoadReplay, false);
 }
 
-void TForm1::ReturnToTitle() {
+void TGameShell::ReturnToTitle() {
   Watching = false;
   StateWatch.Reset();
   Playing = false;
@@ -140,20 +140,20 @@ void TForm1::ReturnToTitle() {
   ResumeFromPause();
 }
 
-bool TForm1::ConfirmWhileGame(const char* question) {
+bool TGameShell::ConfirmWhileGame(const char* question) {
   if (GameMode != gmGame) return true;
-  Player.PlayCue(2);
+  Player.PlayCue(Cue::Reverse);
   return P.AskQuestion(question);
 }
 
-void TForm1::Load1Click() {
+void TGameShell::LoadStageCommand() {
   if (!ConfirmWhileGame("現在のゲームをやめてステージをロードしますか？")) return;
-  const auto chosen = P.ChooseFile(FileDialog::OpenStage, Path1);
+  const auto chosen = P.ChooseFile(FileDialog::OpenStage, StageFolder);
   if (!chosen) return;
-  if (OpenStageFile(*chosen)) Path1 = FolderOf(CurrentFile);
+  if (OpenStageFile(*chosen)) StageFolder = FolderOf(CurrentFile);
 }
 
-bool TForm1::OpenStageFile(const std::string& fileName) {
+bool TGameShell::OpenStageFile(const std::string& fileName) {
   // A file that cannot be read is reported before anything changes.
   TStageData scratch;
   const ReadResult check = PeekStageFile(fileName, scratch);
@@ -162,13 +162,13 @@ bool TForm1::OpenStageFile(const std::string& fileName) {
   GameMode = gmSingle;
   Player.ResetScoreBoard();
   StartStage(false, CurrentFile);
-  P.SetMenuEnabled(MenuItem::Reset1, true);
-  P.SetMenuEnabled(MenuItem::Load2, true);
-  P.SetMenuEnabled(MenuItem::Replay2, true);
+  P.SetMenuEnabled(MenuItem::ResetStage, true);
+  P.SetMenuEnabled(MenuItem::LoadReplay, true);
+  P.SetMenuEnabled(MenuItem::PlayReplay, true);
   return true;
 }
 
-void TForm1::Reset1Click() {
+void TGameShell::ResetStageCommand() {
   if (!CreaturesPlaced) return;
   // As with Load: a file that cannot be read is reported before the running play
   // loses its mode, score board and countdown.
@@ -180,16 +180,16 @@ void TForm1::Reset1Click() {
   StartStage(false, CurrentFile);
 }
 
-void TForm1::GameStart1Click() {
+void TGameShell::GameStartCommand() {
   if (!ConfirmWhileGame("最初のステージからやり直しになります。よろしいですか？")) return;
   NewGame();
 }
 
-void TForm1::Title1Click() {
+void TGameShell::TitleCommand() {
   if (!ConfirmWhileGame("タイトル画面に戻ります。よろしいですか？")) return;
   ReturnToTitle();
 }
 
-void TForm1::Exit1Click() { P.Quit(); }
+void TGameShell::ExitCommand() { P.Quit(); }
 
 }  // namespace quillane

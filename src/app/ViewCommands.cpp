@@ -1,7 +1,7 @@
 // What the player does beyond the menus: the pause key, a press on the
 // playfield that may end a pause, and the view settings (sound switch, zoom,
 // full screen, language) that the window applies and the settings file keeps.
-#include "app/Main1.h"
+#include "app/GameShell.h"
 #include "app/ViewSettings.h"
 
 namespace quillane {
@@ -36,31 +36,31 @@ int ValidZoom(std::int32_t zoom) { return zoom >= kMinZoom && zoom <= kMaxZoom ?
 // title with the demonstrations held on the title screen. It lasts until the
 // pause key again, a press on the playfield or the start of any stage; a
 // deactivation and activation of the window in between does not end it.
-void TForm1::PauseKey() {
+void TGameShell::PauseKey() {
   if (PlayerPaused) {
     ResumeFromPause();
     return;
   }
-  AppDeactivate();
+  WindowDeactivated();
   PlayerPaused = !Running;
 }
 
-void TForm1::ResumeFromPause() {
+void TGameShell::ResumeFromPause() {
   if (!PlayerPaused) return;
   PlayerPaused = false;
-  AppActivate();
+  WindowActivated();
 }
 
-void TForm1::PlayfieldPress(TMouseButton button, int x, int y) {
+void TGameShell::PlayfieldPress(TMouseButton button, int x, int y) {
   // The press that ends a pause only ends it: no arrow turns.
   if (PlayerPaused) {
     ResumeFromPause();
     return;
   }
-  PaintBox1MouseDown(button, x, y);
+  FieldClick(button, x, y);
 }
 
-void TForm1::SetSoundOn(bool on) {
+void TGameShell::SetSoundOn(bool on) {
   View.Sound = on;
   SoundSwitch.On = on;
 }

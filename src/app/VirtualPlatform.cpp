@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "app/Main1.h"
+#include "app/GameShell.h"
 
 namespace quillane {
 
@@ -40,9 +40,9 @@ void VirtualPlatform::Reset() {
   Kept.clear();
 }
 
-void VirtualPlatform::Step(TForm1& form) {
+void VirtualPlatform::Step(TGameShell& shell) {
   StepSoundCount = 0;
-  RunStep([&form] { form.WMTimer(); }, [&form] { form.PaintBox1Paint(); });
+  RunStep([&shell] { shell.ClockTick(); }, [&shell] { shell.FrameStep(); });
 }
 
 void VirtualPlatform::ProcessEvents() {

@@ -16,7 +16,7 @@
 
 namespace quillane {
 
-class TForm1;
+class TGameShell;
 
 class VirtualPlatform : public Platform, public GameClock {
  public:
@@ -25,7 +25,7 @@ class VirtualPlatform : public Platform, public GameClock {
   // --- driving
   // Runs frame step k at the current virtual time, after the timer events due by then;
   // afterwards the clock moves on 24 ms, or 500 ms after the dying hold.
-  void Step(TForm1& form);
+  void Step(TGameShell& shell);
   // Back to a freshly made platform (clock at 0, no timer, no scripted answers).
   void Reset();
 

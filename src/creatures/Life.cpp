@@ -74,13 +74,13 @@ bool TurnOrReverse(Creature& c, TMap& map, Code code) {
   if (IsRedTurning(code) || IsGreenTurning(code)) {
     SetPanel(map, c.CellX, c.CellY, IsRedTurning(code) ? RedTurn(code) : GreenTurn(code));
     c.Host->DrawCell(c.CellX, c.CellY);
-    c.PlayCue(3);
+    c.PlayCue(Cue::Turn);
     return true;
   }
   if (IsReverse(code)) {
     ReverseArrows(code, map);
     c.Host->DrawAllCells();
-    c.PlayCue(2);
+    c.PlayCue(Cue::Reverse);
     return true;
   }
   return false;
@@ -150,7 +150,7 @@ void TLife::Place(int x, int y, double speed) {
   HasBlossom = HasSwan = HasWaves = HasCrescent = false;
 }
 
-void TLife::PlayCue(int index) { PlayCueFile(*Host, kCues[index]); }
+void TLife::PlayCue(Cue cue) { PlayCueFile(*Host, CueFile(cue)); }
 
 void TLife::AddPoints(std::int32_t points) {
   Score = WrapAdd(Score, points);
@@ -159,10 +159,10 @@ void TLife::AddPoints(std::int32_t points) {
 }
 
 void TLife::Update(TMap& map) {
-  // 1. Cell.
+  // Cell.
   FindCell(*this);
 
-  // 2. Panel effects of the cell just entered.
+  // Panel effects of the cell just entered.
   if (Entered) {
     const Code code = MapGet(map, CellX, CellY);
     if (IsSymbol(code)) {
@@ -173,7 +173,7 @@ void TLife::Update(TMap& map) {
         Host->LightSymbol(code - kBlossom + 1);
         SetPanel(map, CellX, CellY, kBlank);
         Host->DrawCell(CellX, CellY);
-        PlayCue(0);
+        PlayCue(Cue::Symbol);
         AddPoints(1000);
       }
     } else if (TurnOrReverse(*this, map, code)) {
@@ -181,22 +181,22 @@ void TLife::Update(TMap& map) {
     } else if (IsJar(code)) {
       SetPanel(map, CellX, CellY, kBlank);
       Host->DrawCell(CellX, CellY);
-      PlayCue(6);
+      PlayCue(Cue::Power);
       static constexpr double kJarSpeed[3] = {1.0, 2.0, 4.0};
       SetSpeed(kJarSpeed[code - kYellowJar]);
       AddPoints(1000);
     } else if (code == kLeaf) {
       SetPanel(map, CellX, CellY, kBlank);
       Host->DrawCell(CellX, CellY);
-      PlayCue(6);
+      PlayCue(Cue::Power);
       AddPoints(5000);
     }
   }
 
-  // 3.
+  // The goal counts only in the frame it is entered.
   OnGoal = false;
 
-  // 4. Direction, read again so that a turned arrow gives its new direction.
+  // Direction, read again so that a turned arrow gives its new direction.
   if (Active && Entered) {
     const Code code = MapGet(map, CellX, CellY);
     if (FollowArrow(*this, PlayerArrowDir(code))) {
@@ -213,15 +213,15 @@ void TLife::Update(TMap& map) {
       StepX = StepX * kFx[code - kSlowThree];
       StepY = StepY * kFy[code - kSlowThree];
       Boosted = true;
-      PlayCue(7);
+      PlayCue(Cue::Warp);
     }
     Entered = false;
   }
 
-  // 5. Move.
+  // Move.
   Move(*this);
 
-  // 6. Animation.
+  // Animation.
   AnimClock = AnimClock + Speed;
   if (AnimClock >= AnimPeriod) {
     switch (PlayerArrowDir(MapGet(map, CellX, CellY))) {
@@ -262,7 +262,7 @@ bool TLife::CheckClear() {
   Frame = 5;
   StepX = StepY = 0;
   Entered = false;
-  PlayCue(8);
+  PlayCue(Cue::Clear);
   if (!AnyEnemyFallen()) AddTimeBonus();
   Score = WrapAdd(Score, static_cast<std::int64_t>(Host->CurrentStageNo()) * 1000);
   if (Score >= HiScore) {
@@ -277,19 +277,19 @@ void TLife::CheckExtraLife() {
   if (Host->CurrentGameMode() != 1) return;
   const bool oddBand = Score >= 50000 && (Score / 50000) % 2 == 1;
   const bool evenBand = Score >= 50000 && (Score / 50000) % 2 == 0;
-  if (!AwardA && ((Score >= 10000 && Score <= 29999) || oddBand)) {
+  if (!TenThousandLifeGiven && ((Score >= 10000 && Score <= 29999) || oddBand)) {
     Lives = static_cast<std::uint8_t>(Lives + 1);
     Host->ShowLives(Lives);
-    PlayCue(1);
-    AwardA = true;
-    AwardB = false;
+    PlayCue(Cue::Chime);
+    TenThousandLifeGiven = true;
+    ThirtyThousandLifeGiven = false;
   }
-  if (!AwardB && ((Score >= 30000 && Score <= 49999) || evenBand)) {
+  if (!ThirtyThousandLifeGiven && ((Score >= 30000 && Score <= 49999) || evenBand)) {
     Lives = static_cast<std::uint8_t>(Lives + 1);
     Host->ShowLives(Lives);
-    PlayCue(1);
-    AwardB = true;
-    AwardA = false;
+    PlayCue(Cue::Chime);
+    ThirtyThousandLifeGiven = true;
+    TenThousandLifeGiven = false;
   }
   if (Score >= HiScore) {
     HiScore = Score;
@@ -340,13 +340,13 @@ void TLifeEnemy::Place(int x, int y, int kind) {
   Fallen = Erased = false;
 }
 
-void TLifeEnemy::PlayCue(int index) { PlayCueFile(*Host, kCues[index]); }
+void TLifeEnemy::PlayCue(Cue cue) { PlayCueFile(*Host, CueFile(cue)); }
 
 void TLifeEnemy::Update(TMap& map) {
-  // 1. Cell.
+  // Cell.
   FindCell(*this);
 
-  // 2. Panel effects.
+  // Panel effects.
   if (Entered) {
     const Code code = MapGet(map, CellX, CellY);
     if (TurnOrReverse(*this, map, code)) {
@@ -354,7 +354,7 @@ void TLifeEnemy::Update(TMap& map) {
     } else if (IsJar(code)) {
       SetPanel(map, CellX, CellY, kBlank);
       Host->DrawCell(CellX, CellY);
-      PlayCue(1);
+      PlayCue(Cue::Power);
       AnimClock = 0;
       static constexpr int kJarKind[3] = {2, 1, 3};
       SetKind(kJarKind[code - kYellowJar]);
@@ -362,12 +362,12 @@ void TLifeEnemy::Update(TMap& map) {
     } else if (code == kLeaf) {
       SetPanel(map, CellX, CellY, kBlank);
       Host->DrawCell(CellX, CellY);
-      PlayCue(0);
+      PlayCue(Cue::Erase);
       Erased = true;
     }
   }
 
-  // 3. Direction.
+  // Direction.
   if (Active && Entered) {
     const Code code = MapGet(map, CellX, CellY);
     if (!FollowArrow(*this, ArrowDir(code)) && IsPit(code)) {
@@ -377,17 +377,17 @@ void TLifeEnemy::Update(TMap& map) {
     Entered = false;
   }
 
-  // 4. Move.
+  // Move.
   Move(*this);
 
-  // 5. Idle animation.
+  // Idle animation.
   AnimClock = AnimClock + Speed;
   if (AnimClock >= AnimPeriod) {
     if (Frame <= 2) Frame = static_cast<std::uint8_t>((Frame + 1) % 3);
     AnimClock = 0;
   }
 
-  // 6. Sinking into a pit: frames 3, 4, 5 for three frames each, then gone (16).
+  // Sinking into a pit: frames 3, 4, 5 for three frames each, then gone (16).
   if (Fallen) {
     if (Frame < 3) {
       Frame = 3;
@@ -401,7 +401,7 @@ void TLifeEnemy::Update(TMap& map) {
     }
   }
 
-  // 7. Being erased: frames 7 to 15 for three frames each, then gone (16).
+  // Being erased: frames 7 to 15 for three frames each, then gone (16).
   if (Erased) {
     StepX = StepY = 0;
     Entered = false;

@@ -50,21 +50,38 @@ inline std::int32_t WrapAdd(std::int32_t a, std::int64_t b) {
 // Animation period for a speed; speeds outside 0..10 leave it unchanged.
 double AnimPeriodFor(double speed, double current);
 
+// The sound cues, each named for the moment it marks.
+enum class Cue : std::uint8_t {
+  Symbol,    // a symbol picked up
+  Chime,     // start-up, a new game, an extra life, a loss
+  Reverse,   // a reverse panel; also a question or the replay's information
+  Turn,      // a turning arrow turns
+  Finale,    // the last stage cleared
+  GameOver,  // the game is over
+  Power,     // a jar or a leaf taken
+  Warp,      // a speed panel
+  Clear,     // the stage cleared
+  Go,        // GO!!
+  Erase,     // an enemy on a leaf
+};
+inline constexpr int kCueCount = 11;
+// The sound file of a cue.
+constexpr const char* CueFile(Cue cue) {
+  constexpr const char* kFiles[kCueCount] = {"getin.wav", "ninten.wav", "reverse.wav", "auto.wav",
+                                             "final.wav", "over.wav",   "power.wav",   "warp.wav",
+                                             "cls.wav",   "pokopoko.wav", "erase.wav"};
+  return kFiles[static_cast<int>(cue)];
+}
+
 class TLife {
  public:
-  // Sound cues of the player record.
-  static constexpr const char* kCues[10] = {"getin.wav", "ninten.wav", "reverse.wav",
-                                            "auto.wav",  "final.wav",  "over.wav",
-                                            "power.wav", "warp.wav",   "cls.wav",
-                                            "pokopoko.wav"};
-
   void Create(TLifeHost* host, int x, int y, double speed);
   void SetSpeed(double speed);
   void Place(int x, int y, double speed);
   bool IsNotAt(int x, int y) const { return x != CellX || y != CellY; }
 
   void Update(TMap& map);
-  void PlayCue(int index);
+  void PlayCue(Cue cue);
   bool CheckClear();
   bool AnyEnemyFallen() const;
   void AddTimeBonus();
@@ -83,7 +100,7 @@ class TLife {
   bool Boosted = false;
   bool HasBlossom = false, HasSwan = false, HasWaves = false, HasCrescent = false;
   bool OnGoal = false;
-  bool AwardA = false, AwardB = false;
+  bool TenThousandLifeGiven = false, ThirtyThousandLifeGiven = false;
   std::uint8_t Frame = 0;
   bool Active = false;
   bool Fallen = false;
@@ -99,16 +116,13 @@ class TLife {
 
 class TLifeEnemy {
  public:
-  static constexpr const char* kCues[5] = {"erase.wav", "power.wav", "reverse.wav", "auto.wav",
-                                           "getin.wav"};
-
   void Create(TLifeHost* host, int x, int y, int kind);
   void SetKind(int kind);
   void Place(int x, int y, int kind);
   bool IsNotAt(int x, int y) const { return x != CellX || y != CellY; }
 
   void Update(TMap& map);
-  void PlayCue(int index);
+  void PlayCue(Cue cue);
 
   TLifeHost* Host = nullptr;
   double PosX = 0, PosY = 0;

@@ -43,7 +43,7 @@
 #include "StageCheck.h"
 #include "StageEdits.h"
 #include "Widgets.h"
-#include "app/Main1.h"
+#include "app/GameShell.h"
 #include "replay/Cp932.h"
 #include "ui/FieldDraw.h"
 
@@ -292,8 +292,8 @@ EditorWindow::EditorWindow(const Setup& setup, QWidget* parent)
   // record as a stage start does it, and never run.
   pictures_ = std::make_unique<ResourcePictures>();
   composer_ = std::make_unique<VirtualPlatform>(*pictures_);
-  view_ = std::make_unique<TForm1>(*composer_);
-  view_->FormCreate(setup_.appDir, "");
+  view_ = std::make_unique<TGameShell>(*composer_);
+  view_->StartUp(setup_.appDir, "");
 
   questions_.YesNo = [this](const QString& q) {
     return QMessageBox::question(this, tr("ステージエディタ"), q) == QMessageBox::Yes;
@@ -466,7 +466,7 @@ QWidget* EditorWindow::BuildPlayPage() {
   restart->setObjectName(QStringLiteral("RestartPlaytest"));
   restart->setFocusPolicy(Qt::NoFocus);
   connect(restart, &QPushButton::clicked, this, [this] {
-    if (game_) game_->Form().Reset1Click();
+    if (game_) game_->Shell().ResetStageCommand();
   });
   bar->addWidget(restart);
   auto* back = new QPushButton(tr("編集に戻る (Esc)"), page);
@@ -588,7 +588,7 @@ bool EditorWindow::IsModified() const { return !undo_->isClean(); }
 void EditorWindow::ComposeField() {
   // The stage as the game sets it up for a play: the field, the enemies on their
   // slots and the player where the start rule puts it.
-  TForm1& f = *view_;
+  TGameShell& f = *view_;
   f.ReplayRec.Stage = record_;
   f.Replaying = true;
   f.SetUpStage("");
@@ -954,9 +954,9 @@ void EditorWindow::StartGame(bool watch) {
   playCaption_->setText(watch ? tr("証明の再生中") : tr("テストプレイ中 (保存されていないステージ)"));
   stack_->setCurrentWidget(playPage_);
   game_->show();
-  if (watch) game_->Form().OpenReplayFile(file.toStdString());
-  else game_->Form().OpenStageFile(file.toStdString());
-  game_->Form().FormShow();
+  if (watch) game_->Shell().OpenReplayFile(file.toStdString());
+  else game_->Shell().OpenStageFile(file.toStdString());
+  game_->Shell().ShowFirstFrame();
   if (setup_.pumpPlaytest) game_->StartPump();
   game_->Field()->setFocus();
   UpdateActions();
@@ -965,7 +965,7 @@ void EditorWindow::StartGame(bool watch) {
 void EditorWindow::EndPlaytest() {
   if (!game_) return;
   MainWindow* game = game_;
-  TForm1& f = game->Form();
+  TGameShell& f = game->Shell();
   std::optional<TReplayData> clear;
   if (!watching_ && f.HaveLastPlay && f.LastPlayEnd == PlayEnd::Clear) clear = f.LastPlay;
   game->Pump().Stop();

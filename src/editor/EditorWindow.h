@@ -201,7 +201,7 @@ class EditorWindow : public QMainWindow {
   // The game's own composition of the field (a shell that is never run).
   std::unique_ptr<ResourcePictures> pictures_;
   std::unique_ptr<VirtualPlatform> composer_;
-  std::unique_ptr<TForm1> view_;
+  std::unique_ptr<TGameShell> view_;
 
   QStackedWidget* stack_ = nullptr;
   QWidget* editPage_ = nullptr;

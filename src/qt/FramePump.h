@@ -1,7 +1,7 @@
-// The frame pump: calls the game shell's AppIdle as the event loop allows.
+// The frame pump: calls the game shell's IdleStep as the event loop allows.
 //
-// While the game runs (AppIdle answers done = false) the next call is queued at
-// once; AppIdle itself sleeps in PumpWait until the frame's time is up, handling
+// While the game runs (IdleStep answers done = false) the next call is queued at
+// once; IdleStep itself sleeps in PumpWait until the frame's time is up, handling
 // clicks and menu commands as they come. When the game rests (done = true) the
 // next call waits for the next burst of window events: a press, a key, a change
 // of the active window or a tick of the one-second timer.
@@ -31,7 +31,7 @@ class FramePump : public QObject {
   void Start();
   // Stops for good (the window is closing).
   void Stop();
-  // Asks for one call of AppIdle as soon as it may run.
+  // Asks for one call of IdleStep as soon as it may run.
   void Kick();
 
   bool Running() const { return started_ && !stopped_; }

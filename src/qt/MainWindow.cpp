@@ -37,9 +37,9 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
       pictures_(PicturesFor(setup, ownPictures_)),
       sounds_(QString::fromStdString(setup.appDir), setup.sound),
       platform_(pictures_, sounds_),
-      form_(platform_),
+      shell_(platform_),
       pump_(platform_) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("GameWindow"));
   setWindowTitle(QStringLiteral("Quillane"));
   platform_.SetRealPacing(setup.realPacing);
   platform_.SetKeptPlaysFolder(setup.keptPlaysFolder);
@@ -67,11 +67,11 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   header_->setGeometry(24, 8, 321, 35);
   header_->SetPicture(LoadImage(pictures_, "header"));
 
-  field_ = new FieldView(form_, client_);
+  field_ = new FieldView(shell_, client_);
   sounds_.HoldUntilPainted(field_);  // the first frame does not wait for the sound device
   field_->setGeometry(10, 52, 353, 321);
 
-  TStatusPanel& status = form_.Status;
+  TStatusPanel& status = shell_.Status;
   TBitmapLabel* labels[5] = {&status.HiScoreLab, &status.ScoreLab, &status.LifeLab,
                              &status.TimeLab, &status.StageLab};
   const char* names[5] = {"HiScoreLab", "ScoreLab", "LifeLab", "TimeLab", "StageLab"};
@@ -80,10 +80,10 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
     counters_[i]->setObjectName(QString::fromLatin1(names[i]));
   }
 
-  infoBox_ = new SymbolBox(form_, client_);
+  infoBox_ = new SymbolBox(shell_, client_);
   infoBox_->setGeometry(232, 8, TStatusPanel::kInfoBoxWidth, TStatusPanel::kInfoBoxHeight);
 
-  url_ = new UrlView(form_.SuperURL, client_);
+  url_ = new UrlView(shell_.LinkOpener, client_);
   url_->setGeometry(328, 248, 22, 12);
   url_->SetHandCursor(LoadImage(pictures_, "hand"));
 
@@ -97,21 +97,21 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-  platform_.Attach(*this, form_, pump_);
+  platform_.Attach(*this, shell_, pump_);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     if (!created_ || shutDown_) return;
-    if (state == Qt::ApplicationActive) form_.AppActivate();
-    else if (state == Qt::ApplicationInactive) form_.AppDeactivate();
+    if (state == Qt::ApplicationActive) shell_.WindowActivated();
+    else if (state == Qt::ApplicationInactive) shell_.WindowDeactivated();
     pump_.Kick();
   });
 
-  form_.FormCreate(setup.appDir, setup.settingsPath);
+  shell_.StartUp(setup.appDir, setup.settingsPath);
   created_ = true;
   url_->Sync();
   for (CounterView* counter : counters_) counter->FollowLabel();
 
   // The view as the settings left it.
-  const TViewSettings view = form_.View;
+  const TViewSettings view = shell_.View;
   SetLanguage(view.Language);
   SetSound(view.Sound);
   SetZoom(view.Zoom);
@@ -131,12 +131,12 @@ bool MainWindow::UseGameFont() {
 }
 
 QAction* MainWindow::AddCommand(QMenu* menu, const QString& name, const char* caption,
-                                void (TForm1::*command)()) {
+                                void (TGameShell::*command)()) {
   QAction* action = menu->addAction(tr(caption));
   action->setObjectName(name);
   captions_.emplace_back(action, caption);
   connect(action, &QAction::triggered, this, [this, command] {
-    if (created_ && !shutDown_) (form_.*command)();
+    if (created_ && !shutDown_) (shell_.*command)();
   });
   return action;
 }
@@ -158,44 +158,44 @@ QMenu* MainWindow::AddMenu(QMenu* parent, const QString& name, const char* title
 
 void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("MainMenu1"));
+  bar->setObjectName(QStringLiteral("MenuBar"));
 
-  QMenu* game = AddMenu(nullptr, QStringLiteral("Game1"), QT_TR_NOOP("&Game"));
-  menuItems_[static_cast<int>(MenuItem::Reset1)] =
-      AddCommand(game, QStringLiteral("Reset1"), QT_TR_NOOP("リセット(&R)"), &TForm1::Reset1Click);
-  AddCommand(game, QStringLiteral("Load1"), QT_TR_NOOP("ロード(&L)"), &TForm1::Load1Click);
+  QMenu* game = AddMenu(nullptr, QStringLiteral("GameMenu"), QT_TR_NOOP("&Game"));
+  menuItems_[static_cast<int>(MenuItem::ResetStage)] =
+      AddCommand(game, QStringLiteral("ResetStage"), QT_TR_NOOP("リセット(&R)"), &TGameShell::ResetStageCommand);
+  AddCommand(game, QStringLiteral("LoadStage"), QT_TR_NOOP("ロード(&L)"), &TGameShell::LoadStageCommand);
   game->addSeparator();
-  AddCommand(game, QStringLiteral("GameStart1"), QT_TR_NOOP("ゲームスタート(&S)"),
-             &TForm1::GameStart1Click);
-  AddCommand(game, QStringLiteral("Title1"), QT_TR_NOOP("タイトル画面(&T)"), &TForm1::Title1Click);
+  AddCommand(game, QStringLiteral("GameStart"), QT_TR_NOOP("ゲームスタート(&S)"),
+             &TGameShell::GameStartCommand);
+  AddCommand(game, QStringLiteral("TitleScreen"), QT_TR_NOOP("タイトル画面(&T)"), &TGameShell::TitleCommand);
   game->addSeparator();
-  AddCommand(game, QStringLiteral("Exit1"), QT_TR_NOOP("終了(&X)"), &TForm1::Exit1Click);
+  AddCommand(game, QStringLiteral("Exit"), QT_TR_NOOP("終了(&X)"), &TGameShell::ExitCommand);
 
-  QMenu* replay = AddMenu(nullptr, QStringLiteral("Replay1"), QT_TR_NOOP("&Replay"));
-  menuItems_[static_cast<int>(MenuItem::Replay2)] =
-      AddCommand(replay, QStringLiteral("Replay2"), QT_TR_NOOP("再生(&P)"), &TForm1::Replay2Click);
-  menuItems_[static_cast<int>(MenuItem::Load2)] =
-      AddCommand(replay, QStringLiteral("Load2"), QT_TR_NOOP("ロード(&L)"), &TForm1::Load2Click);
-  AddCommand(replay, QStringLiteral("Save1"), QT_TR_NOOP("セーブ(&S)"), &TForm1::Save1Click);
+  QMenu* replay = AddMenu(nullptr, QStringLiteral("ReplayMenu"), QT_TR_NOOP("&Replay"));
+  menuItems_[static_cast<int>(MenuItem::PlayReplay)] =
+      AddCommand(replay, QStringLiteral("PlayReplay"), QT_TR_NOOP("再生(&P)"), &TGameShell::PlayReplayCommand);
+  menuItems_[static_cast<int>(MenuItem::LoadReplay)] =
+      AddCommand(replay, QStringLiteral("LoadReplay"), QT_TR_NOOP("ロード(&L)"), &TGameShell::LoadReplayCommand);
+  AddCommand(replay, QStringLiteral("SaveReplay"), QT_TR_NOOP("セーブ(&S)"), &TGameShell::SaveReplayCommand);
   replay->addSeparator();
-  AddCommand(replay, QStringLiteral("Information1"), QT_TR_NOOP("リプレイ情報(&A)"),
-             &TForm1::Information1Click);
+  AddCommand(replay, QStringLiteral("ReplayInfo"), QT_TR_NOOP("リプレイ情報(&A)"),
+             &TGameShell::ReplayInfoCommand);
 
-  BuildViewMenu(AddMenu(nullptr, QStringLiteral("View1"), QT_TR_NOOP("&View")));
+  BuildViewMenu(AddMenu(nullptr, QStringLiteral("ViewMenu"), QT_TR_NOOP("&View")));
 
-  QMenu* about = AddMenu(nullptr, QStringLiteral("About1"), QT_TR_NOOP("&About"));
-  AddCommand(about, QStringLiteral("Help"), QT_TR_NOOP("ヘルプ(&H)"), &TForm1::HelpClick);
-  QMenu* internet = AddMenu(about, QStringLiteral("Internet1"), QT_TR_NOOP("インターネット"));
+  QMenu* about = AddMenu(nullptr, QStringLiteral("AboutMenu"), QT_TR_NOOP("&About"));
+  AddCommand(about, QStringLiteral("Help"), QT_TR_NOOP("ヘルプ(&H)"), &TGameShell::HelpCommand);
+  QMenu* internet = AddMenu(about, QStringLiteral("InternetMenu"), QT_TR_NOOP("インターネット"));
   AddCommand(internet, QStringLiteral("Quillane"), QT_TR_NOOP("Quillaneホームページ(&Q)"),
-             &TForm1::QuillaneClick);
-  AddCommand(internet, QStringLiteral("Mail"), QT_TR_NOOP("メールサポート(&E)"), &TForm1::MailClick);
+             &TGameShell::HomePageCommand);
+  AddCommand(internet, QStringLiteral("Mail"), QT_TR_NOOP("メールサポート(&E)"), &TGameShell::SupportMailCommand);
   internet->addSeparator();
-  AddCommand(internet, QStringLiteral("Wexley"), QT_TR_NOOP("Wexley(&W)"), &TForm1::WexleyClick);
+  AddCommand(internet, QStringLiteral("Wexley"), QT_TR_NOOP("Wexley(&W)"), &TGameShell::MakerPageCommand);
   about->addSeparator();
-  AddCommand(about, QStringLiteral("Version"), QT_TR_NOOP("バージョン情報(&V)"), &TForm1::VersionClick);
+  AddCommand(about, QStringLiteral("Version"), QT_TR_NOOP("バージョン情報(&V)"), &TGameShell::AboutCommand);
 
-  menuItems_[static_cast<int>(MenuItem::Reset1)]->setEnabled(false);
-  menuItems_[static_cast<int>(MenuItem::Replay2)]->setEnabled(false);
+  menuItems_[static_cast<int>(MenuItem::ResetStage)]->setEnabled(false);
+  menuItems_[static_cast<int>(MenuItem::PlayReplay)]->setEnabled(false);
 }
 
 void MainWindow::BuildViewMenu(QMenu* view) {
@@ -211,12 +211,12 @@ void MainWindow::BuildViewMenu(QMenu* view) {
     connect(item, &QAction::triggered, this, [this, z] { SetZoom(z); });
   }
   view->addSeparator();
-  fullScreenItem_ = AddViewItem(view, QStringLiteral("FullScreen1"), QT_TR_NOOP("フルスクリーン(&F)"));
+  fullScreenItem_ = AddViewItem(view, QStringLiteral("FullScreen"), QT_TR_NOOP("フルスクリーン(&F)"));
   connect(fullScreenItem_, &QAction::triggered, this, [this](bool on) { SetFullScreen(on); });
-  soundItem_ = AddViewItem(view, QStringLiteral("Sound1"), QT_TR_NOOP("サウンド(&O)"));
+  soundItem_ = AddViewItem(view, QStringLiteral("Sound"), QT_TR_NOOP("サウンド(&O)"));
   connect(soundItem_, &QAction::triggered, this, [this](bool on) { SetSound(on); });
   view->addSeparator();
-  QMenu* language = AddMenu(view, QStringLiteral("Language1"), QT_TR_NOOP("言語(&L)"));
+  QMenu* language = AddMenu(view, QStringLiteral("LanguageMenu"), QT_TR_NOOP("言語(&L)"));
   static const char* const kLanguageCaptions[3] = {
       QT_TR_NOOP("システムに合わせる(&A)"), QT_TR_NOOP("日本語(&J)"), QT_TR_NOOP("English(&E)")};
   static const char* const kLanguageNames[3] = {"LanguageAuto", "LanguageJapanese", "LanguageEnglish"};
@@ -264,7 +264,7 @@ void MainWindow::LayOutClient() {
   if (full) {
     scale_ = FullScreenFactor(view_->size());
   } else {
-    scale_ = form_.View.Zoom;
+    scale_ = shell_.View.Zoom;
     view_->setFixedSize(kClientWidth * scale_, kClientHeight * scale_);
     if (layout()) layout()->activate();  // the window takes its new size at once
   }
@@ -284,13 +284,13 @@ void MainWindow::LayOutClient() {
 }
 
 void MainWindow::SetZoom(int zoom) {
-  form_.View.Zoom = ValidZoom(zoom);
-  if (QAction* item = zoomItems_[form_.View.Zoom]) item->setChecked(true);
+  shell_.View.Zoom = ValidZoom(zoom);
+  if (QAction* item = zoomItems_[shell_.View.Zoom]) item->setChecked(true);
   LayOutClient();
 }
 
 void MainWindow::SetFullScreen(bool on) {
-  form_.View.FullScreen = on;
+  shell_.View.FullScreen = on;
   fullScreenItem_->setChecked(on);
   const bool now = (windowState() & Qt::WindowFullScreen) != 0;
   if (on && !now) {
@@ -316,14 +316,14 @@ QPoint MainWindow::WindowedPosition() const {
 }
 
 void MainWindow::SetSound(bool on) {
-  form_.SetSoundOn(on);
+  shell_.SetSoundOn(on);
   soundItem_->setChecked(on);
 }
 
 void MainWindow::SetLanguage(TLanguage language) {
-  form_.View.Language = language;
+  shell_.View.Language = language;
   languages_.Apply(language);
-  form_.HelpPage = languages_.HelpPage();
+  shell_.HelpPage = languages_.HelpPage();
   const int index = language == TLanguage::lnJapanese ? 1 : language == TLanguage::lnEnglish ? 2 : 0;
   languageItems_[index]->setChecked(true);
   RetranslateUi();
@@ -352,7 +352,7 @@ bool MainWindow::TriggerCommand(const QString& name) {
 }
 
 bool MainWindow::ReplayKey(int key, bool repeat) {
-  TForm1& f = form_;
+  TGameShell& f = shell_;
   // Held down, only the steps and the jumps repeat.
   const bool repeats = key == Qt::Key_Period || key == Qt::Key_Comma || key == Qt::Key_Left ||
                        key == Qt::Key_Right;
@@ -394,7 +394,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
 
   // While a replay of the player's is watched, its own keys come first.
-  if ((plain || mods == Qt::KeypadModifier || mods == Qt::ShiftModifier) && form_.WatchingReplay() &&
+  if ((plain || mods == Qt::KeypadModifier || mods == Qt::ShiftModifier) && shell_.WatchingReplay() &&
       ReplayKey(key, repeat)) {
     pump_.Kick();
     field_->update();
@@ -422,14 +422,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   if (plain) {
     switch (key) {
       case Qt::Key_F1: command = QStringLiteral("Help"); break;
-      case Qt::Key_F2: command = QStringLiteral("GameStart1"); break;
-      case Qt::Key_F5: command = QStringLiteral("Reset1"); break;
-      case Qt::Key_F11: command = QStringLiteral("FullScreen1"); break;
-      case Qt::Key_M: command = QStringLiteral("Sound1"); break;
+      case Qt::Key_F2: command = QStringLiteral("GameStart"); break;
+      case Qt::Key_F5: command = QStringLiteral("ResetStage"); break;
+      case Qt::Key_F11: command = QStringLiteral("FullScreen"); break;
+      case Qt::Key_M: command = QStringLiteral("Sound"); break;
       case Qt::Key_Escape:
       case Qt::Key_P:
       case Qt::Key_Pause:
-        form_.PauseKey();
+        shell_.PauseKey();
         pump_.Kick();
         return event->accept();
       case Qt::Key_Z:
@@ -444,18 +444,18 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     }
   } else if (ctrl || (ctrlShift && (key == Qt::Key_Plus || key == Qt::Key_Equal))) {
     switch (key) {
-      case Qt::Key_O: command = QStringLiteral("Load1"); break;
-      case Qt::Key_S: command = QStringLiteral("Save1"); break;
-      case Qt::Key_I: command = QStringLiteral("Information1"); break;
-      case Qt::Key_Q: command = QStringLiteral("Exit1"); break;
+      case Qt::Key_O: command = QStringLiteral("LoadStage"); break;
+      case Qt::Key_S: command = QStringLiteral("SaveReplay"); break;
+      case Qt::Key_I: command = QStringLiteral("ReplayInfo"); break;
+      case Qt::Key_Q: command = QStringLiteral("Exit"); break;
       case Qt::Key_Plus:
-      case Qt::Key_Equal: command = QStringLiteral("Zoom%1").arg(std::min(form_.View.Zoom + 1, kMaxZoom)); break;
-      case Qt::Key_Minus: command = QStringLiteral("Zoom%1").arg(std::max(form_.View.Zoom - 1, kMinZoom)); break;
+      case Qt::Key_Equal: command = QStringLiteral("Zoom%1").arg(std::min(shell_.View.Zoom + 1, kMaxZoom)); break;
+      case Qt::Key_Minus: command = QStringLiteral("Zoom%1").arg(std::max(shell_.View.Zoom - 1, kMinZoom)); break;
       case Qt::Key_0: command = QStringLiteral("Zoom1"); break;
       default: break;
     }
   } else if (ctrlShift && key == Qt::Key_O) {
-    command = QStringLiteral("Load2");
+    command = QStringLiteral("LoadReplay");
   }
   if (command.isEmpty()) return QMainWindow::keyPressEvent(event);
   TriggerCommand(command);
@@ -468,7 +468,7 @@ void MainWindow::Shutdown() {
   shutDown_ = true;
   pump_.Stop();
   platform_.StopTimer();
-  if (created_) form_.FormDestroy();
+  if (created_) shell_.ShutDown();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

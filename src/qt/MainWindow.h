@@ -1,6 +1,6 @@
 // The main window: the menu bar over a fixed 371 x 381 black client area that
 // holds the header, the counters, the symbol panel and the playfield. It owns the
-// game shell (TForm1) and the platform and pump that drive it. The View menu
+// game shell (TGameShell) and the platform and pump that drive it. The View menu
 // enlarges the client area by a whole factor or shows it full screen, centred
 // on black; the window's keys stand for the menu commands.
 #pragma once
@@ -17,7 +17,7 @@
 #include "Language.h"
 #include "QtPlatform.h"
 #include "SoundBank.h"
-#include "app/Main1.h"
+#include "app/GameShell.h"
 
 class QAction;
 class QActionGroup;
@@ -50,17 +50,17 @@ class MainWindow : public QMainWindow {
   // 12 pixels when it is installed. True when it was.
   static bool UseGameFont();
 
-  // Builds the window and runs the game's FormCreate (which may throw ResourceNotFound).
+  // Builds the window and runs the game's StartUp (which may throw ResourceNotFound).
   explicit MainWindow(const Setup& setup, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // Starts the frame pump; the first frame step runs once the event loop does.
   void StartPump() { pump_.Start(); }
-  // Runs the game's FormDestroy (settings are written) once; later calls do nothing.
+  // Runs the game's ShutDown (settings are written) once; later calls do nothing.
   void Shutdown();
   bool IsShutDown() const { return shutDown_; }
 
-  TForm1& Form() { return form_; }
+  TGameShell& Shell() { return shell_; }
   QtPlatform& Platform() { return platform_; }
   FramePump& Pump() { return pump_; }
   SoundBank& Sounds() { return sounds_; }
@@ -71,7 +71,7 @@ class MainWindow : public QMainWindow {
   UrlView* Url() const { return url_; }
   CounterView* CounterFor(const TBitmapLabel& label) const;
   QAction* Action(MenuItem item) const;
-  // A menu item by its name ("GameStart1", "Zoom2", "Sound1"), or nullptr.
+  // A menu item by its name ("GameStart", "Zoom2", "Sound"), or nullptr.
   QAction* Command(const QString& name) const;
 
   // --- the View menu
@@ -100,7 +100,7 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void BuildViewMenu(QMenu* view);
   QAction* AddCommand(QMenu* menu, const QString& name, const char* caption,
-                      void (TForm1::*command)());
+                      void (TGameShell::*command)());
   QAction* AddViewItem(QMenu* menu, const QString& name, const char* caption);
   QMenu* AddMenu(QMenu* parent, const QString& name, const char* title);
   void RetranslateUi();
@@ -112,7 +112,7 @@ class MainWindow : public QMainWindow {
   PictureSource& pictures_;
   SoundBank sounds_;
   QtPlatform platform_;
-  TForm1 form_;
+  TGameShell shell_;
   FramePump pump_;
 
   Languages languages_;

@@ -23,7 +23,7 @@
 #include "MainWindow.h"
 #include "SoundBank.h"
 #include "Widgets.h"
-#include "app/Main1.h"
+#include "app/GameShell.h"
 
 namespace quillane {
 
@@ -44,9 +44,9 @@ QtPlatform::QtPlatform(PictureSource& pictures, SoundBank& sounds)
   real_.start();
 }
 
-void QtPlatform::Attach(MainWindow& window, TForm1& form, FramePump& pump) {
+void QtPlatform::Attach(MainWindow& window, TGameShell& shell, FramePump& pump) {
   window_ = &window;
-  form_ = &form;
+  shell_ = &shell;
   pump_ = &pump;
 }
 
@@ -58,11 +58,11 @@ void QtPlatform::RunIdle(bool& done) {
   stepRealStart_ = real_.elapsed();
   const auto step = [this, &done] {
     if (stepDelayMs_ > 0) QThread::msleep(static_cast<unsigned long>(stepDelayMs_));
-    form_->AppIdle(done);
+    shell_->IdleStep(done);
   };
-  if (form_->TakesGameTime()) {
-    form_->RunFastSteps();  // a fast replay's extra steps of this frame
-    clock_.RunStep([this] { form_->WMTimer(); }, step);
+  if (shell_->TakesGameTime()) {
+    shell_->RunFastSteps();  // a fast replay's extra steps of this frame
+    clock_.RunStep([this] { shell_->ClockTick(); }, step);
   } else {
     step();
   }

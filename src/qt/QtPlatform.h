@@ -15,15 +15,15 @@ namespace quillane {
 class MainWindow;
 class FramePump;
 class SoundBank;
-class TForm1;
+class TGameShell;
 
 class QtPlatform : public Platform {
  public:
   QtPlatform(PictureSource& pictures, SoundBank& sounds);
   // Connects the window, the game shell and the pump (all made after the platform).
-  void Attach(MainWindow& window, TForm1& form, FramePump& pump);
+  void Attach(MainWindow& window, TGameShell& shell, FramePump& pump);
 
-  // One call of the game's AppIdle, the way the pump and the question box make
+  // One call of the game's IdleStep, the way the pump and the question box make
   // it. A step of the running game is a frame step on game time: the countdown's
   // ticks due by now come first, and game time moves on after it. A resting game's
   // step (paused, or the title without the focus) takes no game time.
@@ -81,7 +81,7 @@ class QtPlatform : public Platform {
   PictureSource& pictures_;
   SoundBank& sounds_;
   MainWindow* window_ = nullptr;
-  TForm1* form_ = nullptr;
+  TGameShell* shell_ = nullptr;
   FramePump* pump_ = nullptr;
   GameClock clock_;
   QElapsedTimer real_;          // real time, for pacing the steps only

@@ -43,8 +43,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------------------
 
-FieldView::FieldView(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
-  setObjectName(QStringLiteral("PaintBox1"));
+FieldView::FieldView(TGameShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
+  setObjectName(QStringLiteral("Playfield"));
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);  // a moving mouse hides the keyboard cursor
 }
@@ -71,14 +71,14 @@ void FieldView::HideCursor() {
 
 void FieldView::PressAtCursor(TMouseButton button) {
   cursorShown_ = true;
-  form_.PlayfieldPress(button, 32 * (cursor_.x() - 1) + 16, 32 * (cursor_.y() - 1) + 16);
+  shell_.PlayfieldPress(button, 32 * (cursor_.x() - 1) + 16, 32 * (cursor_.y() - 1) + 16);
   update();
 }
 
 void FieldView::ShowFrame(const Bitmap& frame) {
   // A frame like the one on screen (the title, a pause) costs no repaint, but for
   // the counter of a watched replay.
-  if (CopyToImage(frame, frame_) || form_.WatchingReplay()) update();
+  if (CopyToImage(frame, frame_) || shell_.WatchingReplay()) update();
 }
 
 QPoint FieldView::FieldPixelAt(QPointF position) const {
@@ -101,23 +101,23 @@ void FieldView::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(40, 24, 0));
     painter.drawRect(cell.adjusted(2, 2, -3, -3));
   }
-  if (form_.WatchingReplay()) DrawReplayOverlay(painter);
+  if (shell_.WatchingReplay()) DrawReplayOverlay(painter);
 }
 
 void FieldView::DrawReplayOverlay(QPainter& painter) {
   // Where the watched replay stands, in the field's top-left corner (the status
   // header and the game's own frame stay as they are).
-  const bool ended = form_.WatchFrame >= form_.WatchLast;
+  const bool ended = shell_.WatchFrame >= shell_.WatchLast;
   QStringList lines;
   if (ended) {
     lines << tr("リプレイ終了") << tr("Home: もう一度見る") << tr("←: 戻って Enter で引き継ぐ");
   } else {
-    const QString state = form_.WatchPaused ? tr("一時停止") : tr("再生中");
+    const QString state = shell_.WatchPaused ? tr("一時停止") : tr("再生中");
     lines << QStringLiteral("%1  x%2  %3 / %4")
                  .arg(state)
-                 .arg(form_.WatchSpeed)
-                 .arg(form_.WatchFrame)
-                 .arg(form_.WatchLast);
+                 .arg(shell_.WatchSpeed)
+                 .arg(shell_.WatchFrame)
+                 .arg(shell_.WatchLast);
   }
   QFont font = painter.font();
   font.setPixelSize(10);
@@ -151,13 +151,13 @@ void FieldView::mousePressEvent(QMouseEvent* event) {
     default: return;
   }
   const QPoint p = FieldPixelAt(event->position());
-  form_.PlayfieldPress(button, p.x(), p.y());
+  shell_.PlayfieldPress(button, p.x(), p.y());
   event->accept();
 }
 
 // ---------------------------------------------------------------------------
 
-SymbolBox::SymbolBox(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+SymbolBox::SymbolBox(TGameShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
   setObjectName(QStringLiteral("InfoBox"));
 }
 
@@ -175,7 +175,7 @@ void SymbolBox::ShowPanel(const Bitmap& panel) {
 void SymbolBox::paintEvent(QPaintEvent*) {
   // The game hands over its symbol picture through ShowPanel while we paint.
   painting_ = true;
-  form_.InfoBoxPaint();
+  shell_.PaintSymbols();
   painting_ = false;
   QPainter painter(this);
   painter.scale(zoom_, zoom_);
@@ -234,7 +234,7 @@ void CounterView::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------------------
 
 UrlView::UrlView(TUrlLabel& link, QWidget* parent) : QLabel(parent), link_(link) {
-  setObjectName(QStringLiteral("SuperURL"));
+  setObjectName(QStringLiteral("LinkOpener"));
   QFont f = font();
   f.setUnderline(true);
   setFont(f);

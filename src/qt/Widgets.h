@@ -1,4 +1,4 @@
-// The window's pieces: the header picture, the playfield (PaintBox1), the symbol
+// The window's pieces: the header picture, the playfield, the symbol
 // panel (InfoBox), the digit counters and the hidden link label. They draw game
 // pictures and hand mouse presses to the game shell; the rules stay in the core.
 #pragma once
@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "app/Main1.h"
+#include "app/GameShell.h"
 
 class QPainter;
 
@@ -42,7 +42,7 @@ class PictureBox : public QWidget {
 class FieldView : public QWidget {
   Q_OBJECT
  public:
-  FieldView(TForm1& form, QWidget* parent = nullptr);
+  FieldView(TGameShell& shell, QWidget* parent = nullptr);
   void ShowFrame(const Bitmap& frame);
   const QImage& Frame() const { return frame_; }
   // The field pixel under a point of the widget.
@@ -66,7 +66,7 @@ class FieldView : public QWidget {
  private:
   void DrawReplayOverlay(QPainter& painter);
 
-  TForm1& form_;
+  TGameShell& shell_;
   QImage frame_;
   int zoom_ = 1;
   QPoint cursor_{6, 5};
@@ -78,7 +78,7 @@ class FieldView : public QWidget {
 class SymbolBox : public QWidget {
   Q_OBJECT
  public:
-  SymbolBox(TForm1& form, QWidget* parent = nullptr);
+  SymbolBox(TGameShell& shell, QWidget* parent = nullptr);
   void ShowPanel(const Bitmap& panel);
   const QImage& Panel() const { return panel_; }
   void SetZoom(int zoom);
@@ -87,7 +87,7 @@ class SymbolBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  TForm1& form_;
+  TGameShell& shell_;
   QImage panel_;
   bool painting_ = false;
   int zoom_ = 1;

@@ -103,13 +103,13 @@ int main(int argc, char* argv[]) {
   startup::WatchFirstPaint(window->Field());
   window->show();
   if (args.file.empty()) {
-    window->Form().FormShow();
+    window->Shell().ShowFirstFrame();
   } else {
     // A relative name is taken from the folder the game was started in. The
     // pump's first step shows the file's first frame, so a replay opened here
     // takes exactly the steps the simulator takes.
     const QString file = QFileInfo(QString::fromLocal8Bit(args.file.c_str())).absoluteFilePath();
-    window->Form().OpenAtStart(file.toStdString());
+    window->Shell().OpenAtStart(file.toStdString());
   }
   window->StartPump();
   startup::Mark("window shown, first frame step done");

@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
 
   PatternPictures pictures;  // the pictures do not change what happens
   VirtualPlatform platform(pictures);
-  TForm1 form(platform);
-  form.Drawing = draw;
-  form.FormCreate("./", "");
+  TGameShell shell(platform);
+  shell.Drawing = draw;
+  shell.StartUp("./", "");
 
   // What the Replay menu's Load does: single-stage mode, then the replay-file load.
   TReplayData record;
@@ -90,10 +90,10 @@ int main(int argc, char** argv) {
   }
   std::string line;
   line.reserve(512);
-  const HeadlessResult r = PlayRecord(form, platform, record, frames, [&](long k) {
+  const HeadlessResult r = PlayRecord(shell, platform, record, frames, [&](long k) {
     if (!trace) return;
     line.clear();
-    AppendTraceLine(k, form, platform, line);
+    AppendTraceLine(k, shell, platform, line);
     std::fwrite(line.data(), 1, line.size(), stdout);
   });
   const std::string last = ResultLine(r);

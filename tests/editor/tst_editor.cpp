@@ -28,7 +28,7 @@
 #include "QtPlatform.h"
 #include "StageEdits.h"
 #include "Widgets.h"
-#include "app/Main1.h"
+#include "app/GameShell.h"
 #include "replay/Cp932.h"
 
 using namespace quillane;
@@ -445,7 +445,7 @@ void EditorTest::playerStartShownWhereTheGameStarts() {
   e->StartPlaytest();
   QVERIFY(e->InPlaytest());
   e.Frame();
-  TForm1& f = e->Game()->Form();
+  TGameShell& f = e->Game()->Shell();
   QCOMPARE(f.GameState, std::uint8_t(gsReady));
   QCOMPARE(f.Player.PixelX, 32 * 1);
   QCOMPARE(f.Player.PixelY, 32 * 7);
@@ -469,14 +469,14 @@ void EditorTest::playtestLeavesTheRecordUnchanged() {
   const int undoIndex = e->Undo().index();
   e->StartPlaytest();
   QVERIFY(e->InPlaytest());
-  TForm1& f = e->Game()->Form();
+  TGameShell& f = e->Game()->Shell();
   QVERIFY(e.FramesUntil([&] { return f.GameState == gsPlay; }));
   // Clicks turn the game's arrows, enemies walk, time runs: none of it reaches the record.
   int clicks = 0;
   for (int x = 1; x <= 11; ++x)
     for (int y = 1; y <= 10; ++y)
       if (panel::InGroup(MapGet(e->Record().Map, x, y), panel::kCyanArrow) && f.Player.IsNotAt(x, y)) {
-        f.PaintBox1MouseDown(TMouseButton::mbLeft, Px(x), Px(y));
+        f.FieldClick(TMouseButton::mbLeft, Px(x), Px(y));
         e.Frame();
         ++clicks;
       }
@@ -497,9 +497,9 @@ void EditorTest::playtestClearBecomesAProofTheSimulatorAgreesWith() {
   QVERIFY(e->OpenFile(stagePath));
   QVERIFY(!e->Proof());
   e->StartPlaytest();
-  TForm1& f = e->Game()->Form();
+  TGameShell& f = e->Game()->Shell();
   QVERIFY(e.FramesUntil([&] { return f.GameState == gsGo; }));
-  f.PaintBox1MouseDown(TMouseButton::mbRight, Px(6), Px(1));
+  f.FieldClick(TMouseButton::mbRight, Px(6), Px(1));
   QVERIFY(e.FramesUntil([&] { return f.GameState == gsClear; }));
   e->EndPlaytest();
   QTRY_VERIFY(e->Proof() != nullptr);
@@ -547,7 +547,7 @@ void EditorTest::proveFindsShippedStagesSolvable() {
   // A found proof plays in the editor window.
   e->WatchProof();
   QVERIFY(e->InPlaytest());
-  TForm1& f = e->Game()->Form();
+  TGameShell& f = e->Game()->Shell();
   QVERIFY(e.FramesUntil([&] { return f.GameState == gsClear; }));
   e->EndPlaytest();
   QVERIFY(e.asked.size() >= kLastStage);

@@ -92,10 +92,10 @@ struct TestGame {
     setup.realPacing = false;
     window = std::make_unique<MainWindow>(setup);
     window->show();
-    window->Form().FormShow();
+    window->Shell().ShowFirstFrame();
   }
 
-  TForm1& Form() { return window->Form(); }
+  TGameShell& Shell() { return window->Shell(); }
 
   // Game time: the game clock's tick count.
   std::uint32_t Now() { return window->Platform().Clock().Now; }
@@ -118,8 +118,8 @@ struct TestGame {
   }
   // Starts a game from the Game menu and steps into play.
   bool StartGame() {
-    window->findChild<QAction*>(QStringLiteral("GameStart1"))->trigger();
-    return FramesUntil([this] { return Form().GameState == gsPlay; });
+    window->findChild<QAction*>(QStringLiteral("GameStart"))->trigger();
+    return FramesUntil([this] { return Shell().GameState == gsPlay; });
   }
 };
 

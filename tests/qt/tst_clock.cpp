@@ -30,7 +30,7 @@ struct Held {
 };
 
 Held HeldOf(MainWindow& w) {
-  TForm1& f = w.Form();
+  TGameShell& f = w.Shell();
   return {f.FrameCount, f.TimeLeft, w.Platform().Clock().Now, f.StateWatch.StartTime,
           f.BonusWatch.StartTime, f.StateWatch.Armed};
 }
@@ -74,8 +74,8 @@ void ClockTest::modalWindowHoldsTheGameAndItsCountdown() {
   w.findChild<QAction*>(QStringLiteral("Version"))->trigger();
   QCOMPARE(HeldOf(w), before);
   // The game goes on from there.
-  QVERIFY(QTest::qWaitFor([&] { return w.Form().FrameCount > before.frameCount; }, 2000));
-  QCOMPARE(w.Form().GameState, std::uint8_t(gsPlay));
+  QVERIFY(QTest::qWaitFor([&] { return w.Shell().FrameCount > before.frameCount; }, 2000));
+  QCOMPARE(w.Shell().GameState, std::uint8_t(gsPlay));
 }
 
 void ClockTest::stalledEventLoopNeitherLosesTimeNorCatchesUp() {
@@ -95,14 +95,14 @@ void ClockTest::stalledEventLoopNeitherLosesTimeNorCatchesUp() {
   QVERIFY2(taken <= elapsed / 24 + 1, qPrintable(QStringLiteral("%1 steps in %2 ms").arg(taken).arg(elapsed)));
   // Game time went on by the steps taken only, and the countdown with it.
   QCOMPARE(w.Platform().Clock().Now - before.now, std::uint32_t(taken) * GameClock::kStep);
-  QVERIFY(before.timeLeft - w.Form().TimeLeft <= 1);
+  QVERIFY(before.timeLeft - w.Shell().TimeLeft <= 1);
 }
 
 void ClockTest::openMenuHoldsTheGame() {
   TestGame game(TimedStage(60));
   PlayAtRealPace(game);
   MainWindow& w = *game.window;
-  QMenu* menu = w.findChild<QMenu*>(QStringLiteral("Game1"));
+  QMenu* menu = w.findChild<QMenu*>(QStringLiteral("GameMenu"));
   QVERIFY(menu);
   menu->popup(w.mapToGlobal(QPoint(10, 10)));
   QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
@@ -111,29 +111,29 @@ void ClockTest::openMenuHoldsTheGame() {
   QTest::qWait(500);
   QCOMPARE(HeldOf(w), before);
   menu->close();
-  QVERIFY(QTest::qWaitFor([&] { return w.Form().FrameCount > before.frameCount + 4; }, 2000));
+  QVERIFY(QTest::qWaitFor([&] { return w.Shell().FrameCount > before.frameCount + 4; }, 2000));
 }
 
 void ClockTest::questionBoxLetsTheGameRun() {
   TestGame game(TimedStage(60));
   QVERIFY(game.StartGame());
   MainWindow& w = *game.window;
-  TForm1& form = w.Form();
-  const std::int32_t frames = form.FrameCount, left = form.TimeLeft;
+  TGameShell& shell = w.Shell();
+  const std::int32_t frames = shell.FrameCount, left = shell.TimeLeft;
   // The question stays open for 100 frames (2.4 s of game time), then is cancelled.
   WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); },
-                         [&] { return form.FrameCount >= frames + 200; });
-  w.findChild<QAction*>(QStringLiteral("Title1"))->trigger();
-  QVERIFY(form.FrameCount >= frames + 200);
-  QVERIFY(form.TimeLeft <= left - 2);
-  QCOMPARE(form.GameState, std::uint8_t(gsPlay));
-  QCOMPARE(form.GameMode, std::uint8_t(gmGame));
+                         [&] { return shell.FrameCount >= frames + 200; });
+  w.findChild<QAction*>(QStringLiteral("TitleScreen"))->trigger();
+  QVERIFY(shell.FrameCount >= frames + 200);
+  QVERIFY(shell.TimeLeft <= left - 2);
+  QCOMPARE(shell.GameState, std::uint8_t(gsPlay));
+  QCOMPARE(shell.GameMode, std::uint8_t(gmGame));
 }
 
 void ClockTest::keptLivePlayPlaysTheSameInTheSimulatorOnASlowMachine() {
   TestGame game(TimedStage(3));
   MainWindow& w = *game.window;
-  TForm1& form = w.Form();
+  TGameShell& shell = w.Shell();
   const QString kept = game.dir.filePath(QStringLiteral("replays"));
   w.Platform().SetKeptPlaysFolder(kept.toStdString());
   // Every step takes 30 ms of real time: more than a frame's time.
@@ -143,12 +143,12 @@ void ClockTest::keptLivePlayPlaysTheSameInTheSimulatorOnASlowMachine() {
   QTest::mouseClick(w.Field(), Qt::LeftButton, {}, CellCentre(kCyanColumn, kCyanRow));
   QTest::qWait(300);
   QTest::mouseClick(w.Field(), Qt::RightButton, {}, CellCentre(kRedColumn, kRedRow));
-  QCOMPARE(form.ReplayRec.ClickCount, 2);
+  QCOMPARE(shell.ReplayRec.ClickCount, 2);
   // Time runs out: the step that begins dying is the end of the play.
-  QVERIFY(QTest::qWaitFor([&] { return form.GameState == gsDying; }, 20000));
+  QVERIFY(QTest::qWaitFor([&] { return shell.GameState == gsDying; }, 20000));
   w.Pump().Stop();
-  const std::int32_t frameCount = form.FrameCount, timeLeft = form.TimeLeft, score = form.Player.Score;
-  const std::uint32_t hash = MapHash(form.Stage.Map);
+  const std::int32_t frameCount = shell.FrameCount, timeLeft = shell.TimeLeft, score = shell.Player.Score;
+  const std::uint32_t hash = MapHash(shell.Stage.Map);
   QCOMPARE(timeLeft, 0);
 
   const QStringList files = QDir(kept).entryList({QStringLiteral("*.qrp")}, QDir::Files);

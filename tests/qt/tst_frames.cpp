@@ -11,7 +11,7 @@
 
 #include "Crisp.h"
 #include "QtPictures.h"
-#include "app/Main1.h"
+#include "app/GameShell.h"
 #include "app/VirtualPlatform.h"
 
 using namespace quillane;
@@ -44,22 +44,22 @@ void TestFrames::frames() {
 
   ResourcePictures pictures;
   VirtualPlatform platform(pictures);
-  TForm1 form(platform);
-  form.FormCreate("/nonexistent/", "");
+  TGameShell shell(platform);
+  shell.StartUp("/nonexistent/", "");
   // As the Replay menu's Load does.
-  form.GameMode = gmSingle;
-  form.ReplayRec.Read(std::span<const std::uint8_t, TReplayData::kSize>(bytes.data(), TReplayData::kSize));
-  form.Player.ResetScoreBoard();
-  form.StartStage(true, "006.qrp");
+  shell.GameMode = gmSingle;
+  shell.ReplayRec.Read(std::span<const std::uint8_t, TReplayData::kSize>(bytes.data(), TReplayData::kSize));
+  shell.Player.ResetScoreBoard();
+  shell.StartStage(true, "006.qrp");
   int steps = 0;
-  while (form.GameState != state && steps < 5000) {
-    platform.Step(form);
+  while (shell.GameState != state && steps < 5000) {
+    platform.Step(shell);
     ++steps;
   }
-  QCOMPARE(int(form.GameState), state);
-  for (int i = 0; i < extra; ++i) platform.Step(form);
+  QCOMPARE(int(shell.GameState), state);
+  for (int i = 0; i < extra; ++i) platform.Step(shell);
 
-  const QImage frame = ToImage(form.FrameBmp);
+  const QImage frame = ToImage(shell.FrameBmp);
   const QString path = QStringLiteral(QUILLANE_SOURCE_DIR "/tests/golden/frames/") + golden;
   if (qEnvironmentVariableIsSet("QUILLANE_UPDATE_GOLDEN")) {
     QVERIFY(frame.save(path));

@@ -70,7 +70,7 @@ void HiDpiTest::headerAndCountersAreCrisp() {
   QString where = Mismatch(Rendered(game.window->Header()), game.window->Header()->Picture(), k);
   QVERIFY2(where.isEmpty(), qPrintable(where));
 
-  CounterView* hiScore = game.window->CounterFor(game.Form().Status.HiScoreLab);
+  CounterView* hiScore = game.window->CounterFor(game.Shell().Status.HiScoreLab);
   const QImage rendered = Rendered(hiScore);
   where = Mismatch(rendered, hiScore->LastPicture(), k);
   QVERIFY2(where.isEmpty(), qPrintable(where));
@@ -79,16 +79,16 @@ void HiDpiTest::headerAndCountersAreCrisp() {
 
 void HiDpiTest::clicksLandOnTheirGamePixel() {
   TestGame game;
-  TForm1& form = game.Form();
+  TGameShell& shell = game.Shell();
   QVERIFY(game.StartGame());
   FieldView* field = game.window->Field();
   // The middle of the cyan arrow's cell, and a point half a logical pixel off it.
   const QPoint middle(32 * (kCyanColumn - 1) + 16, 32 * (kCyanRow - 1) + 16);
   QCOMPARE(field->FieldPixelAt(QPointF(middle) + QPointF(0.5, 0.75)), middle);
   QTest::mouseClick(field, Qt::LeftButton, {}, middle);
-  QCOMPARE(int(form.ClickedX), kCyanColumn);
-  QCOMPARE(int(form.ClickedY), kCyanRow);
-  QCOMPARE(int(MapGet(form.Stage.Map, kCyanColumn, kCyanRow)), panel::kCyanArrow + panel::kLeft);
+  QCOMPARE(int(shell.ClickedX), kCyanColumn);
+  QCOMPARE(int(shell.ClickedY), kCyanRow);
+  QCOMPARE(int(MapGet(shell.Stage.Map, kCyanColumn, kCyanRow)), panel::kCyanArrow + panel::kLeft);
 }
 
 int main(int argc, char** argv) {

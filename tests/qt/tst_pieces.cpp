@@ -480,7 +480,7 @@ void PiecesTest::informationBoxShowsLineBreaks() {
     buttons = box->standardButtons();
     box->button(QMessageBox::Ok)->click();
   });
-  Command(game, "Information1")->trigger();
+  Command(game, "ReplayInfo")->trigger();
   QCOMPARE(title, QStringLiteral("情報"));
   QCOMPARE(buttons, QMessageBox::Ok);
   QCOMPARE(text, QStringLiteral("PlayerName : \nDesigner : Wexley\nDesignerComment : round and round"));
@@ -492,10 +492,10 @@ void PiecesTest::fileDialogs_data() {
   QTest::addColumn<QString>("suffix");
   QTest::addColumn<bool>("save");
   QTest::newRow("Game, load")
-      << "Load1"
+      << "LoadStage"
       << QStringList{"Quillaneステージファイル(*.qst)", "Quillaneリプレイファイル （*.qrp)"} << "qst" << false;
-  QTest::newRow("Replay, load") << "Load2" << QStringList{"Quillaneリプレイファイル (*.qrp)"} << "qrp" << false;
-  QTest::newRow("Replay, save") << "Save1" << QStringList{"Quillaneリプレイファイル (*.qrp)"} << "qrp" << true;
+  QTest::newRow("Replay, load") << "LoadReplay" << QStringList{"Quillaneリプレイファイル (*.qrp)"} << "qrp" << false;
+  QTest::newRow("Replay, save") << "SaveReplay" << QStringList{"Quillaneリプレイファイル (*.qrp)"} << "qrp" << true;
 }
 
 void PiecesTest::fileDialogs() {
@@ -505,9 +505,9 @@ void PiecesTest::fileDialogs() {
   QFETCH(bool, save);
   TestGame game;
   QTemporaryDir start;
-  game.Form().Path1 = game.Form().Path2 = game.Form().Path3 = (start.path() + "/").toStdString();
-  game.Form().PlayerNameSetting = "Mika";
-  if (save) game.Form().HaveLastPlay = true;  // a play of one's own has ended
+  game.Shell().StageFolder = game.Shell().ReplayFolder = game.Shell().SaveFolder = (start.path() + "/").toStdString();
+  game.Shell().PlayerNameSetting = "Mika";
+  if (save) game.Shell().HaveLastPlay = true;  // a play of one's own has ended
 
   QString askedName;
   bool nameAsked = false;
@@ -541,11 +541,11 @@ void PiecesTest::fileDialogs() {
   if (save) {
     QVERIFY(nameAsked);
     QCOMPARE(askedName, QStringLiteral("Mika"));
-    QCOMPARE(game.Form().PlayerNameSetting, std::string("Rin"));
+    QCOMPARE(game.Shell().PlayerNameSetting, std::string("Rin"));
     QVERIFY(confirms);
   }
   // Cancelled: nothing changed.
-  QCOMPARE(int(game.Form().GameMode), int(gmTitle));
+  QCOMPARE(int(game.Shell().GameMode), int(gmTitle));
 }
 
 void PiecesTest::replayLoaderStartsInTheKeptPlays() {
@@ -563,17 +563,17 @@ void PiecesTest::replayLoaderStartsInTheKeptPlays() {
       seen.side = dialog->sidebarUrls();
       dialog->reject();
     });
-    Command(game, "Load2")->trigger();
+    Command(game, "LoadReplay")->trigger();
     return seen;
   };
   // No folder of its own yet: the kept plays, also in the side bar.
-  game.Form().Path2.clear();
+  game.Shell().ReplayFolder.clear();
   Seen seen = open();
   QCOMPARE(seen.folder, QDir(kept).absolutePath());
   QVERIFY(seen.side.contains(QUrl::fromLocalFile(kept)));
   // With a folder of its own it starts there, and the kept plays stay in the side bar.
   QTemporaryDir other;
-  game.Form().Path2 = (other.path() + "/").toStdString();
+  game.Shell().ReplayFolder = (other.path() + "/").toStdString();
   seen = open();
   QCOMPARE(seen.folder, QDir(other.path()).absolutePath());
   QVERIFY(seen.side.contains(QUrl::fromLocalFile(kept)));
@@ -590,16 +590,16 @@ void PiecesTest::loadingAStageFromTheMenu() {
     dialog->selectFile(file);
     static_cast<QDialog*>(dialog)->accept();
   });
-  Command(game, "Load1")->trigger();
-  TForm1& form = game.Form();
-  QCOMPARE(form.CurrentFile, file.toStdString());
-  QCOMPARE(int(form.GameMode), int(gmSingle));
-  QCOMPARE(std::string(form.Stage.Designer.Text()), std::string("Rin"));
-  QCOMPARE(form.Path1, (other.path() + "/").toStdString());
-  QVERIFY(game.window->Action(MenuItem::Reset1)->isEnabled());
-  QVERIFY(game.window->Action(MenuItem::Replay2)->isEnabled());
+  Command(game, "LoadStage")->trigger();
+  TGameShell& shell = game.Shell();
+  QCOMPARE(shell.CurrentFile, file.toStdString());
+  QCOMPARE(int(shell.GameMode), int(gmSingle));
+  QCOMPARE(std::string(shell.Stage.Designer.Text()), std::string("Rin"));
+  QCOMPARE(shell.StageFolder, (other.path() + "/").toStdString());
+  QVERIFY(game.window->Action(MenuItem::ResetStage)->isEnabled());
+  QVERIFY(game.window->Action(MenuItem::PlayReplay)->isEnabled());
   game.Frame();
-  QCOMPARE(int(form.GameState), int(gsReady));
+  QCOMPARE(int(shell.GameState), int(gsReady));
 }
 
 void PiecesTest::unreadableStageIsReported() {
@@ -622,11 +622,11 @@ void PiecesTest::unreadableStageIsReported() {
     dialog->selectFile(file);
     static_cast<QDialog*>(dialog)->accept();
   });
-  Command(game, "Load1")->trigger();
+  Command(game, "LoadStage")->trigger();
   QCOMPARE(icon, QMessageBox::Critical);
   QCOMPARE(title, QStringLiteral("エラー"));
   QVERIFY2(error.contains(file), qPrintable(error));
-  QCOMPARE(int(game.Form().GameMode), int(gmTitle));  // nothing was started
+  QCOMPARE(int(game.Shell().GameMode), int(gmTitle));  // nothing was started
 }
 
 void PiecesTest::savingAsksBeforeReplacing() {
@@ -648,7 +648,7 @@ void PiecesTest::savingAsksBeforeReplacing() {
       static_cast<QDialog*>(dialog)->accept();
       if (dialog->isVisible()) dialog->reject();  // not replaced: give up
     });
-    Command(game, "Save1")->trigger();
+    Command(game, "SaveReplay")->trigger();
   };
   save(true);
   QCOMPARE(confirmations, 0);

@@ -24,35 +24,35 @@ void Key(TestGame& game, int key) { QTest::keyClick(game.window.get(), Qt::Key(k
 void ReplayKeysTest::keysPauseJumpSpeedAndTakeOverAndTheOverlayLiesOverTheFrame() {
   TestGame game;
   MainWindow& w = *game.window;
-  TForm1& form = w.Form();
+  TGameShell& shell = w.Shell();
   const QString file = QStringLiteral(QUILLANE_SOURCE_DIR "/tests/solutions/001.qrp");
   WhenShown<QFileDialog>([&](QFileDialog* dialog) {
     dialog->selectFile(file);
     static_cast<QDialog*>(dialog)->accept();
   });
-  w.findChild<QAction*>(QStringLiteral("Load2"))->trigger();
-  QVERIFY(form.WatchingReplay());
+  w.findChild<QAction*>(QStringLiteral("LoadReplay"))->trigger();
+  QVERIFY(shell.WatchingReplay());
   const QSize windowSize = w.size();
   game.Frames(100);
-  QCOMPARE(form.WatchFrame, 100);
+  QCOMPARE(shell.WatchFrame, 100);
 
   Key(game, Qt::Key_Space);
-  QVERIFY(form.WatchPaused);
+  QVERIFY(shell.WatchPaused);
   game.Frames(10);
-  QCOMPARE(form.WatchFrame, 100);
+  QCOMPARE(shell.WatchFrame, 100);
   Key(game, Qt::Key_Period);
-  QCOMPARE(form.WatchFrame, 101);
+  QCOMPARE(shell.WatchFrame, 101);
   Key(game, Qt::Key_Comma);
-  QCOMPARE(form.WatchFrame, 100);
+  QCOMPARE(shell.WatchFrame, 100);
   Key(game, Qt::Key_Right);
-  QCOMPARE(form.WatchFrame, 100 + 5000 / 24);
+  QCOMPARE(shell.WatchFrame, 100 + 5000 / 24);
   Key(game, Qt::Key_Left);
-  QCOMPARE(form.WatchFrame, 100);
+  QCOMPARE(shell.WatchFrame, 100);
 
   // The overlay: over the field's top-left corner on screen, not in the game's frame.
   QCoreApplication::processEvents();
   const QImage frame = w.Field()->Frame();
-  QCOMPARE(frame, ToImage(form.FrameBmp));
+  QCOMPARE(frame, ToImage(shell.FrameBmp));
   const QImage shown = w.Field()->grab().toImage().convertToFormat(frame.format());
   QVERIFY(shown.copy(2, 2, 40, 10) != frame.copy(2, 2, 40, 10));
   QCOMPARE(shown.copy(0, 200, 352, 100), frame.copy(0, 200, 352, 100));
@@ -61,22 +61,22 @@ void ReplayKeysTest::keysPauseJumpSpeedAndTakeOverAndTheOverlayLiesOverTheFrame(
   // Faster: two steps a frame.
   Key(game, Qt::Key_BracketRight);
   Key(game, Qt::Key_Space);
-  QVERIFY(!form.WatchPaused);
+  QVERIFY(!shell.WatchPaused);
   game.Frames(10);
-  QCOMPARE(form.WatchFrame, 120);
+  QCOMPARE(shell.WatchFrame, 120);
   Key(game, Qt::Key_BracketLeft);
-  QCOMPARE(form.WatchSpeed, 1);
+  QCOMPARE(shell.WatchSpeed, 1);
 
   // The end, the start, and a take-over.
   Key(game, Qt::Key_End);
-  QCOMPARE(form.WatchFrame, form.WatchLast);
+  QCOMPARE(shell.WatchFrame, shell.WatchLast);
   Key(game, Qt::Key_Home);
-  QCOMPARE(form.WatchFrame, 1);
+  QCOMPARE(shell.WatchFrame, 1);
   game.Frames(200);
   Key(game, Qt::Key_Return);
-  QVERIFY(!form.WatchingReplay());
-  QVERIFY(!form.Replaying);
-  QCOMPARE(form.GameState, std::uint8_t(gsPlay));
+  QVERIFY(!shell.WatchingReplay());
+  QVERIFY(!shell.Replaying);
+  QCOMPARE(shell.GameState, std::uint8_t(gsPlay));
   // Now the arrow keys move the panel frame again.
   Key(game, Qt::Key_Right);
   QVERIFY(w.Field()->CursorShown());

@@ -44,10 +44,10 @@ struct LoggedClick {
   bool operator==(const LoggedClick&) const = default;
 };
 
-std::vector<LoggedClick> ClickLog(TForm1& form) {
+std::vector<LoggedClick> ClickLog(TGameShell& shell) {
   std::vector<LoggedClick> log;
-  for (int i = 0; i < form.ReplayRec.ClickCount; ++i) {
-    const TClickEntry& e = form.ReplayRec.Clicks[i];
+  for (int i = 0; i < shell.ReplayRec.ClickCount; ++i) {
+    const TClickEntry& e = shell.ReplayRec.Clicks[i];
     log.push_back({e.ClickX, e.ClickY, e.Button, e.ClickFrame});
   }
   return log;
@@ -93,20 +93,20 @@ void ViewTest::keysCarryOutTheirMenuCommands_data() {
   QTest::addColumn<bool>("opensDialog");
   const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier;
   const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-  QTest::newRow("F2") << int(Qt::Key_F2) << none << "GameStart1" << false;
-  QTest::newRow("F5") << int(Qt::Key_F5) << none << "Reset1" << false;
-  QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << "Load1" << true;
-  QTest::newRow("Ctrl+Shift+O") << int(Qt::Key_O) << ctrlShift << "Load2" << true;
-  QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << "Save1" << true;
-  QTest::newRow("Ctrl+I") << int(Qt::Key_I) << ctrl << "Information1" << true;
+  QTest::newRow("F2") << int(Qt::Key_F2) << none << "GameStart" << false;
+  QTest::newRow("F5") << int(Qt::Key_F5) << none << "ResetStage" << false;
+  QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << "LoadStage" << true;
+  QTest::newRow("Ctrl+Shift+O") << int(Qt::Key_O) << ctrlShift << "LoadReplay" << true;
+  QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << "SaveReplay" << true;
+  QTest::newRow("Ctrl+I") << int(Qt::Key_I) << ctrl << "ReplayInfo" << true;
   QTest::newRow("F1") << int(Qt::Key_F1) << none << "Help" << false;
-  QTest::newRow("M") << int(Qt::Key_M) << none << "Sound1" << false;
+  QTest::newRow("M") << int(Qt::Key_M) << none << "Sound" << false;
   QTest::newRow("Ctrl++") << int(Qt::Key_Plus) << ctrlShift << "Zoom2" << false;
   QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << "Zoom2" << false;
   QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << "Zoom1" << false;
   QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << ctrl << "Zoom1" << false;
-  QTest::newRow("F11") << int(Qt::Key_F11) << none << "FullScreen1" << false;
-  QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << ctrl << "Exit1" << false;
+  QTest::newRow("F11") << int(Qt::Key_F11) << none << "FullScreen" << false;
+  QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << ctrl << "Exit" << false;
 }
 
 void ViewTest::keysCarryOutTheirMenuCommands() {
@@ -136,14 +136,14 @@ void ViewTest::keysCarryOutTheirMenuCommands() {
 
 void ViewTest::keysOfDisabledItemsDoNothing() {
   TestGame game;
-  QAction* reset = Command(game, "Reset1");
+  QAction* reset = Command(game, "ResetStage");
   QVERIFY(!reset->isEnabled());
   QSignalSpy triggered(reset, &QAction::triggered);
   QTest::keyClick(game.window.get(), Qt::Key_F5);
   QCOMPARE(triggered.count(), 0);
   // In a game the replay loader is disabled, and so is its key.
   QVERIFY(game.StartGame());
-  QAction* load2 = Command(game, "Load2");
+  QAction* load2 = Command(game, "LoadReplay");
   QVERIFY(!load2->isEnabled());
   QSignalSpy loads(load2, &QAction::triggered);
   QTest::keyClick(game.window.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
@@ -169,7 +169,7 @@ void ViewTest::keysAskTheSameQuestions() {
   QFETCH(QString, question);
   QFETCH(int, stateAfterOk);
   TestGame game;
-  TForm1& form = game.Form();
+  TGameShell& shell = game.Shell();
   QVERIFY(game.StartGame());
   game.Frames(5);
   QString asked;
@@ -179,8 +179,8 @@ void ViewTest::keysAskTheSameQuestions() {
   });
   QTest::keyClick(game.window.get(), Qt::Key(key), modifiers);
   QCOMPARE(asked, question);
-  QCOMPARE(form.GameMode, std::uint8_t(gmGame));
-  QCOMPARE(int(form.GameState), int(gsPlay));  // Cancel: the game goes on
+  QCOMPARE(shell.GameMode, std::uint8_t(gmGame));
+  QCOMPARE(int(shell.GameState), int(gsPlay));  // Cancel: the game goes on
 
   asked.clear();
   WhenShown<QMessageBox>([&](QMessageBox* box) {
@@ -190,7 +190,7 @@ void ViewTest::keysAskTheSameQuestions() {
   });
   QTest::keyClick(game.window.get(), Qt::Key(key), modifiers);
   QCOMPARE(asked, question);
-  QCOMPARE(int(form.GameState), stateAfterOk);
+  QCOMPARE(int(shell.GameState), stateAfterOk);
 }
 
 // ---------------------------------------------------------------------------
@@ -199,47 +199,47 @@ void ViewTest::keysAskTheSameQuestions() {
 void ViewTest::pauseKeyHoldsFramesAndCountdown() {
   for (const Qt::Key key : {Qt::Key_P, Qt::Key_Escape, Qt::Key_Pause}) {
     TestGame game;
-    TForm1& form = game.Form();
+    TGameShell& shell = game.Shell();
     QVERIFY(game.StartGame());
     game.Frames(20);
     const QImage before = game.window->Field()->Frame().copy(kSignX, kSignY, 200, 24);
     QTest::keyClick(game.window.get(), key);
-    QVERIFY2(form.PlayerPaused, qPrintable(QString::number(key)));
-    const std::int32_t frames = form.FrameCount, time = form.TimeLeft;
-    const int x = form.Player.PixelX;
+    QVERIFY2(shell.PlayerPaused, qPrintable(QString::number(key)));
+    const std::int32_t frames = shell.FrameCount, time = shell.TimeLeft;
+    const int x = shell.Player.PixelX;
     game.Frames(100);
-    for (int i = 0; i < 3; ++i) form.WMTimer();  // ticks of the one-second timer
-    QCOMPARE(form.FrameCount, frames);
-    QCOMPARE(form.TimeLeft, time);
-    QCOMPARE(form.Player.PixelX, x);
+    for (int i = 0; i < 3; ++i) shell.ClockTick();  // ticks of the one-second timer
+    QCOMPARE(shell.FrameCount, frames);
+    QCOMPARE(shell.TimeLeft, time);
+    QCOMPARE(shell.Player.PixelX, x);
     // The PAUSE sign went to the screen.
     QVERIFY(game.window->Field()->Frame().copy(kSignX, kSignY, 200, 24) != before);
 
     QTest::keyClick(game.window.get(), key);
-    QVERIFY(!form.PlayerPaused);
+    QVERIFY(!shell.PlayerPaused);
     game.Frames(10);
-    QVERIFY(form.Player.PixelX != x);
+    QVERIFY(shell.Player.PixelX != x);
   }
 }
 
 void ViewTest::clickEndingAPauseTurnsNothing() {
   TestGame game;
-  TForm1& form = game.Form();
+  TGameShell& shell = game.Shell();
   MainWindow& w = *game.window;
   QVERIFY(game.StartGame());
   QTest::keyClick(&w, Qt::Key_P);
-  QVERIFY(form.PlayerPaused);
+  QVERIFY(shell.PlayerPaused);
   const QPoint cyan = OnField(w, 32 * (kCyanColumn - 1) + 10, 32 * (kCyanRow - 1) + 10);
-  const int before = MapGet(form.Stage.Map, kCyanColumn, kCyanRow);
+  const int before = MapGet(shell.Stage.Map, kCyanColumn, kCyanRow);
   QTest::mouseClick(w.Field(), Qt::LeftButton, {}, cyan);
-  QVERIFY(!form.PlayerPaused);
-  QVERIFY(form.Playing);
-  QCOMPARE(int(MapGet(form.Stage.Map, kCyanColumn, kCyanRow)), before);
-  QCOMPARE(form.ReplayRec.ClickCount, 0);
+  QVERIFY(!shell.PlayerPaused);
+  QVERIFY(shell.Playing);
+  QCOMPARE(int(MapGet(shell.Stage.Map, kCyanColumn, kCyanRow)), before);
+  QCOMPARE(shell.ReplayRec.ClickCount, 0);
   // The next click turns the arrow.
   QTest::mouseClick(w.Field(), Qt::LeftButton, {}, cyan);
-  QVERIFY(int(MapGet(form.Stage.Map, kCyanColumn, kCyanRow)) != before);
-  QCOMPARE(form.ReplayRec.ClickCount, 1);
+  QVERIFY(int(MapGet(shell.Stage.Map, kCyanColumn, kCyanRow)) != before);
+  QCOMPARE(shell.ReplayRec.ClickCount, 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -272,7 +272,7 @@ void ViewTest::keyboardCursorClicksAreMouseClicks() {
   // Clicks on a creature's cell are refused alike: the player starts at (1, 1).
   byMouse.Frames(1);
   byKeys.Frames(1);
-  const int px = byMouse.Form().Player.CellX, py = byMouse.Form().Player.CellY;
+  const int px = byMouse.Shell().Player.CellX, py = byMouse.Shell().Player.CellY;
   QTest::mouseClick(m.Field(), Qt::LeftButton, {}, OnField(m, 32 * (px - 1) + 16, 32 * (py - 1) + 16));
   for (int i = 0; i < 10; ++i) QTest::keyClick(&k, Qt::Key_Left);
   for (int i = 0; i < 10; ++i) QTest::keyClick(&k, Qt::Key_Up);
@@ -281,10 +281,10 @@ void ViewTest::keyboardCursorClicksAreMouseClicks() {
   QCOMPARE(k.Field()->CursorCell(), QPoint(px, py));
   QTest::keyClick(&k, Qt::Key_Z);
 
-  const std::vector<LoggedClick> expected = ClickLog(byMouse.Form());
+  const std::vector<LoggedClick> expected = ClickLog(byMouse.Shell());
   QCOMPARE(int(expected.size()), 2);  // the click on the creature was refused
-  QVERIFY(ClickLog(byKeys.Form()) == expected);
-  QVERIFY(byKeys.Form().Stage.Map == byMouse.Form().Stage.Map);
+  QVERIFY(ClickLog(byKeys.Shell()) == expected);
+  QVERIFY(byKeys.Shell().Stage.Map == byMouse.Shell().Stage.Map);
 }
 
 void ViewTest::cursorIsDrawnOverTheFrameNotIntoIt() {
@@ -297,7 +297,7 @@ void ViewTest::cursorIsDrawnOverTheFrameNotIntoIt() {
   const QImage kept = w.Field()->Frame();
   for (int y = 0; y < kFieldHeight; y += 7)
     for (int x = 0; x < kFieldWidth; x += 5)
-      QCOMPARE(kept.pixel(x, y) | 0xFF000000u, game.Form().FrameBmp.At(x, y) | 0xFF000000u);
+      QCOMPARE(kept.pixel(x, y) | 0xFF000000u, game.Shell().FrameBmp.At(x, y) | 0xFF000000u);
   // ... while the screen shows the cursor's edge on cell (6, 5).
   const QImage shown = w.Field()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QPoint corner(32 * 5, 32 * 4);
@@ -321,23 +321,23 @@ void ViewTest::zoomEnlargesAndMapsClicks() {
   QFETCH(int, zoom);
   TestGame game;
   MainWindow& w = *game.window;
-  TForm1& form = game.Form();
+  TGameShell& shell = game.Shell();
   Command(game, qPrintable(QStringLiteral("Zoom%1").arg(zoom)))->trigger();
   QCOMPARE(w.Scale(), zoom);
   QCOMPARE(w.Client()->size(), QSize(371 * zoom, 381 * zoom));
   QCOMPARE(w.width(), 371 * zoom);
   QCOMPARE(w.Field()->geometry(), QRect(10 * zoom, 52 * zoom, 353 * zoom, 321 * zoom));
-  QCOMPARE(w.CounterFor(form.Status.TimeLab)->geometry().topLeft(), QPoint(298 * zoom, 27 * zoom));
+  QCOMPARE(w.CounterFor(shell.Status.TimeLab)->geometry().topLeft(), QPoint(298 * zoom, 27 * zoom));
   QVERIFY(game.StartGame());
 
   // The last device pixel of a cell still belongs to it; the next is the next cell's.
   const QPoint cell(32 * (kCyanColumn - 1), 32 * (kCyanRow - 1));
   QTest::mouseClick(w.Field(), Qt::LeftButton, {}, cell * zoom + QPoint(32 * zoom - 1, 32 * zoom - 1));
-  QCOMPARE(int(form.ClickedX), kCyanColumn);
-  QCOMPARE(int(form.ClickedY), kCyanRow);
+  QCOMPARE(int(shell.ClickedX), kCyanColumn);
+  QCOMPARE(int(shell.ClickedY), kCyanRow);
   QTest::mouseClick(w.Field(), Qt::LeftButton, {}, cell * zoom + QPoint(32 * zoom, 0));
-  QCOMPARE(int(form.ClickedX), kCyanColumn + 1);
-  QCOMPARE(int(form.ClickedY), kCyanRow);
+  QCOMPARE(int(shell.ClickedX), kCyanColumn + 1);
+  QCOMPARE(int(shell.ClickedY), kCyanRow);
 
   // Every game pixel of the frame is a zoom x zoom square on screen.
   game.Frame();
@@ -369,11 +369,11 @@ void ViewTest::fullScreenFactor() {
 void ViewTest::fullScreenCentresAndMapsClicks() {
   TestGame game;
   MainWindow& w = *game.window;
-  TForm1& form = game.Form();
+  TGameShell& shell = game.Shell();
   const QPoint windowed(40, 30);
   w.move(windowed);
   QTest::keyClick(&w, Qt::Key_F11);
-  QVERIFY(form.View.FullScreen);
+  QVERIFY(shell.View.FullScreen);
   QVERIFY(w.windowState() & Qt::WindowFullScreen);
   // The screen's area (800 x 600 on the offscreen test screen), then a larger one:
   // each time the largest whole factor, centred on black.
@@ -393,17 +393,17 @@ void ViewTest::fullScreenCentresAndMapsClicks() {
   QVERIFY(game.StartGame());
   QTest::mouseClick(w.Field(), Qt::RightButton, {},
                     OnField(w, 32 * (kRedColumn - 1) + 31, 32 * (kRedRow - 1) + 31));
-  QCOMPARE(int(form.ClickedX), kRedColumn);
-  QCOMPARE(int(form.ClickedY), kRedRow);
-  QCOMPARE(form.ReplayRec.ClickCount, 1);
+  QCOMPARE(int(shell.ClickedX), kRedColumn);
+  QCOMPARE(int(shell.ClickedY), kRedRow);
+  QCOMPARE(shell.ReplayRec.ClickCount, 1);
 
   // The place kept for the settings is the window's place before full screen.
   int left = 0, top = 0;
   w.Platform().WindowPosition(left, top);
   QCOMPARE(QPoint(left, top), windowed);
   QTest::keyClick(&w, Qt::Key_F11);
-  QVERIFY(!form.View.FullScreen);
-  QCOMPARE(w.Scale(), form.View.Zoom);
+  QVERIFY(!shell.View.FullScreen);
+  QCOMPARE(w.Scale(), shell.View.Zoom);
   QCOMPARE(w.Client()->pos(), QPoint(0, 0));
 }
 
@@ -412,23 +412,23 @@ void ViewTest::fullScreenCentresAndMapsClicks() {
 
 void ViewTest::soundKeySilencesCues() {
   TestGame game;
-  TForm1& form = game.Form();
-  QAction* sound = Command(game, "Sound1");
+  TGameShell& shell = game.Shell();
+  QAction* sound = Command(game, "Sound");
   QVERIFY(sound->isChecked());
   QTest::keyClick(game.window.get(), Qt::Key_M);
   QVERIFY(!sound->isChecked());
-  QVERIFY(!form.View.Sound);
-  QVERIFY(!form.SoundSwitch.On);
-  QVERIFY(!form.Wave1.Play());  // nothing reaches the sound output
+  QVERIFY(!shell.View.Sound);
+  QVERIFY(!shell.SoundSwitch.On);
+  QVERIFY(!shell.Sounds.Play());  // nothing reaches the sound output
   QTest::keyClick(game.window.get(), Qt::Key_M);
-  QVERIFY(form.SoundSwitch.On);
+  QVERIFY(shell.SoundSwitch.On);
 }
 
 void ViewTest::viewKeptAcrossRuns() {
   TestGame game;
   MainWindow* w = game.window.get();
   Command(game, "Zoom3")->trigger();
-  Command(game, "Sound1")->trigger();
+  Command(game, "Sound")->trigger();
   Command(game, "LanguageEnglish")->trigger();
   QVERIFY(w->close());
   IniFile written;
@@ -442,10 +442,10 @@ void ViewTest::viewKeptAcrossRuns() {
   game.Open(game.SettingsPath());
   QCOMPARE(game.window->Scale(), 3);
   QVERIFY(Command(game, "Zoom3")->isChecked());
-  QVERIFY(!Command(game, "Sound1")->isChecked());
-  QVERIFY(!game.Form().SoundSwitch.On);
+  QVERIFY(!Command(game, "Sound")->isChecked());
+  QVERIFY(!game.Shell().SoundSwitch.On);
   QVERIFY(Command(game, "LanguageEnglish")->isChecked());
-  QCOMPARE(Command(game, "GameStart1")->text(), QStringLiteral("&Start a Game"));
+  QCOMPARE(Command(game, "GameStart")->text(), QStringLiteral("&Start a Game"));
   game.window->SetLanguage(TLanguage::lnJapanese);
 
   // A run that ended in full screen starts in full screen.
@@ -454,7 +454,7 @@ void ViewTest::viewKeptAcrossRuns() {
   game.window.reset();
   game.Open(game.SettingsPath());
   QVERIFY(game.window->windowState() & Qt::WindowFullScreen);
-  QVERIFY(Command(game, "FullScreen1")->isChecked());
+  QVERIFY(Command(game, "FullScreen")->isChecked());
   QTRY_VERIFY(game.window->ViewArea()->width() > 371);
   QCOMPARE(game.window->Scale(), MainWindow::FullScreenFactor(game.window->ViewArea()->size()));
 }
@@ -464,7 +464,7 @@ void ViewTest::viewMenuSitsBetweenReplayAndAbout() {
   QStringList titles;
   for (QAction* a : game.window->menuBar()->actions()) titles << a->text();
   QCOMPARE(titles, QStringList({"&Game", "&Replay", "&View", "&About"}));
-  for (const char* name : {"Zoom1", "Zoom2", "Zoom3", "Zoom4", "FullScreen1", "Sound1", "LanguageAuto",
+  for (const char* name : {"Zoom1", "Zoom2", "Zoom3", "Zoom4", "FullScreen", "Sound", "LanguageAuto",
                            "LanguageJapanese", "LanguageEnglish"}) {
     QAction* item = Command(game, name);
     QVERIFY2(item != nullptr, name);
@@ -504,18 +504,18 @@ void ViewTest::languageAuto() {
 void ViewTest::englishMenus_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("caption");
-  QTest::newRow("Reset1") << "Reset1" << "&Reset";
-  QTest::newRow("Load1") << "Load1" << "&Load...";
-  QTest::newRow("GameStart1") << "GameStart1" << "&Start a Game";
-  QTest::newRow("Title1") << "Title1" << "&Title Screen";
-  QTest::newRow("Exit1") << "Exit1" << "E&xit";
-  QTest::newRow("Replay2") << "Replay2" << "&Play";
-  QTest::newRow("Load2") << "Load2" << "&Load...";
-  QTest::newRow("Save1") << "Save1" << "&Save...";
-  QTest::newRow("Information1") << "Information1" << "Replay Inform&ation";
+  QTest::newRow("ResetStage") << "ResetStage" << "&Reset";
+  QTest::newRow("LoadStage") << "LoadStage" << "&Load...";
+  QTest::newRow("GameStart") << "GameStart" << "&Start a Game";
+  QTest::newRow("TitleScreen") << "TitleScreen" << "&Title Screen";
+  QTest::newRow("Exit") << "Exit" << "E&xit";
+  QTest::newRow("PlayReplay") << "PlayReplay" << "&Play";
+  QTest::newRow("LoadReplay") << "LoadReplay" << "&Load...";
+  QTest::newRow("SaveReplay") << "SaveReplay" << "&Save...";
+  QTest::newRow("ReplayInfo") << "ReplayInfo" << "Replay Inform&ation";
   QTest::newRow("Zoom2") << "Zoom2" << "Zoom ×&2";
-  QTest::newRow("FullScreen1") << "FullScreen1" << "&Full Screen";
-  QTest::newRow("Sound1") << "Sound1" << "S&ound";
+  QTest::newRow("FullScreen") << "FullScreen" << "&Full Screen";
+  QTest::newRow("Sound") << "Sound" << "S&ound";
   QTest::newRow("LanguageJapanese") << "LanguageJapanese" << "日本語 (&Japanese)";
   QTest::newRow("Help") << "Help" << "&Help";
   QTest::newRow("Quillane") << "Quillane" << "&Quillane Home Page";
@@ -534,7 +534,7 @@ void ViewTest::englishMenus() {
 
 void ViewTest::englishQuestionsAndInformation() {
   TestGame game(true, "en");
-  TForm1& form = game.Form();
+  TGameShell& shell = game.Shell();
   QVERIFY(game.StartGame());
   QString question, title, cancel;
   WhenShown<QMessageBox>([&](QMessageBox* box) {
@@ -543,19 +543,19 @@ void ViewTest::englishQuestionsAndInformation() {
     cancel = box->button(QMessageBox::Cancel)->text();
     box->button(QMessageBox::Cancel)->click();
   });
-  Command(game, "Title1")->trigger();
+  Command(game, "TitleScreen")->trigger();
   QCOMPARE(question, QStringLiteral("Going back to the title screen. Is that all right?"));
   QCOMPARE(title, QStringLiteral("Information"));
   QCOMPARE(cancel.remove(QLatin1Char('&')), QStringLiteral("Cancel"));
 
   QString information;
-  form.PlayerNameSetting = "Rin";
-  form.ReplayRec.PlayerName.Assign("Rin");
+  shell.PlayerNameSetting = "Rin";
+  shell.ReplayRec.PlayerName.Assign("Rin");
   WhenShown<QMessageBox>([&](QMessageBox* box) {
     information = box->text();
     box->accept();
   });
-  Command(game, "Information1")->trigger();
+  Command(game, "ReplayInfo")->trigger();
   QCOMPARE(information, QStringLiteral("Player: Rin\nDesigner: Wexley\nThe designer says: round and round"));
 
   QCOMPARE(QtPlatform::FilterOf(FileDialog::OpenReplay), QStringLiteral("Quillane replay files (*.qrp) (*.qrp)"));
@@ -573,7 +573,7 @@ void ViewTest::japaneseButtonsFromQt() {
     cancel = box->button(QMessageBox::Cancel)->text();
     box->button(QMessageBox::Cancel)->click();
   });
-  Command(game, "Title1")->trigger();
+  Command(game, "TitleScreen")->trigger();
   QCOMPARE(ok, QStringLiteral("OK"));
   QVERIFY2(cancel.contains(QStringLiteral("キャンセル")), qPrintable(cancel));
 }

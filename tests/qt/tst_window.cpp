@@ -59,7 +59,7 @@ bool ShowsSprite(const QImage& image, const Bitmap& frame, int x, int y) {
   return opaque > 0;
 }
 
-int StateOf(TestGame& game) { return game.Form().GameState; }
+int StateOf(TestGame& game) { return game.Shell().GameState; }
 
 }  // namespace
 
@@ -107,7 +107,7 @@ void WindowTest::clientAreaAndPieces() {
   QCOMPARE(w.InfoBox()->geometry(), QRect(232, 8, 35, 35));
 
   // The counters stand where their labels are.
-  TStatusPanel& s = game.Form().Status;
+  TStatusPanel& s = game.Shell().Status;
   for (TBitmapLabel* label : {&s.HiScoreLab, &s.ScoreLab, &s.LifeLab, &s.TimeLab, &s.StageLab}) {
     CounterView* view = w.CounterFor(*label);
     QVERIFY(view != nullptr);
@@ -132,15 +132,15 @@ void WindowTest::menusAtStart_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("menu");
   QTest::addColumn<bool>("enabled");
-  QTest::newRow("Reset1") << "Reset1" << "リセット(&R)" << "&Game" << false;
-  QTest::newRow("Load1") << "Load1" << "ロード(&L)" << "&Game" << true;
-  QTest::newRow("GameStart1") << "GameStart1" << "ゲームスタート(&S)" << "&Game" << true;
-  QTest::newRow("Title1") << "Title1" << "タイトル画面(&T)" << "&Game" << true;
-  QTest::newRow("Exit1") << "Exit1" << "終了(&X)" << "&Game" << true;
-  QTest::newRow("Replay2") << "Replay2" << "再生(&P)" << "&Replay" << false;
-  QTest::newRow("Load2") << "Load2" << "ロード(&L)" << "&Replay" << true;
-  QTest::newRow("Save1") << "Save1" << "セーブ(&S)" << "&Replay" << true;
-  QTest::newRow("Information1") << "Information1" << "リプレイ情報(&A)" << "&Replay" << true;
+  QTest::newRow("ResetStage") << "ResetStage" << "リセット(&R)" << "&Game" << false;
+  QTest::newRow("LoadStage") << "LoadStage" << "ロード(&L)" << "&Game" << true;
+  QTest::newRow("GameStart") << "GameStart" << "ゲームスタート(&S)" << "&Game" << true;
+  QTest::newRow("TitleScreen") << "TitleScreen" << "タイトル画面(&T)" << "&Game" << true;
+  QTest::newRow("Exit") << "Exit" << "終了(&X)" << "&Game" << true;
+  QTest::newRow("PlayReplay") << "PlayReplay" << "再生(&P)" << "&Replay" << false;
+  QTest::newRow("LoadReplay") << "LoadReplay" << "ロード(&L)" << "&Replay" << true;
+  QTest::newRow("SaveReplay") << "SaveReplay" << "セーブ(&S)" << "&Replay" << true;
+  QTest::newRow("ReplayInfo") << "ReplayInfo" << "リプレイ情報(&A)" << "&Replay" << true;
   QTest::newRow("Help") << "Help" << "ヘルプ(&H)" << "&About" << true;
   QTest::newRow("Version") << "Version" << "バージョン情報(&V)" << "&About" << true;
   QTest::newRow("Quillane") << "Quillane" << "Quillaneホームページ(&Q)" << "インターネット" << true;
@@ -170,28 +170,28 @@ void WindowTest::menusFollowTheGame() {
   TestGame game;
   MainWindow& w = *game.window;
   QVERIFY(game.StartGame());
-  QVERIFY(!w.Action(MenuItem::Reset1)->isEnabled());
-  QVERIFY(!w.Action(MenuItem::Replay2)->isEnabled());
-  QVERIFY(!w.Action(MenuItem::Load2)->isEnabled());
+  QVERIFY(!w.Action(MenuItem::ResetStage)->isEnabled());
+  QVERIFY(!w.Action(MenuItem::PlayReplay)->isEnabled());
+  QVERIFY(!w.Action(MenuItem::LoadReplay)->isEnabled());
   // Back to the title (after saying OK): the replay loader is offered again.
   WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
-  w.findChild<QAction*>(QStringLiteral("Title1"))->trigger();
+  w.findChild<QAction*>(QStringLiteral("TitleScreen"))->trigger();
   game.Frames(2);
   QCOMPARE(StateOf(game), int(gsTitle));
-  QVERIFY(w.Action(MenuItem::Load2)->isEnabled());
-  QVERIFY(!w.Action(MenuItem::Replay2)->isEnabled());
+  QVERIFY(w.Action(MenuItem::LoadReplay)->isEnabled());
+  QVERIFY(!w.Action(MenuItem::PlayReplay)->isEnabled());
 }
 
 void WindowTest::openingThenTitleThroughThePump() {
   TestGame game;
   MainWindow& w = *game.window;
-  TForm1& form = game.Form();
+  TGameShell& shell = game.Shell();
 
   // The opening: the maker's logo on empty panels.
   Bitmap logo(kFieldWidth, kFieldHeight);
   TMap logoMap{};
   FillLogoField(logoMap);
-  DrawField(logo, form.PanelSheet, logoMap);
+  DrawField(logo, shell.PanelSheet, logoMap);
   QCOMPARE(w.Field()->Frame(), ToImage(logo));
 
   const std::uint32_t start = game.Now();
@@ -201,7 +201,7 @@ void WindowTest::openingThenTitleThroughThePump() {
   QCOMPARE(w.Field()->Frame(), ToImage(logo));
   QVERIFY(w.Pump().Steps() >= 2400 / kFramePeriod);
 
-  for (int i = 0; i < 100000 && form.GameState == gsOpening; ++i) QCoreApplication::processEvents();
+  for (int i = 0; i < 100000 && shell.GameState == gsOpening; ++i) QCoreApplication::processEvents();
   QCOMPARE(StateOf(game), int(gsTitle));
   const std::uint32_t opening = game.Now() - start;
   QVERIFY2(opening > 2500 && opening <= 2500 + 3 * kFramePeriod, qPrintable(QString::number(opening)));
@@ -219,45 +219,45 @@ void WindowTest::openingThenTitleThroughThePump() {
 void WindowTest::gameStartThroughReadyAndGo() {
   TestGame game;
   MainWindow& w = *game.window;
-  TForm1& form = game.Form();
+  TGameShell& shell = game.Shell();
   QVERIFY(!w.Platform().TimerActive());
-  w.findChild<QAction*>(QStringLiteral("GameStart1"))->trigger();
+  w.findChild<QAction*>(QStringLiteral("GameStart"))->trigger();
   game.Frame();
   QCOMPARE(StateOf(game), int(gsReady));
-  QCOMPARE(form.GameMode, std::uint8_t(gmGame));
-  QCOMPARE(form.Status.StageLab.Caption(), std::string("1"));
-  QCOMPARE(form.Status.LifeLab.Caption(), std::string("3"));
+  QCOMPARE(shell.GameMode, std::uint8_t(gmGame));
+  QCOMPARE(shell.Status.StageLab.Caption(), std::string("1"));
+  QCOMPARE(shell.Status.LifeLab.Caption(), std::string("3"));
 
   // Stage 1 is on the field, with READY over it, and the clock not yet running.
   const QImage sheet = Picture("y11");
   const QImage shown = FieldOnScreen(w);
   const QRect sign(kSignX, kSignY, 200, 24);
-  const QRect player(form.Player.PixelX, form.Player.PixelY, 32, 32);
+  const QRect player(shell.Player.PixelX, shell.Player.PixelY, 32, 32);
   int checked = 0;
   for (int x = 1; x <= 11; ++x)
     for (int y = 1; y <= 10; ++y) {
       const QRect cell(32 * (x - 1), 32 * (y - 1), 32, 32);
       if (cell.intersects(sign) || cell.intersects(player)) continue;
-      QCOMPARE(CellOf(shown, x, y), Tile(sheet, MapGet(form.Stage.Map, x, y)));
+      QCOMPARE(CellOf(shown, x, y), Tile(sheet, MapGet(shell.Stage.Map, x, y)));
       ++checked;
     }
   QVERIFY(checked > 80);
-  QVERIFY(ShowsSprite(shown, form.LogoSprites->Images[lgReady], kSignX, kSignY));
+  QVERIFY(ShowsSprite(shown, shell.LogoSprites->Images[lgReady], kSignX, kSignY));
   QVERIFY(!w.Platform().TimerActive());
 
-  QVERIFY(game.FramesUntil([&] { return form.GameState == gsGo; }, 60));
+  QVERIFY(game.FramesUntil([&] { return shell.GameState == gsGo; }, 60));
   QVERIFY(w.Platform().TimerActive());
   game.Frame();
-  QVERIFY(ShowsSprite(FieldOnScreen(w), form.LogoSprites->Images[lgGo], kSignX, kSignY));
+  QVERIFY(ShowsSprite(FieldOnScreen(w), shell.LogoSprites->Images[lgGo], kSignX, kSignY));
 
-  QVERIFY(game.FramesUntil([&] { return form.GameState == gsPlay; }, 80));
-  const int x0 = form.Player.PixelX;
+  QVERIFY(game.FramesUntil([&] { return shell.GameState == gsPlay; }, 80));
+  const int x0 = shell.Player.PixelX;
   game.Frames(10);
-  QVERIFY(form.Player.PixelX > x0);  // the player runs along the top row
+  QVERIFY(shell.Player.PixelX > x0);  // the player runs along the top row
   // A frame shows the player where it stood when the frame was composed.
-  const int x = form.Player.PixelX, y = form.Player.PixelY, look = form.Player.Frame;
+  const int x = shell.Player.PixelX, y = shell.Player.PixelY, look = shell.Player.Frame;
   game.Frame();
-  QVERIFY(ShowsSprite(FieldOnScreen(w), form.PlayerSprites->Images[look], x, y));
+  QVERIFY(ShowsSprite(FieldOnScreen(w), shell.PlayerSprites->Images[look], x, y));
 }
 
 void WindowTest::clicksTurnArrows_data() {
@@ -293,17 +293,17 @@ void WindowTest::clicksTurnArrows() {
   QFETCH(int, after);
   TestGame game;
   MainWindow& w = *game.window;
-  TForm1& form = game.Form();
+  TGameShell& shell = game.Shell();
   QVERIFY(game.StartGame());
-  QCOMPARE(int(MapGet(form.Stage.Map, column, row)), before);
+  QCOMPARE(int(MapGet(shell.Stage.Map, column, row)), before);
 
   const QPoint at(32 * (column - 1) + inCell.x(), 32 * (row - 1) + inCell.y());
-  const int clicks = form.ReplayRec.ClickCount;
+  const int clicks = shell.ReplayRec.ClickCount;
   QTest::mouseClick(w.Field(), Qt::MouseButton(button), {}, at);
-  QCOMPARE(int(MapGet(form.Stage.Map, column, row)), after);
-  QCOMPARE(int(form.ClickedX), column);
-  QCOMPARE(int(form.ClickedY), row);
-  if (button != Qt::MiddleButton) QCOMPARE(form.ReplayRec.ClickCount, clicks + 1);
+  QCOMPARE(int(MapGet(shell.Stage.Map, column, row)), after);
+  QCOMPARE(int(shell.ClickedX), column);
+  QCOMPARE(int(shell.ClickedY), row);
+  if (button != Qt::MiddleButton) QCOMPARE(shell.ReplayRec.ClickCount, clicks + 1);
 
   // The next frame shows the cell's new panel.
   game.Frame();
@@ -313,18 +313,18 @@ void WindowTest::clicksTurnArrows() {
 void WindowTest::countersAndSymbolPanel() {
   TestGame game;
   MainWindow& w = *game.window;
-  TForm1& form = game.Form();
+  TGameShell& shell = game.Shell();
   QVERIFY(game.StartGame());
   const QImage shadeOnly = w.InfoBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  CounterView* score = w.CounterFor(form.Status.ScoreLab);
+  CounterView* score = w.CounterFor(shell.Status.ScoreLab);
   QCOMPARE(score->width(), 8);  // "0"
 
   // The player runs over the blossom: 1000 points and the first symbol lights up.
-  QVERIFY(game.FramesUntil([&] { return form.Player.HasBlossom; }, 400));
-  QCOMPARE(form.Status.ScoreLab.Caption(), std::string("1000"));
+  QVERIFY(game.FramesUntil([&] { return shell.Player.HasBlossom; }, 400));
+  QCOMPARE(shell.Status.ScoreLab.Caption(), std::string("1000"));
   QCoreApplication::processEvents();  // paint: the label sizes itself to four digits
   QCoreApplication::processEvents();  // and the widget follows
-  QCOMPARE(score->geometry(), QRect(form.Status.ScoreLab.Left, form.Status.ScoreLab.Top, 32, 16));
+  QCOMPARE(score->geometry(), QRect(shell.Status.ScoreLab.Left, shell.Status.ScoreLab.Top, 32, 16));
 
   // The counter shows the digit glyphs of the strip, side by side.
   const QImage strip = Picture("counter2");
@@ -335,7 +335,7 @@ void WindowTest::countersAndSymbolPanel() {
 
   // The symbol panel shows the game's symbol picture, now with the blossom in it.
   const QImage panelNow = w.InfoBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  QCOMPARE(panelNow, ToImage(form.Status.SymbolBmp));
+  QCOMPARE(panelNow, ToImage(shell.Status.SymbolBmp));
   QVERIFY(panelNow.copy(0, 0, 17, 17) != shadeOnly.copy(0, 0, 17, 17));
   QCOMPARE(panelNow.copy(18, 18, 17, 17), shadeOnly.copy(18, 18, 17, 17));
 }
@@ -347,11 +347,11 @@ void WindowTest::question_data() {
   QTest::addColumn<QString>("text");
   const QString restart = QStringLiteral("最初のステージからやり直しになります。よろしいですか？");
   const QString title = QStringLiteral("タイトル画面に戻ります。よろしいですか？");
-  QTest::newRow("game start, Cancel") << "GameStart1" << "cancel" << int(gsPlay) << restart;
-  QTest::newRow("game start, OK") << "GameStart1" << "ok" << int(gsReady) << restart;
-  QTest::newRow("title, OK") << "Title1" << "ok" << int(gsTitle) << title;
-  QTest::newRow("title, Escape") << "Title1" << "escape" << int(gsPlay) << title;
-  QTest::newRow("title, closed") << "Title1" << "close" << int(gsPlay) << title;
+  QTest::newRow("game start, Cancel") << "GameStart" << "cancel" << int(gsPlay) << restart;
+  QTest::newRow("game start, OK") << "GameStart" << "ok" << int(gsReady) << restart;
+  QTest::newRow("title, OK") << "TitleScreen" << "ok" << int(gsTitle) << title;
+  QTest::newRow("title, Escape") << "TitleScreen" << "escape" << int(gsPlay) << title;
+  QTest::newRow("title, closed") << "TitleScreen" << "close" << int(gsPlay) << title;
 }
 
 void WindowTest::question() {
@@ -360,11 +360,11 @@ void WindowTest::question() {
   QFETCH(int, state);
   QFETCH(QString, text);
   TestGame game;
-  TForm1& form = game.Form();
+  TGameShell& shell = game.Shell();
   QVERIFY(game.StartGame());
   game.Frames(5);
-  const std::int32_t framesBefore = form.FrameCount;
-  const int xBefore = form.Player.PixelX;
+  const std::int32_t framesBefore = shell.FrameCount;
+  const int xBefore = shell.Player.PixelX;
 
   QString seenText, seenTitle;
   QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
@@ -381,7 +381,7 @@ void WindowTest::question() {
         else if (answer == QLatin1String("escape")) QTest::keyClick(box, Qt::Key_Escape);
         else box->close();
       },
-      [&] { return form.FrameCount >= framesBefore + 40; });
+      [&] { return shell.FrameCount >= framesBefore + 40; });
   game.window->findChild<QAction*>(command)->trigger();
 
   QCOMPARE(seenTitle, QStringLiteral("情報"));
@@ -391,21 +391,21 @@ void WindowTest::question() {
   QVERIFY(VisibleTopLevel<QMessageBox>() == nullptr);
   QCOMPARE(StateOf(game), state);
   if (state == gsPlay) {
-    QVERIFY(form.Player.PixelX > xBefore);  // the game went on behind the question
-    QCOMPARE(form.GameMode, std::uint8_t(gmGame));
+    QVERIFY(shell.Player.PixelX > xBefore);  // the game went on behind the question
+    QCOMPARE(shell.GameMode, std::uint8_t(gmGame));
   }
 }
 
 void WindowTest::allClearHoldsTheFramePump() {
   TestGame game;
   MainWindow& w = *game.window;
-  TForm1& form = game.Form();
+  TGameShell& shell = game.Shell();
   QVERIFY(game.StartGame());
   // The last stage is cleared: after the clear sign the all-clear window shows,
   // from inside the frame step.
-  form.StageNo = kLastStage;
-  form.GameState = gsClear;
-  form.StateWatch.Reset();
+  shell.StageNo = kLastStage;
+  shell.GameState = gsClear;
+  shell.StateWatch.Reset();
   w.StartPump();
 
   long stepsAtShow = -1, stepsBeforeOk = -1;
@@ -458,19 +458,19 @@ void WindowTest::allClearHoldsTheFramePump() {
 
 void WindowTest::deactivationPausesPlay() {
   TestGame game;
-  TForm1& form = game.Form();
+  TGameShell& shell = game.Shell();
   QVERIFY(game.StartGame());
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
-  QVERIFY(!form.Playing);
-  QVERIFY(!form.Running);
-  QVERIFY(ShowsSprite(FieldOnScreen(*game.window), form.LogoSprites->Images[lgPause], kSignX, kSignY));
-  const int x = form.Player.PixelX;
+  QVERIFY(!shell.Playing);
+  QVERIFY(!shell.Running);
+  QVERIFY(ShowsSprite(FieldOnScreen(*game.window), shell.LogoSprites->Images[lgPause], kSignX, kSignY));
+  const int x = shell.Player.PixelX;
   game.Frames(10);
-  QCOMPARE(form.Player.PixelX, x);
+  QCOMPARE(shell.Player.PixelX, x);
   emit qApp->applicationStateChanged(Qt::ApplicationActive);
-  QVERIFY(form.Playing);
+  QVERIFY(shell.Playing);
   game.Frames(10);
-  QVERIFY(form.Player.PixelX != x);
+  QVERIFY(shell.Player.PixelX != x);
 }
 
 void WindowTest::restingGameWaitsForEvents() {
@@ -482,7 +482,7 @@ void WindowTest::restingGameWaitsForEvents() {
   // Another program is active: the game rests, and the pump calls it only on events.
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-  QVERIFY(!game.Form().Running);
+  QVERIFY(!game.Shell().Running);
   const long resting = w.Pump().Steps();
   for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
   QCOMPARE(w.Pump().Steps(), resting);
@@ -502,24 +502,24 @@ void WindowTest::secondTimerCountsDown() {
   TStageData limited = TestStage();
   limited.TimeLimit = 60;
   TestGame game(limited);
-  TForm1& form = game.Form();
+  TGameShell& shell = game.Shell();
   QVERIFY(game.StartGame());
   GameClock& clock = game.window->Platform().Clock();
   QVERIFY(clock.TimerRunning);
   // The countdown falls due on game time: its tick comes before the first step
   // that starts a whole second after the timer was started.
-  const std::int32_t left = form.TimeLeft;
+  const std::int32_t left = shell.TimeLeft;
   const std::uint32_t due = clock.TimerNextDue;
-  QVERIFY(game.FramesUntil([&] { return form.TimeLeft != left; }, 60));
-  QCOMPARE(form.TimeLeft, left - 1);
+  QVERIFY(game.FramesUntil([&] { return shell.TimeLeft != left; }, 60));
+  QCOMPARE(shell.TimeLeft, left - 1);
   QVERIFY(clock.Now - GameClock::kStep >= due);
   QVERIFY(clock.Now - 2 * GameClock::kStep < due);
-  QCOMPARE(form.Status.TimeLab.Caption(), std::to_string(form.TimeLeft));
+  QCOMPARE(shell.Status.TimeLab.Caption(), std::to_string(shell.TimeLeft));
   // Stopping the game's countdown stops the ticks.
   game.window->Platform().StopTimer();
   QVERIFY(!game.window->Platform().TimerActive());
   game.Frames(100);
-  QCOMPARE(form.TimeLeft, left - 1);
+  QCOMPARE(shell.TimeLeft, left - 1);
 }
 
 void WindowTest::settingsWrittenAtCloseAndReadAtStart() {
@@ -532,10 +532,10 @@ void WindowTest::settingsWrittenAtCloseAndReadAtStart() {
     QVERIFY(file.Save(ini.toStdString()).empty());
   }
   game.Open(ini);
-  TForm1& form = game.Form();
-  form.Player.HiScore = 76543;
-  form.PlayerNameSetting = "リン";
-  form.Path1 = "/srv/stages/";
+  TGameShell& shell = game.Shell();
+  shell.Player.HiScore = 76543;
+  shell.PlayerNameSetting = "リン";
+  shell.StageFolder = "/srv/stages/";
   game.window->move(120, 70);
   QVERIFY(game.window->close());
   QVERIFY(game.window->IsShutDown());
@@ -552,18 +552,18 @@ void WindowTest::settingsWrittenAtCloseAndReadAtStart() {
   // The next start reads them back.
   game.window.reset();
   game.Open(ini);
-  QCOMPARE(game.Form().Player.HiScore, 76543);
-  QCOMPARE(game.Form().Status.HiScoreLab.Caption(), std::string("76543"));
-  QCOMPARE(game.Form().PlayerNameSetting, std::string("リン"));
-  QCOMPARE(game.Form().Path1, std::string("/srv/stages/"));
+  QCOMPARE(game.Shell().Player.HiScore, 76543);
+  QCOMPARE(game.Shell().Status.HiScoreLab.Caption(), std::string("76543"));
+  QCOMPARE(game.Shell().PlayerNameSetting, std::string("リン"));
+  QCOMPARE(game.Shell().StageFolder, std::string("/srv/stages/"));
   QCOMPARE(game.window->pos(), QPoint(120, 70));
 }
 
 void WindowTest::exitClosesAndWritesOnce() {
   TestGame game;
   const QString ini = game.SettingsPath();
-  game.Form().Player.HiScore = 60000;
-  game.window->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+  game.Shell().Player.HiScore = 60000;
+  game.window->findChild<QAction*>(QStringLiteral("Exit"))->trigger();
   QVERIFY(!game.window->isVisible());
   QVERIFY(game.window->IsShutDown());
   IniFile written;

@@ -12,7 +12,7 @@
 #include <queue>
 #include <unordered_set>
 
-#include "app/Main1.h"
+#include "app/GameShell.h"
 #include "app/VirtualPlatform.h"
 #include "field/PanelCodes.h"
 #include "ui/Pictures.h"
@@ -62,9 +62,9 @@ struct Snapshot {
 // The shell in replay mode on the virtual clock, as quillane-sim runs it.
 class Engine {
  public:
-  explicit Engine(const TStageData& stage) : form_(platform_) {
-    form_.Drawing = false;  // the search needs the rules, not the pictures
-    form_.FormCreate("./", "");
+  explicit Engine(const TStageData& stage) : shell_(platform_) {
+    shell_.Drawing = false;  // the search needs the rules, not the pictures
+    shell_.StartUp("./", "");
     stage_ = stage;
   }
 
@@ -86,16 +86,16 @@ class Engine {
     }
     rec.ClickCount = static_cast<std::int32_t>(clicks.size());
     rec.ClicksAtEnd = rec.ClickCount;
-    form_.GameMode = gmSingle;
-    form_.ReplayRec = rec;
-    form_.Player.ResetScoreBoard();
-    form_.StartStage(true, "");
+    shell_.GameMode = gmSingle;
+    shell_.ReplayRec = rec;
+    shell_.Player.ResetScoreBoard();
+    shell_.StartStage(true, "");
     step_ = 0;
     waited_ = INT_MIN;
   }
 
   void Save(Snapshot& s) const {
-    const TForm1& f = form_;
+    const TGameShell& f = shell_;
     s.Stage = f.Stage;
     s.StartMap = f.StartMap;
     s.ClickCount = f.ReplayRec.ClickCount;
@@ -122,7 +122,7 @@ class Engine {
 
   // Restores a snapshot; the log holds `clicks` and nothing comes due after them.
   void Load(const Snapshot& s, const std::vector<Click>& clicks) {
-    TForm1& f = form_;
+    TGameShell& f = shell_;
     f.Stage = s.Stage;
     f.StartMap = s.StartMap;
     for (std::size_t i = 0; i < kLogEntries; ++i) {
@@ -156,12 +156,12 @@ class Engine {
 
   // One frame step; tells whether a log entry was applied in it.
   bool StepOnce() {
-    const bool replays = form_.Playing && form_.Replaying;
-    const std::int32_t compared = form_.FrameCount + 1;  // what ReplayStep compares with
-    const std::int32_t before = form_.ReplayRec.ClickCount;
-    platform_.Step(form_);
+    const bool replays = shell_.Playing && shell_.Replaying;
+    const std::int32_t compared = shell_.FrameCount + 1;  // what ReplayStep compares with
+    const std::int32_t before = shell_.ReplayRec.ClickCount;
+    platform_.Step(shell_);
     ++step_;
-    const bool applied = form_.ReplayRec.ClickCount != before;
+    const bool applied = shell_.ReplayRec.ClickCount != before;
     if (applied)
       waited_ = INT_MIN;
     else if (replays)
@@ -172,7 +172,7 @@ class Engine {
   // Whether a live click on (x, y) between the last step and the next would be
   // taken and, logged now, would come due in exactly the next step of a playback.
   bool CanClickNow(int x, int y, int minFrame) const {
-    const TForm1& f = form_;
+    const TGameShell& f = shell_;
     if (!f.Playing || !f.Replaying) return false;
     if (f.ReplayRec.ClickCount >= kLogEntries) return false;
     if (f.FrameCount <= waited_ || f.FrameCount < minFrame) return false;
@@ -182,16 +182,16 @@ class Engine {
     return true;
   }
   // Whether clicks now fail only because READY's counts are still ahead of them.
-  bool TooEarly() const { return form_.FrameCount <= waited_; }
+  bool TooEarly() const { return shell_.FrameCount <= waited_; }
 
-  TForm1& Form() { return form_; }
-  const TForm1& Form() const { return form_; }
+  TGameShell& Shell() { return shell_; }
+  const TGameShell& Shell() const { return shell_; }
   int StepNo() const { return step_; }
 
  private:
   PatternPictures pictures_;
   VirtualPlatform platform_{pictures_};
-  TForm1 form_;
+  TGameShell shell_;
   TStageData stage_;
   int step_ = 0;
   std::int32_t waited_ = INT_MIN;
@@ -245,7 +245,7 @@ class Solver {
   }
 
   Outcome Judge() const {
-    const TForm1& f = engine_.Form();
+    const TGameShell& f = engine_.Shell();
     if (f.GameState == gsClear) return Outcome::Clear;
     if (f.GameState == gsDying || f.GameState == gsLost || !f.Playing) return Outcome::Dead;
     if (f.Player.Fallen) return Outcome::Dead;
@@ -259,7 +259,7 @@ class Solver {
   // The turnable cells creatures step onto in the next frame step.
   std::vector<std::pair<int, int>> Decisions() const {
     std::vector<std::pair<int, int>> cells;
-    const TForm1& f = engine_.Form();
+    const TGameShell& f = engine_.Shell();
     const auto consider = [&](std::int32_t px, std::int32_t py, std::uint8_t cellX, std::uint8_t cellY) {
       int cx, cy;
       if (!CornerCell(px, py, cx, cy) || !Visible(cx, cy)) return;
@@ -278,7 +278,7 @@ class Solver {
   }
 
   std::uint64_t Key() const {
-    const TForm1& f = engine_.Form();
+    const TGameShell& f = engine_.Shell();
     std::uint64_t h = 1469598103934665603ull;
     const auto mix = [&](const void* p, std::size_t n) {
       const auto* b = static_cast<const std::uint8_t*>(p);
@@ -311,7 +311,7 @@ class Solver {
   // Frames still needed at the least, roughly: a nearest-first tour over the symbols
   // not yet taken and then the goal, one cell every 16 frames.
   double Estimate() const {
-    const TLife& p = engine_.Form().Player;
+    const TLife& p = engine_.Shell().Player;
     int x = p.PixelX / 32 + 1, y = p.PixelY / 32 + 1;
     std::vector<std::pair<int, int>> left;
     const bool has[4] = {p.HasBlossom, p.HasSwan, p.HasWaves, p.HasCrescent};
@@ -372,7 +372,7 @@ class Solver {
 };
 
 void Solver::Found(const std::vector<Click>& clicks) {
-  const int left = engine_.Form().TimeLeft;
+  const int left = engine_.Shell().TimeLeft;
   const bool better = !found_ || left > bestLeft_ || (left == bestLeft_ && clicks.size() < best_.size());
   if (better) {
     found_ = true;
@@ -390,9 +390,9 @@ bool Solver::MakeClicks(const Snapshot& from, const std::vector<Click>& prior, s
   made = prior;
   for (Click& c : more) {
     if (!engine_.CanClickNow(c.X, c.Y, opt_.MinFrame)) return false;
-    c.Frame = engine_.Form().FrameCount;
+    c.Frame = engine_.Shell().FrameCount;
     made.push_back(c);
-    TClickEntry& e = engine_.Form().ReplayRec.Clicks[engine_.Form().ReplayRec.ClickCount];
+    TClickEntry& e = engine_.Shell().ReplayRec.Clicks[engine_.Shell().ReplayRec.ClickCount];
     e = {c.X, c.Y, c.Button, 0, c.Frame};
     if (!engine_.StepOnce()) return false;
   }
@@ -407,7 +407,7 @@ bool Solver::MakePresets(const std::vector<Click>& prior, int presetCount, const
   engine_.Load(root_, {});
   made.clear();
   for (Click c : presets) {
-    TForm1& f = engine_.Form();
+    TGameShell& f = engine_.Shell();
     if (f.GameState != gsReady || !engine_.CanClickNow(c.X, c.Y, opt_.MinFrame)) return false;
     c.Frame = f.FrameCount;
     made.push_back(c);
@@ -522,14 +522,14 @@ Verdict Verify(const TStageData& stage, const std::vector<Click>& clicks) {
   Verdict v;
   for (long k = 0; k < 30000; ++k) {
     e.StepOnce();
-    const TForm1& f = e.Form();
+    const TGameShell& f = e.Shell();
     v.Frames = k + 1;
     if (f.GameState == gsClear) { v.Result = "clear"; break; }
     if (f.GameState == gsLost) { v.Result = "lost"; break; }
     if (f.Player.Fallen) { v.Result = "fell"; break; }
   }
-  v.TimeLeft = e.Form().TimeLeft;
-  v.Score = e.Form().Player.Score;
+  v.TimeLeft = e.Shell().TimeLeft;
+  v.Score = e.Shell().Player.Score;
   return v;
 }
 

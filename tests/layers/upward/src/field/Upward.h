@@ -1,4 +1,4 @@
 // A lower layer reaching up into the shell: the layer check must refuse this.
 #pragma once
 #include "field/StageData.h"
-#include "app/Main1.h"
+#include "app/GameShell.h"

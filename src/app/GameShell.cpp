@@ -1,38 +1,38 @@
-// TForm1: start-up and shut-down, the frame pump's handlers, the frame step
+// TGameShell: start-up and shut-down, the frame pump's handlers, the frame step
 // state machine and the composition of every frame.
-#include "app/Main1.h"
+#include "app/GameShell.h"
 
 #include "app/Addresses.h"
 #include "ui/FieldDraw.h"
 
 namespace quillane {
 
-TForm1::TForm1(Platform& platform) : P(platform) {}
+TGameShell::TGameShell(Platform& platform) : P(platform) {}
 
-TForm1::~TForm1() = default;
+TGameShell::~TGameShell() = default;
 
 // ---------------------------------------------------------------------------
 // Start-up and shut-down
 
-void TForm1::FormCreate(const std::string& appDir, const std::string& settingsPath) {
+void TGameShell::StartUp(const std::string& appDir, const std::string& settingsPath) {
   SoundSwitch.Out = &P;
-  Wave1.Output = &SoundSwitch;
-  Wave1.Options = woNoDefault;
-  Wave1.SetResourceType("WAVE");
-  // 1.
-  Wave1.WhereWave = wwInFile;
-  Wave1.SetWaveName("RIVUZI.wav");
-  // 2.-6.
+  Sounds.Output = &SoundSwitch;
+  Sounds.Options = woNoDefault;
+  Sounds.SetResourceType("WAVE");
+  // The click sound is the sound component's own name.
+  Sounds.WhereWave = wwInFile;
+  Sounds.SetWaveName("RIVUZI.wav");
+  // The creature's speed, the title picture, the frame and field pictures, the panel sheet.
   PlayerSpeed = 2.0;
   TitleBmp = LoadBuiltInPicture(P, "title1");
   FieldRect = {0, 0, kFieldWidth, kFieldHeight};
   FrameBmp.SetSize(kFieldWidth, kFieldHeight);
   FieldBmp.SetSize(kFieldWidth, kFieldHeight);
   PanelSheet = LoadBuiltInPicture(P, "y11");
-  // 7. The opening shows the maker's logo on empty panels.
+  // The opening shows the maker's logo on empty panels.
   FillLogoField(Stage.Map);
   DrawField(FrameBmp, PanelSheet, Stage.Map);
-  // 8. Sprite sheets.
+  // Sprite sheets.
   EnemySprites[1] = std::make_unique<TSpriter>(FrameBmp, P, "MOE1.bmp", 32, 32, 17);
   EnemySprites[2] = std::make_unique<TSpriter>(FrameBmp, P, "MOE2.bmp", 32, 32, 17);
   EnemySprites[3] = std::make_unique<TSpriter>(FrameBmp, P, "MOE3.bmp", 32, 32, 17);
@@ -40,7 +40,7 @@ void TForm1::FormCreate(const std::string& appDir, const std::string& settingsPa
   LogoSprites = std::make_unique<TSpriter>(FrameBmp, P, "logosF.bmp", 200, 24, 5);
   GameOverSprite = std::make_unique<TSpriter>(FrameBmp, P, "logosF1.bmp", 300, 24, 1);
   SmallLogoSprites = std::make_unique<TSpriter>(FrameBmp, P, "smllogos.bmp", 144, 16, 2);
-  // 9.-11.
+  // Folders and the files of the stages and demonstrations.
   AppDir = appDir;
   SettingsPath = settingsPath;
   for (int n = 1; n <= kLastStage + 1; ++n) StageFileName(n);
@@ -53,7 +53,7 @@ void TForm1::FormCreate(const std::string& appDir, const std::string& settingsPa
   created_ = true;
 }
 
-void TForm1::Restart(const std::string& settingsPath) {
+void TGameShell::Restart(const std::string& settingsPath) {
   // Everything a run changes goes back to what the constructor gave it.
   Stage = TStageData{};
   ReplayRec = TReplayData{};
@@ -67,9 +67,9 @@ void TForm1::Restart(const std::string& settingsPath) {
   LastPlayStageNo = 0;
   CreaturesPlaced = PanelChanged = false;
   ClickedX = ClickedY = 0;
-  Path1.clear();
-  Path2.clear();
-  Path3.clear();
+  StageFolder.clear();
+  ReplayFolder.clear();
+  SaveFolder.clear();
   PlayerNameSetting.clear();
   WindowLeft = WindowTop = 0;
   SettingsAtStart = SettingsValues{};
@@ -80,8 +80,8 @@ void TForm1::Restart(const std::string& settingsPath) {
   StartWorld(false);
 }
 
-void TForm1::StartWorld(bool firstTime) {
-  Wave1.SetWaveName("RIVUZI.wav");
+void TGameShell::StartWorld(bool firstTime) {
+  Sounds.SetWaveName("RIVUZI.wav");
   PlayerSpeed = 2.0;
   StateWatch.Reset();
   BonusWatch.Reset();
@@ -90,11 +90,11 @@ void TForm1::StartWorld(bool firstTime) {
   ReadSettings();
   // A save killed halfway may have left a temporary of ours beside its file.
   if (!SettingsPath.empty()) RemoveStaleTemporaries(FolderOf(SettingsPath));
-  if (!Path3.empty()) RemoveStaleTemporaries(Path3);
-  // 14.-16.
-  Player.PlayCue(1);
+  if (!SaveFolder.empty()) RemoveStaleTemporaries(SaveFolder);
+  // The start-up chime, and the window where the settings put it.
+  Player.PlayCue(Cue::Chime);
   P.MoveWindow(WindowLeft, WindowTop);
-  // 17.
+  // The opening of the title mode.
   StageNo = 1;
   GameMode = gmTitle;
   GameState = gsOpening;
@@ -104,20 +104,20 @@ void TForm1::StartWorld(bool firstTime) {
   FrameCount = 0;
   TimeLeft = 0;
   TimeLimited = false;
-  P.SetMenuEnabled(MenuItem::Reset1, false);
-  P.SetMenuEnabled(MenuItem::Replay2, false);
-  P.SetMenuEnabled(MenuItem::Load2, true);
-  // 19.
+  P.SetMenuEnabled(MenuItem::ResetStage, false);
+  P.SetMenuEnabled(MenuItem::PlayReplay, false);
+  P.SetMenuEnabled(MenuItem::LoadReplay, true);
+  // The status panel.
   if (firstTime)
     Status.InitStatusPanel(P, &P);
   else
     Status.ResetSymbols();
   Status.ShowStage(0);
   Status.ShowHiScore(Player.HiScore);
-  SuperURL.Opener = &P;
+  LinkOpener.Opener = &P;
 }
 
-void TForm1::FormDestroy() {
+void TGameShell::ShutDown() {
   if (!created_) return;
   KeepEndedPlay();
   if (Playing) FreezeCreatures();
@@ -130,7 +130,7 @@ void TForm1::FormDestroy() {
 // ---------------------------------------------------------------------------
 // The frame pump
 
-void TForm1::AppIdle(bool& done) {
+void TGameShell::IdleStep(bool& done) {
   if (WatchingReplay() && WatchPaused) {
     // A paused replay rests until a key moves it.
     done = true;
@@ -142,30 +142,30 @@ void TForm1::AppIdle(bool& done) {
       ++WatchFrame;
       const bool sound = SoundSwitch.On;
       if (WatchSpeed > 2) SoundSwitch.On = false;
-      PaintBox1Paint();
+      FrameStep();
       SoundSwitch.On = sound;
     } else {
-      PaintBox1Paint();
+      FrameStep();
     }
     KeepEndedPlay();
     const std::uint32_t elapsed = P.TickCount() - t0;
     if (elapsed < kFramePeriod) P.PumpWait(kFramePeriod - elapsed);
     done = false;
   } else {
-    PaintBox1Paint();
+    FrameStep();
     KeepEndedPlay();
     done = true;
   }
 }
 
-void TForm1::AppActivate() {
+void TGameShell::WindowActivated() {
   if (PlayerPaused) return;  // the player's own pause outlasts a change of window
   DemoHeld = false;
   Running = true;
   if (GameState == gsPlay) Playing = true;
 }
 
-void TForm1::AppDeactivate() {
+void TGameShell::WindowDeactivated() {
   if (GameMode == gmTitle) {
     Playing = false;
     GameState = gsTitle;
@@ -177,12 +177,12 @@ void TForm1::AppDeactivate() {
   if (GameState == gsPlay) {
     Playing = false;
     DrawSign(*LogoSprites, lgPause, kSignX, kSignY);
-    PaintBox1Paint();
+    FrameStep();
   }
   if (GameState == gsPlay || GameState == gsTitle) Running = false;
 }
 
-void TForm1::WMTimer() {
+void TGameShell::ClockTick() {
   if (Playing && GameState != gsClear) {
     TimeLeft = WrapAdd(TimeLeft, -1);
     Status.ShowTime(TimeLeft);
@@ -192,23 +192,23 @@ void TForm1::WMTimer() {
 // ---------------------------------------------------------------------------
 // The frame step
 
-void TForm1::RefreshStatus() {
+void TGameShell::RefreshStatus() {
   Status.ShowTime(WrapAdd(TimeLeft, -1));
   Status.ResetSymbols();
   Status.ShowStage(GameMode == gmGame ? StageNo : 0);
 }
 
-void TForm1::ActivateCreatures() {
+void TGameShell::ActivateCreatures() {
   Player.Active = true;
   for (int i = 1; i <= kMaxEnemies; ++i) Enemies[i].Active = true;
 }
 
-void TForm1::FreezeCreatures() {
+void TGameShell::FreezeCreatures() {
   Player.Active = false;
   for (int i = 1; i <= kMaxEnemies; ++i) Enemies[i].Active = false;
 }
 
-bool TForm1::PlayerCaught() const {
+bool TGameShell::PlayerCaught() const {
   if (Player.Fallen) return false;
   for (int i = 1; i <= EnemyCount(); ++i) {
     const TLifeEnemy& e = Enemies[i];
@@ -217,7 +217,7 @@ bool TForm1::PlayerCaught() const {
   return false;
 }
 
-void TForm1::EndDemonstration() {
+void TGameShell::EndDemonstration() {
   StateWatch.Reset();
   Playing = false;
   GameState = gsTitle;
@@ -225,14 +225,14 @@ void TForm1::EndDemonstration() {
   RefreshStatus();
 }
 
-void TForm1::PaintBox1Paint() {
+void TGameShell::FrameStep() {
   std::uint32_t now = P.TickCount();
   if (Playing) {
-    // 1.-3.
+    // Count the frame, play back the replay's clicks of this frame, compose the field.
     FrameCount = WrapAdd(FrameCount, 1);
     if (Replaying) ReplayStep();
     ComposePlayfield();
-    // 4. Clear.
+    // Clear.
     if (Player.CheckClear()) {
       Player.Active = false;
       for (int i = 1; i <= kMaxEnemies; ++i) {
@@ -244,7 +244,7 @@ void TForm1::PaintBox1Paint() {
       GameState = gsClear;
       if (LivePlay && !LivePlayEnded) EndLivePlay(PlayEnd::Clear);
     }
-    // 5. Fall.
+    // Fall.
     if (Player.Fallen) {
       if (LivePlay && !LivePlayEnded) EndLivePlay(PlayEnd::Fell);
       P.StopTimer();
@@ -263,7 +263,7 @@ void TForm1::PaintBox1Paint() {
         }
       }
     }
-    // 6.
+    // Game over after a fall.
     if (GameState == gsFallGameOver) {
       Player.Fallen = false;
       DrawSign(*GameOverSprite, 0, kGameOverX, kGameOverY);
@@ -274,7 +274,7 @@ void TForm1::PaintBox1Paint() {
         GameState = gsGameOver;
       }
     }
-    // 7.
+    // Stage clear: the extra life check, then the next stage or the title.
     if (GameState == gsClear) {
       DrawSign(*LogoSprites, lgClear, kSignX, kSignY);
       if (BonusWatch.Passed(now, 1800)) {
@@ -291,7 +291,7 @@ void TForm1::PaintBox1Paint() {
         }
       }
     }
-    // 8.
+    // READY: the creatures wait; then GO!! starts the clock.
     if (GameState == gsReady) {
       DrawSign(*LogoSprites, lgReady, kSignX, kSignY);
       FreezeCreatures();
@@ -301,10 +301,10 @@ void TForm1::PaintBox1Paint() {
         GameState = gsGo;
         P.StartTimer();
         FrameCount = 0;
-        Player.PlayCue(9);
+        Player.PlayCue(Cue::Go);
       }
     }
-    // 9.
+    // GO!!: the sign stays up, then play.
     if (GameState == gsGo) {
       DrawSign(*LogoSprites, lgGo, kSignX, kSignY);
       if (StateWatch.Passed(now, 1200)) {
@@ -312,10 +312,10 @@ void TForm1::PaintBox1Paint() {
         StateWatch.Reset();
       }
     }
-    // 10. Move.
+    // Move.
     Player.Update(Stage.Map);
     for (int i = 1; i <= EnemyCount(); ++i) Enemies[i].Update(Stage.Map);
-    // 11. Loss.
+    // Loss: caught, or out of time.
     const bool caught = PlayerCaught();
     if (caught || (TimeLimited && TimeLeft <= 0)) {
       // A loss found in the frame of a clear wins over it.
@@ -326,9 +326,9 @@ void TForm1::PaintBox1Paint() {
       GameState = gsDying;
       ComposePlayfield();
       Player.Frame = 21;
-      Player.PlayCue(1);
+      Player.PlayCue(Cue::Chime);
     }
-    // 12.-14.
+    // Count the frame again, mark a demonstration or a replay, show the frame.
     FrameCount = WrapAdd(FrameCount, 1);
     if (GameMode == gmTitle && GameState == gsPlay)
       DrawSign(*SmallLogoSprites, slDemonstration, kMarkX, kMarkY);
@@ -344,7 +344,7 @@ void TForm1::PaintBox1Paint() {
     ReplayRec.ClicksAtEnd = ReplayRec.ClickCount;
     ComposeDyingFrame();
     if (Player.Frame == 22) {
-      Player.PlayCue(5);
+      Player.PlayCue(Cue::GameOver);
       P.PumpWait(500);
       now = P.TickCount();
     }
@@ -383,8 +383,8 @@ void TForm1::PaintBox1Paint() {
     }
   }
   if (GameState == gsTitle) {
-    P.SetMenuEnabled(MenuItem::Replay2, false);
-    P.SetMenuEnabled(MenuItem::Load2, true);
+    P.SetMenuEnabled(MenuItem::PlayReplay, false);
+    P.SetMenuEnabled(MenuItem::LoadReplay, true);
     GameMode = gmTitle;
     Player.ResetScoreBoard();
     ShowTitle();
@@ -408,12 +408,12 @@ void TForm1::PaintBox1Paint() {
 // ---------------------------------------------------------------------------
 // Frame composition
 
-void TForm1::DrawEnemy(const TLifeEnemy& enemy) {
+void TGameShell::DrawEnemy(const TLifeEnemy& enemy) {
   const int sheet = enemy.Kind >= 1 && enemy.Kind <= 3 ? enemy.Kind : 1;  // other kinds look green
   EnemySprites[sheet]->Draw(enemy.Frame, enemy.PixelX, enemy.PixelY);
 }
 
-void TForm1::DrawCreatures() {
+void TGameShell::DrawCreatures() {
   PlayerSprites->Draw(Player.Frame, Player.PixelX, Player.PixelY);
   // Lower enemies cover higher ones; equal heights in slot order; off-field rows are not drawn.
   const int count = EnemyCount();
@@ -422,13 +422,13 @@ void TForm1::DrawCreatures() {
       if (Enemies[i].PixelY == y) DrawEnemy(Enemies[i]);
 }
 
-void TForm1::ComposePlayfield() {
+void TGameShell::ComposePlayfield() {
   if (!Drawing) return;
   CopyWhole(FrameBmp, FieldBmp);
   DrawCreatures();
 }
 
-void TForm1::ComposeDyingFrame() {
+void TGameShell::ComposeDyingFrame() {
   if (!Drawing) return;
   CopyWhole(FrameBmp, FieldBmp);
   for (int i = 1; i <= EnemyCount(); ++i) DrawEnemy(Enemies[i]);
@@ -438,33 +438,33 @@ void TForm1::ComposeDyingFrame() {
 // ---------------------------------------------------------------------------
 // The About menu
 
-void TForm1::HelpClick() {
-  SuperURL.URL = AppDir + HelpPage;
-  SuperURL.Click();
+void TGameShell::HelpCommand() {
+  LinkOpener.URL = AppDir + HelpPage;
+  LinkOpener.Click();
 }
 
-void TForm1::QuillaneClick() {
-  SuperURL.URL = address::kHomePage;
-  SuperURL.Click();
+void TGameShell::HomePageCommand() {
+  LinkOpener.URL = address::kHomePage;
+  LinkOpener.Click();
 }
 
-void TForm1::MailClick() {
-  SuperURL.URL = std::string("mailto:") + address::kSupportMail + "?subject=QuillaneUserSupport";
-  SuperURL.Click();
+void TGameShell::SupportMailCommand() {
+  LinkOpener.URL = std::string("mailto:") + address::kSupportMail + "?subject=QuillaneUserSupport";
+  LinkOpener.Click();
 }
 
-void TForm1::WexleyClick() {
-  SuperURL.URL = address::kMakerPage;
-  SuperURL.Click();
+void TGameShell::MakerPageCommand() {
+  LinkOpener.URL = address::kMakerPage;
+  LinkOpener.Click();
 }
 
-void TForm1::VersionClick() { P.ShowAbout(); }
+void TGameShell::AboutCommand() { P.ShowAbout(); }
 
-void TForm1::DrawCell(int x, int y) {
+void TGameShell::DrawCell(int x, int y) {
   if (Drawing) quillane::DrawCell(FieldBmp, PanelSheet, Stage.Map, x, y);
 }
 
-void TForm1::DrawAllCells() {
+void TGameShell::DrawAllCells() {
   if (Drawing) quillane::DrawAllCells(FieldBmp, PanelSheet, Stage.Map);
 }
 

@@ -1,4 +1,4 @@
-// TForm1: the game shell. It owns the world (bitmaps, sprite sheets, creatures,
+// TGameShell: the game shell. It owns the world (bitmaps, sprite sheets, creatures,
 // stopwatches, the live stage and the replay record), runs the frame step state
 // machine, composes every frame, and carries out the menu commands. It reaches
 // the outside world only through Platform.
@@ -57,32 +57,32 @@ std::string ThreeDigits(int n);
 // The folder part of a path, ending with its separator ("" when there is none).
 std::string FolderOf(const std::string& path);
 
-class TForm1 : public TLifeHost {
+class TGameShell : public TLifeHost {
  public:
-  explicit TForm1(Platform& platform);
-  ~TForm1() override;
-  TForm1(const TForm1&) = delete;
-  TForm1& operator=(const TForm1&) = delete;
+  explicit TGameShell(Platform& platform);
+  ~TGameShell() override;
+  TGameShell(const TGameShell&) = delete;
+  TGameShell& operator=(const TGameShell&) = delete;
 
   // --- life of the window
   // Builds the world; appDir is the program's folder ending with "/", settingsPath
   // the settings file ("" reads none and writes none).
-  void FormCreate(const std::string& appDir, const std::string& settingsPath);
+  void StartUp(const std::string& appDir, const std::string& settingsPath);
   // Puts the shell back as start-up leaves it (reading the settings file again),
   // keeping the pictures and sprite sheets it built: a headless driver plays one
   // run after another without building the world each time.
   void Restart(const std::string& settingsPath = "");
-  void FormShow() { PaintBox1Paint(); }
-  void FormDestroy();
+  void ShowFirstFrame() { FrameStep(); }
+  void ShutDown();
 
   // --- frame pump
-  void AppIdle(bool& done);
-  void AppActivate();
-  void AppDeactivate();
-  void WMTimer();
+  void IdleStep(bool& done);
+  void WindowActivated();
+  void WindowDeactivated();
+  void ClockTick();
 
   // --- the frame step
-  void PaintBox1Paint();
+  void FrameStep();
   void RefreshStatus();
   void ActivateCreatures();
   void FreezeCreatures();
@@ -113,23 +113,23 @@ class TForm1 : public TLifeHost {
   const std::string& StageFileName(int n);
 
   // --- menu commands
-  void Load1Click();
-  void Reset1Click();
-  void GameStart1Click();
-  void Title1Click();
-  void Exit1Click();
-  void Replay2Click();
-  void Load2Click();
-  void Save1Click();
-  void Information1Click();
-  void HelpClick();
-  void QuillaneClick();
-  void MailClick();
-  void WexleyClick();
-  void VersionClick();
+  void LoadStageCommand();
+  void ResetStageCommand();
+  void GameStartCommand();
+  void TitleCommand();
+  void ExitCommand();
+  void PlayReplayCommand();
+  void LoadReplayCommand();
+  void SaveReplayCommand();
+  void ReplayInfoCommand();
+  void HelpCommand();
+  void HomePageCommand();
+  void SupportMailCommand();
+  void MakerPageCommand();
+  void AboutCommand();
 
   // --- clicks on the playfield and their playback
-  void PaintBox1MouseDown(TMouseButton button, int x, int y);
+  void FieldClick(TMouseButton button, int x, int y);
   void ReplayStep();
 
   // --- replays and demonstrations
@@ -198,12 +198,12 @@ class TForm1 : public TLifeHost {
   void SetSoundOn(bool on);
 
   // --- the symbol panel's paint handler
-  void InfoBoxPaint() { Status.ShowSymbols(); }
+  void PaintSymbols() { Status.ShowSymbols(); }
 
   // TLifeHost
   void DrawCell(int x, int y) override;
   void DrawAllCells() override;
-  TWave& Wave() override { return Wave1; }
+  TWave& Wave() override { return Sounds; }
   void LightSymbol(int kind) override { Status.LightSymbol(static_cast<std::uint8_t>(kind)); }
   void ShowScore(std::int32_t v) override { Status.ShowScore(v); }
   void ShowHiScore(std::int32_t v) override { Status.ShowHiScore(v); }
@@ -286,13 +286,13 @@ class TForm1 : public TLifeHost {
   std::string HelpPage = "help/help.htm";
 
   // Dialog folders and the player's name (settings).
-  std::string Path1, Path2, Path3;
+  std::string StageFolder, ReplayFolder, SaveFolder;
   std::string PlayerNameSetting;
   int WindowLeft = 0, WindowTop = 0;
   // The settings as read at start-up: closing writes back only what differs.
   struct SettingsValues {
     int Left = 0, Top = 0;
-    std::string Path1, Path2, Path3, PlayerName;
+    std::string StageFolder, ReplayFolder, SaveFolder, PlayerName;
     TViewSettings View;
   } SettingsAtStart;
   // The settings file could not be read at start-up: it is left as it was.
@@ -305,9 +305,9 @@ class TForm1 : public TLifeHost {
   TStopWatch StateWatch, BonusWatch;
   TLife Player;
   std::array<TLifeEnemy, kMaxEnemies + 1> Enemies;  // slots 1..10
-  TWave Wave1;
+  TWave Sounds;
   TStatusPanel Status;
-  TUrlLabel SuperURL;
+  TUrlLabel LinkOpener;
 
  private:
   // Asks before a command that would end a running game; true to go on.
