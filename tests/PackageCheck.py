@@ -142,7 +142,7 @@ def check_deb(build, scratch):
     link = os.path.join(usr, "games", "quillane")
     home = os.path.join(usr, "share", "games", "quillane")
     wanted = ["system/stages/%03d.qst" % n for n in range(1, 31)] + \
-             ["system/demos/%d.QRP" % n for n in range(1, 6)] + \
+             ["system/demos/%d.QRP" % n for n in range(1, 6)] + ["system/stages/par.ini"] + \
              ["help/help.htm", "help/help-ja.htm", "rivuzi.wav", "ninten.wav"]
     for rel in wanted:
         check(os.path.isfile(os.path.join(home, rel)), "missing /usr/share/games/quillane/" + rel)
@@ -160,6 +160,8 @@ def check_deb(build, scratch):
     # nothing of the build or the tests comes along
     for path in glob.glob(os.path.join(root, "**", "*"), recursive=True):
         name = os.path.basename(path)
+        if os.path.relpath(path, home) == "system/stages/par.ini":
+            continue  # the stages' par is data; settings files are not
         check(not re.search(r"(_tests|bench|quillane-sim|quillane-solve|quillane-stage|\.ini)$", name),
               "stray file in the package: " + os.path.relpath(path, root))
     # the manual page reads

@@ -167,6 +167,24 @@ std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key
   return v < low || v > high ? fallback : v;
 }
 
+std::vector<std::pair<std::string, std::string>> IniFile::Entries(std::string_view section) const {
+  std::vector<std::pair<std::string, std::string>> out;
+  bool inSection = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    std::string_view name;
+    if (SectionOf(Line(i), name)) {
+      inSection = SameNameIgnoringCase(name, section);
+      continue;
+    }
+    if (!inSection) continue;
+    const std::string_view line = Line(i);
+    const auto eq = line.find('=');
+    if (eq == std::string_view::npos) continue;
+    out.emplace_back(Trim(line.substr(0, eq)), Trim(line.substr(eq + 1)));
+  }
+  return out;
+}
+
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   int sectionEnd = -1;
   const int i = FindKey(section, key, &sectionEnd);

@@ -35,6 +35,8 @@ class IniFile {
   bool HasKey(std::string_view section, std::string_view key) const {
     return FindKey(section, key, nullptr) >= 0;
   }
+  // Every key=value line of a section, in file order (keys and values trimmed).
+  std::vector<std::pair<std::string, std::string>> Entries(std::string_view section) const;
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <queue>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "app/GameShell.h"
@@ -228,6 +229,8 @@ class Solver {
   }
 
   bool Run(std::vector<Click>& best, long& expanded, const KeepGoing& keepGoing);
+  // Whether the last Run looked at everything it had to (see FewestResult).
+  bool Complete() const { return complete_; }
 
  private:
   std::vector<Click> ClicksOf(int tail) const {
@@ -287,7 +290,9 @@ class Solver {
         h *= 1099511628211ull;
       }
     };
-    const bool exact = f.EnemyCount() > 0;
+    // Without enemies an arrow's facing only matters when the creature enters it, and
+    // the search sets it then; counting clicks, its facing until then matters too.
+    const bool exact = opt_.FewestClicks || f.EnemyCount() > 0;
     for (int i = 0; i < kMapBytes; ++i) {
       Code c = f.Stage.Map[i];
       if (!exact && Clickable(c)) c = static_cast<Code>(GroupBase(c));
@@ -333,14 +338,30 @@ class Solver {
     return 16.0 * cells;
   }
 
+  // Whether a state was already reached with no more clicks in no more frame steps;
+  // if not, it is noted as reached this way.
+  bool Dominated(std::uint64_t key, int clicks, int step) {
+    std::vector<std::pair<int, int>>& front = front_[key];
+    for (const auto& [c, s] : front)
+      if (c <= clicks && s <= step) return true;
+    std::erase_if(front, [&](const std::pair<int, int>& e) { return clicks <= e.first && step <= e.second; });
+    front.emplace_back(clicks, step);
+    return false;
+  }
+
   void Push(int tail, int clicks, bool onlyPresets) {
-    if (!seen_.insert(Key()).second) return;
+    if (opt_.FewestClicks) {
+      if (Dominated(Key(), clicks, engine_.StepNo())) return;
+    } else if (!seen_.insert(Key()).second) {
+      return;
+    }
     auto node = std::make_unique<Node>();
     engine_.Save(node->State);
     node->ClickTail = tail;
     node->Clicks = clicks;
     node->OnlyPresets = onlyPresets;
     node->Rank = engine_.StepNo() + opt_.Weight * Estimate() + opt_.ClickCost * clicks;
+    if (opt_.FewestClicks) node->Rank = 1e7 * clicks + engine_.StepNo() + opt_.Weight * Estimate();
     open_.push({node->Rank, static_cast<long>(nodes_.size())});
     nodes_.push_back(std::move(node));
   }
@@ -365,6 +386,8 @@ class Solver {
   std::vector<std::unique_ptr<Node>> nodes_;
   std::priority_queue<std::pair<double, long>, std::vector<std::pair<double, long>>, std::greater<>> open_;
   std::unordered_set<std::uint64_t> seen_;
+  std::unordered_map<std::uint64_t, std::vector<std::pair<int, int>>> front_;  // (clicks, step) per state
+  bool complete_ = false;
   Snapshot root_;
   bool found_ = false;
   std::vector<Click> best_;
@@ -373,7 +396,9 @@ class Solver {
 
 void Solver::Found(const std::vector<Click>& clicks) {
   const int left = engine_.Shell().TimeLeft;
-  const bool better = !found_ || left > bestLeft_ || (left == bestLeft_ && clicks.size() < best_.size());
+  bool better = !found_ || left > bestLeft_ || (left == bestLeft_ && clicks.size() < best_.size());
+  if (opt_.FewestClicks)
+    better = !found_ || clicks.size() < best_.size() || (clicks.size() == best_.size() && left > bestLeft_);
   if (better) {
     found_ = true;
     best_ = clicks;
@@ -428,12 +453,24 @@ bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keep
   expanded = 0;
   std::vector<Snapshot> ring(8);  // snapshots before the last steps, by step number mod 8
 
-  while (!open_.empty() && expanded < opt_.Nodes) {
+  complete_ = false;
+  bool stopped = false;
+  while (!open_.empty()) {
     const long id = open_.top().second;
+    // Counting clicks, the nodes come by click count: once they come with as many
+    // clicks as the best clear, no fewer can be found.
+    if (opt_.FewestClicks && found_ && nodes_[id]->Clicks >= static_cast<int>(best_.size())) break;
+    if (expanded >= opt_.Nodes) {
+      stopped = true;
+      break;
+    }
     open_.pop();
     std::unique_ptr<Node> node = std::move(nodes_[id]);
     ++expanded;
-    if (keepGoing && expanded % 64 == 0 && !keepGoing(expanded)) break;
+    if (keepGoing && expanded % 64 == 0 && !keepGoing(expanded)) {
+      stopped = true;
+      break;
+    }
     const std::vector<Click> prior = ClicksOf(node->ClickTail);
     engine_.Load(node->State, prior);
     const int segmentStart = engine_.StepNo();
@@ -451,7 +488,7 @@ bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keep
     }
     if (out == Outcome::Clear) {
       Found(prior);
-      if (!opt_.Best) break;
+      if (!opt_.Best && !opt_.FewestClicks) break;
       continue;
     }
     if (out == Outcome::Dead) continue;
@@ -508,8 +545,9 @@ bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keep
       const int tail = AddClicks(-1, made);
       Push(tail, static_cast<int>(made.size()), presets);
     }
-    if (found_ && !opt_.Best) break;
+    if (found_ && !opt_.Best && !opt_.FewestClicks) break;
   }
+  complete_ = opt_.FewestClicks && !stopped;
   best = best_;
   return found_;
 }
@@ -537,6 +575,15 @@ bool Solve(const TStageData& stage, const Options& opt, std::vector<Click>& clic
            const KeepGoing& keepGoing) {
   Solver solver(stage, opt);
   return solver.Run(clicks, expanded, keepGoing);
+}
+
+FewestResult SolveFewestClicks(const TStageData& stage, Options opt, const KeepGoing& keepGoing) {
+  opt.FewestClicks = true;
+  Solver solver(stage, opt);
+  FewestResult r;
+  r.Found = solver.Run(r.Clicks, r.Expanded, keepGoing);
+  r.Complete = solver.Complete();
+  return r;
 }
 
 TReplayData ReplayOf(const TStageData& stage, const std::vector<Click>& clicks, const std::string& player) {

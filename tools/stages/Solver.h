@@ -36,6 +36,10 @@ struct Options {
   bool SteerEnemies = false;
   bool Best = false;
   bool Quiet = false;
+  // Search by increasing click count instead of by frames: the first clear is one
+  // with the fewest clicks, and the search goes on until no play with fewer clicks
+  // can be left unexplored.
+  bool FewestClicks = false;
   std::string Player = "Wexley";
 };
 
@@ -59,6 +63,19 @@ using KeepGoing = std::function<bool(long expanded)>;
 // Searches for a play that clears the stage; true with its clicks when one was found.
 bool Solve(const TStageData& stage, const Options& opt, std::vector<Click>& clicks, long& expanded,
            const KeepGoing& keepGoing = {});
+
+// How a search for the fewest clicks ended: with a play (Found), and whether every
+// play with fewer clicks (or, with none found, every play within MaxClicks) was
+// looked at (Complete); a search stopped by its node limit is not complete.
+struct FewestResult {
+  bool Found = false;
+  bool Complete = false;
+  std::vector<Click> Clicks;
+  long Expanded = 0;
+};
+
+// Searches for a clear with the fewest clicks (opt.FewestClicks is implied).
+FewestResult SolveFewestClicks(const TStageData& stage, Options opt, const KeepGoing& keepGoing = {});
 
 // Plays a log from a fresh start, as quillane-sim does with the written file.
 Verdict Verify(const TStageData& stage, const std::vector<Click>& clicks);

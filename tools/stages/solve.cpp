@@ -24,9 +24,16 @@
 //                      (default a fifth of the time limit)
 //   --steer-enemies    branch on the enemies' arrows too
 //   --best             go on after the first clear and keep the best one found
+//   --fewest-clicks    search by increasing click count for a clear with the fewest
+//                      clicks (any time left will do unless --min-left says otherwise);
+//                      the result line ends with "proven" when no play with fewer
+//                      clicks was left unexplored, "best-known" otherwise
+//   --seconds S        stop the search after S seconds (a fewest-clicks search stopped
+//                      so is not proven)
 //   --player NAME      the replay's player name (default Wexley)
 //   --quiet            print only the result
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +54,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: quillane-solve STAGE OUT.qrp [--nodes N] [--weight W] [--click-cost F]\n"
                "       [--min-frame N] [--max-clicks N] [--min-left S] [--steer-enemies] [--best]\n"
-               "       [--player NAME] [--quiet]\n");
+               "       [--fewest-clicks] [--seconds S] [--player NAME] [--quiet]\n");
   return 2;
 }
 
@@ -55,6 +62,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   Options opt;
+  double seconds = 0;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -69,6 +77,8 @@ int main(int argc, char** argv) {
     else if (a == "--player" && (v = next())) opt.Player = v;
     else if (a == "--steer-enemies") opt.SteerEnemies = true;
     else if (a == "--best") opt.Best = true;
+    else if (a == "--fewest-clicks") opt.FewestClicks = true;
+    else if (a == "--seconds" && (v = next())) seconds = std::atof(v);
     else if (a == "--quiet") opt.Quiet = true;
     else if (!a.empty() && a[0] == '-') return Usage();
     else files.push_back(a);
@@ -82,11 +92,25 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  const auto started = std::chrono::steady_clock::now();
+  const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+  const KeepGoing inTime = [&](long) { return seconds <= 0 || elapsed() < seconds; };
   std::vector<Click> clicks;
   long expanded = 0;
-  const bool found = Solve(stage, opt, clicks, expanded);
+  bool found = false, complete = false;
+  if (opt.FewestClicks) {
+    if (opt.MinLeft < 0) opt.MinLeft = 0;
+    FewestResult r = SolveFewestClicks(stage, opt, inTime);
+    found = r.Found, complete = r.Complete, expanded = r.Expanded, clicks = std::move(r.Clicks);
+  } else {
+    found = Solve(stage, opt, clicks, expanded, inTime);
+  }
   if (!found) {
-    std::printf("no clear found (%ld nodes expanded)\n", expanded);
+    if (opt.FewestClicks && complete)
+      std::printf("no clear within %d clicks (proven, %ld nodes expanded, %.1f s)\n", opt.MaxClicks, expanded,
+                  elapsed());
+    else
+      std::printf("no clear found (%ld nodes expanded)\n", expanded);
     return 1;
   }
 
@@ -109,7 +133,9 @@ int main(int argc, char** argv) {
     for (const Click& c : clicks)
       std::printf("  click (%d, %d) %s at ClickFrame %d\n", c.X, c.Y, c.Button == 1 ? "left" : "right", c.Frame);
   }
-  std::printf("result clear frames %ld time %d of %d clicks %zu score %d nodes %ld\n", v.Frames, v.TimeLeft,
+  std::printf("result clear frames %ld time %d of %d clicks %zu score %d nodes %ld", v.Frames, v.TimeLeft,
               stage.TimeLimit, clicks.size(), v.Score, expanded);
+  if (opt.FewestClicks) std::printf(" seconds %.1f %s", elapsed(), complete ? "proven" : "best-known");
+  std::printf("\n");
   return 0;
 }
