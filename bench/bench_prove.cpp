@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Solver.h"
-#include "StageSource.h"
+#include "kit/Solver.h"
+#include "kit/StageSource.h"
 
 using namespace quillane;
 

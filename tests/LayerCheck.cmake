@@ -1,18 +1,38 @@
-# The layers point one way: the rules and records (field, creatures, replay) and
-# the pixel work (ui) include nothing from the game shell (app) or the Qt window
-# (qt), and no Qt header. Run as: cmake -DROOT=<source folder> -P LayerCheck.cmake
+# The layers point one way. From the bottom: field (panels, stage records), ui
+# (pixel work, sounds), replay (replay records, files, settings), creatures (the
+# rules of the player and the enemies), app (the game shell), kit (the stage
+# kit, on the shell). Each includes only its own layer and the ones below it, and
+# none of them includes a Qt header; only the window (qt) and the stage editor
+# (editor) sit above and use Qt.
+# Run as: cmake -DROOT=<source folder> -P LayerCheck.cmake
 if(NOT ROOT)
   message(FATAL_ERROR "LayerCheck: ROOT is not set")
 endif()
+set(order field ui replay creatures app kit)
+set(upper qt editor)
 set(found "")
 set(checked 0)
-foreach(layer field creatures replay ui)
+set(below "")
+foreach(layer ${order})
+  list(APPEND below ${layer})
   file(GLOB_RECURSE sources ${ROOT}/src/${layer}/*.h ${ROOT}/src/${layer}/*.cpp)
   foreach(source ${sources})
     math(EXPR checked "${checked} + 1")
     file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line ${includes})
-      if(line MATCHES "[\"<](app|qt)/" OR line MATCHES "<Q[A-Za-z]*>" OR line MATCHES "<Qt[A-Za-z]*/")
+      set(bad FALSE)
+      if(line MATCHES "<Q[A-Za-z]*>" OR line MATCHES "<Qt[A-Za-z]*/")
+        set(bad TRUE)
+      elseif(line MATCHES "[\"<]([a-z]+)/")
+        set(target ${CMAKE_MATCH_1})
+        list(FIND below ${target} ok)
+        list(FIND order ${target} known)
+        list(FIND upper ${target} above)
+        if(ok EQUAL -1 AND (NOT known EQUAL -1 OR NOT above EQUAL -1))
+          set(bad TRUE)
+        endif()
+      endif()
+      if(bad)
         file(RELATIVE_PATH where ${ROOT} ${source})
         string(STRIP "${line}" line)
         list(APPEND found "${where}: ${line}")

@@ -224,6 +224,33 @@ TEST(OwnPlays, SaveAfterTheStageEndedSavesThatPlayWhereverTheGameIsNow) {
   }
 }
 
+TEST(OwnPlays, TheReplaysInformationNamesThePlayerOfTheirOwnPlayAndTheNameSavedUnder) {
+  Harness h;
+  TReplayData demo;
+  demo.Stage = PitStage();
+  demo.PlayerName.Assign("Demo");
+  WriteReplayFile(h.Dir / "demo.qrp", demo);
+  const auto shownName = [&h] {
+    h.Platform.Messages.clear();
+    h.Shell.ReplayInfoCommand();
+    const std::string text = h.Platform.Messages.empty() ? "" : h.Platform.Messages.back();
+    return text.substr(0, text.find('\r'));
+  };
+  // A loaded replay shows its player.
+  h.Platform.FileAnswers.push_back((h.Dir / "demo.qrp").string());
+  h.Shell.LoadReplayCommand();
+  EXPECT_EQ(shownName(), "info: PlayerName : Demo");
+  // The player's own play is not the replay's player's (no name is set yet).
+  h.LoadStage(ClearStage());
+  h.SkipToPlay();
+  EXPECT_EQ(shownName(), "info: PlayerName : ");
+  // Saved under a name, the play shows that name, and so does the next play.
+  Save(h, h.Dir / "mine.qrp", "Rin");
+  EXPECT_EQ(shownName(), "info: PlayerName : Rin");
+  h.Shell.ResetStageCommand();
+  EXPECT_EQ(shownName(), "info: PlayerName : Rin");
+}
+
 TEST(OwnPlays, SaveInTheNextStagesReadySavesTheClearedStage) {
   Harness h;
   WriteStageFile(h.Dir / "system/stages/001.qst", ClearStage());
@@ -320,6 +347,7 @@ TEST(KeptPlays, TheNewestAreKeptAndOtherFilesLeftAlone) {
   play.Stage = ClearStage();
   std::tm when{};
   when.tm_year = 126;
+  when.tm_mday = 1;
   for (int second = 0; second < 8; ++second) {
     if (second == 6) continue;
     when.tm_sec = second;
@@ -335,8 +363,8 @@ TEST(KeptPlays, TheNewestAreKeptAndOtherFilesLeftAlone) {
   ASSERT_EQ(names.size(), 5u);
   EXPECT_EQ(names.back(), "mine.qrp");  // not ours: left alone
   // The four newest of ours: second 5 and the three of second 7.
-  EXPECT_EQ(names[0], "20260100-000005-s001-clear.qrp");
-  EXPECT_EQ(names[1], "20260100-000007-s001-clear-2.qrp");
+  EXPECT_EQ(names[0], "20260101-000005-s001-clear.qrp");
+  EXPECT_EQ(names[1], "20260101-000007-s001-clear-2.qrp");
   EXPECT_TRUE(std::none_of(names.begin(), names.end(),
                            [](const std::string& n) { return n.find("-000000-") != std::string::npos; }));
   EXPECT_EQ(ReadBytes(folder / names[0]).size(), TReplayData::kSize);

@@ -33,9 +33,9 @@ struct Scratch {
   std::string File() const { return (Dir / "records.ini").string(); }
 };
 
-PlayOutcome Outcome(PlayEnd end, int score, int left, int clicks, bool assisted = false,
+RecordedPlay Outcome(PlayEnd end, int score, int left, int clicks, bool assisted = false,
                     const std::string& play = "") {
-  PlayOutcome o;
+  RecordedPlay o;
   o.Label = "001";
   o.End = end;
   o.Score = score;

@@ -545,8 +545,8 @@ TEST(Settings, NothingInTheFileIsEverLost) {
        },
        OrdinaryRun, false, true, 77777,
        [](const fs::path&, const fs::path& ini) { EXPECT_EQ(ReadText(ini), kHeldSettings); }},
-      {"a link: read and written through, the link stays a link",
-       false,
+      {"a link: read and written through, the link stays a link (a player's game; root's follows no such link)",
+       true,
        [](const fs::path& dir) {
          fs::create_directory(dir / "elsewhere");
          WriteText(dir / "elsewhere" / "real.ini", kHeldSettings);
@@ -593,6 +593,19 @@ TEST(Settings, NothingInTheFileIsEverLost) {
          EXPECT_EQ(text.find('\n'), std::string::npos) << text;
          EXPECT_EQ(text.rfind("[FORM]\rLEFT=120\rTOP=6\r", 0), 0u) << text;
          EXPECT_NE(text.find("[MYTOOL]\rWIDTH=3\r"), std::string::npos) << text;
+       }},
+      {"mixed line ends: every line read as it is, written back with the first line's end",
+       false,
+       [](const fs::path& dir) {
+         WriteText(dir / "q.ini", "[FORM]\r\nLEFT=5\nTOP=6\r[GAME]\nHISCORE=77777\r\n[MYTOOL]\rWIDTH=3\n");
+         return dir / "q.ini";
+       },
+       OrdinaryRun, false, false, 77777,
+       [](const fs::path&, const fs::path& ini) {
+         const std::string text = ReadText(ini);
+         EXPECT_EQ(text.rfind("[FORM]\r\nLEFT=120\r\nTOP=6\r\n", 0), 0u) << text;
+         EXPECT_NE(text.find("[MYTOOL]\r\nWIDTH=3\r\n"), std::string::npos) << text;
+         EXPECT_EQ(text.find("[GAME]"), text.rfind("[GAME]")) << text;
        }},
       {"a folder that takes no new file: the file is rewritten in place",
        true,

@@ -319,6 +319,7 @@ TEST(StageChecker, WarnsOfABrokenStage) {
   s.Designer.Assign("Wexley");
   s.DesignerComment.Assign("broken on purpose");
   MapSet(s.Map, 2, 5, panel::kStartArrow + 3);  // start, facing right
+  MapSet(s.Map, 3, 5, panel::kCyanArrow + 3);   // where the player steers
   MapSet(s.Map, 4, 5, panel::kBlossom);
   MapSet(s.Map, 6, 5, panel::kBlossom);         // a second blossom
   MapSet(s.Map, 8, 5, panel::kSwan);
@@ -335,14 +336,14 @@ TEST(StageChecker, WarnsOfABrokenStage) {
   const ToolRun run = Capture(Quote(QUILLANE_STAGECHECK) + " " + Quote(file));
   fs::remove_all(dir);
   EXPECT_EQ(run.Status, 1) << run.Out;
-  EXPECT_NE(run.Out.find("warning: no goal"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("warning: No goal"), std::string::npos) << run.Out;
   EXPECT_NE(run.Out.find("warning: 2 blossom panels"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find("warning: EnemyCount is 11"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find("within 22 px of the start"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find("warning: code above 91 at (3, 3)"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find("the waves at (10, 5) cannot be reached"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find("the crescent at (5, 8) cannot be reached"), std::string::npos) << run.Out;
-  EXPECT_EQ(run.Out.find("the swan at (8, 5) cannot be reached"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("warning: The file counts 11 enemies"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("The yellow enemy at (2, 5) catches the creature within a second"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("warning: (3, 3) holds code 99, which has no picture"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("The waves at (10, 5) cannot be reached"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("The crescent at (5, 8) cannot be reached"), std::string::npos) << run.Out;
+  EXPECT_EQ(run.Out.find("The swan at (8, 5) cannot be reached"), std::string::npos) << run.Out;
 }
 
 }  // namespace

@@ -120,13 +120,48 @@ TEST(PlayerPause, OnTheTitleItHoldsTheDemonstrationsAndOutsidePlayItDoesNothing)
   EXPECT_TRUE(h.RunUntilState(gsReady, 600));
   EXPECT_EQ(h.Shell.DemoNo, 1);
 
-  // READY runs on, as it does when the window loses the focus.
-  h.LoadStage(LoopStage());
-  ASSERT_EQ(h.Shell.GameState, gsReady);
-  h.Shell.PauseKey();
-  EXPECT_FALSE(h.Shell.PlayerPaused);
-  EXPECT_TRUE(h.Shell.Running);
-  EXPECT_TRUE(h.RunUntilState(gsPlay, 200));
+}
+
+TEST(PlayerPause, ReadyAndGoPauseAsPlayDoesAndGoOnWhereTheyStopped) {
+  // The pump's way: game time passes only while the game takes it.
+  const auto pump = [](Harness& h, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (h.Shell.TakesGameTime()) {
+        h.Platform.Step(h.Shell);
+      } else {
+        bool done = false;
+        h.Shell.IdleStep(done);
+      }
+    }
+  };
+  for (const int state : {int(gsReady), int(gsGo)}) {
+    SCOPED_TRACE(state == gsReady ? "READY" : "GO!!");
+    Harness h;
+    h.LoadStage(LoopStage());
+    ASSERT_TRUE(h.RunUntilState(state, 200));
+    pump(h, 5);
+    ASSERT_EQ(h.Shell.GameState, state);
+    const std::int32_t x = h.Shell.Player.PixelX, y = h.Shell.Player.PixelY;
+    const std::uint32_t now = h.Platform.Now;
+
+    h.Shell.PauseKey();
+    EXPECT_TRUE(h.Shell.PlayerPaused);
+    EXPECT_FALSE(h.Shell.Playing);
+    EXPECT_EQ(h.Shell.FrameBmp.At(kSignX, kSignY), PauseSignPixel());
+    pump(h, 200);  // nearly five seconds: READY and GO!! would both be over
+    EXPECT_EQ(h.Shell.GameState, state);
+    EXPECT_EQ(h.Shell.Player.PixelX, x);
+    EXPECT_EQ(h.Shell.Player.PixelY, y);
+    EXPECT_EQ(h.Platform.Now, now);
+
+    // A press ends the pause; the phase goes on where it stopped.
+    h.Shell.PlayfieldPress(TMouseButton::mbLeft, 0, 0);
+    EXPECT_FALSE(h.Shell.PlayerPaused);
+    EXPECT_TRUE(h.Shell.Playing);
+    pump(h, 1);
+    EXPECT_EQ(h.Shell.GameState, state);
+    EXPECT_TRUE(h.RunUntilState(gsPlay, 200));
+  }
 }
 
 TEST(SoundSwitch, SoundOffSilencesEveryCueAndEveryClick) {

@@ -2,658 +2,723 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>Finding</name>
+    <message>
+        <source>制限時間がありません。プレイヤーはいつまでも待てます。秒数を設定してください。</source>
+        <translation>The stage has no time limit: a player can wait for ever. Set a time in seconds.</translation>
+    </message>
+    <message>
+        <source>作者名がありません。作者名の欄に名前を書いてください。</source>
+        <translation>No designer&apos;s name: write yours in the designer field.</translation>
+    </message>
+    <message>
+        <source>コメントがありません。コメントの欄にプレイヤーへのヒントを書いてください。</source>
+        <translation>No comment: write a hint for the player in the comment field.</translation>
+    </message>
+    <message>
+        <source>枠のマス %1 に%2があります。枠は表示されません。消してください。</source>
+        <translation>The border cell %1 holds %2, which the field never shows. Clear it.</translation>
+    </message>
+    <message>
+        <source>スタートの矢印がありません。キャラクターは (1, 1) から始まり、そこに矢印がなければ歩きません。スタートの矢印を置いてください。</source>
+        <translation>No start arrow: the creature starts at (1, 1) and walks only if an arrow there sends it. Place a start arrow.</translation>
+    </message>
+    <message>
+        <source>スタートの矢印が%1個あります。使われるのは列の順で最後の %2 だけです。ほかを消してください。</source>
+        <translation>%1 start arrows: only the last in column order, at %2, is used. Remove the others.</translation>
+    </message>
+    <message>
+        <source>ゴールがありません。このステージはクリアできません。ゴールを置いてください。</source>
+        <translation>No goal: the stage cannot be cleared. Place a goal.</translation>
+    </message>
+    <message>
+        <source>ゴールが%1個あります(2つ目は %2)。1つにしてください。</source>
+        <translation>%1 goals (a second at %2): keep one.</translation>
+    </message>
+    <message>
+        <source>%2が%1個あります(2つ目は %3)。キャラクターが取るのは1つだけです。1つにしてください。</source>
+        <translation>%1 %2 panels (a second at %3): the creature takes only one, the others stay. Keep one.</translation>
+    </message>
+    <message>
+        <source>%1がありません。ゴールは4つのシンボルがそろうまで開きません。%1を置いてください。</source>
+        <translation>No %1: the goal opens only when all four symbols are held. Place a %1.</translation>
+    </message>
+    <message>
+        <source>ファイルの敵の数は%1です。参加するのは最初の10体だけです。</source>
+        <translation>The file counts %1 enemies: only the first 10 take part.</translation>
+    </message>
+    <message>
+        <source>%1 の敵は種類%2で、絵がありません。緑・黄・赤のどれかにしてください。</source>
+        <translation>The enemy at %1 is of kind %2, which has no picture: make it green, yellow or red.</translation>
+    </message>
+    <message>
+        <source>%1がフィールドの外 %2 から始まります。フィールドの中に動かしてください。</source>
+        <translation>The %1 starts outside the field, at %2: move it onto the field.</translation>
+    </message>
+    <message>
+        <source>%2 の%1は、入るたびに回る%3の上にいます。READYの間に何度も回してしまいます。敵を別のパネルに動かしてください。</source>
+        <translation>The %1 at %2 stands on a %3, which turns each time it is entered: the enemy turns it again and again while READY is shown. Move the enemy to another panel.</translation>
+    </message>
+    <message>
+        <source>%2 の%1は%3の上にいます。READYの間に矢印を何度も反転させてしまいます。敵を別のパネルに動かしてください。</source>
+        <translation>The %1 at %2 stands on a %3: it reverses the arrows again and again while READY is shown. Move the enemy to another panel.</translation>
+    </message>
+    <message>
+        <source>%2 の%1は%3の上にいて、すぐに食べてしまいます。敵かアイテムを動かしてください。</source>
+        <translation>The %1 at %2 stands on a %3 and eats it at once. Move the enemy or the item.</translation>
+    </message>
+    <message>
+        <source>%2 の%1は、スタートから1秒以内にキャラクターを捕まえます。スタート %3 から離してください。</source>
+        <translation>The %1 at %2 catches the creature within a second of the start: move it further from the start at %3.</translation>
+    </message>
+    <message>
+        <source>%1 にはコード%2があり、絵がありません(水色ガラスに見えます)。パレットのパネルで塗ってください。</source>
+        <translation>%1 holds code %2, which has no picture (it shows as cyan glass). Paint a panel from the palette there.</translation>
+    </message>
+    <message>
+        <source>(1, 1) の%1は、ステージの始めにすべてのキャラクターに働きます(一瞬みんながそのマスにいるため)。別のマスに動かしてください。</source>
+        <translation>The %1 at (1, 1) acts on every creature when the stage starts, as they all stand on that cell for a moment. Move it to another cell.</translation>
+    </message>
+    <message>
+        <source>キャラクターはスタートから、回せる矢印に出会う前に %2 の%1に落ちます。矢印で道を変えるか、穴を動かしてください。</source>
+        <translation>From the start the creature walks straight into the %1 at %2 before it meets an arrow you can turn. Turn its path with an arrow or move the pit.</translation>
+    </message>
+    <message>
+        <source>キャラクターはスタートから、回せる矢印に出会う前に %1 の先でフィールドの外に出ます。道に回せる矢印を置いてください。</source>
+        <translation>From the start the creature walks off the field past %1 before it meets an arrow you can turn. Put a turnable arrow on its way.</translation>
+    </message>
+    <message>
+        <source>キャラクターはスタートから固定の矢印の上を回り続け(%1 を通ります)、回せる矢印に出会いません。どれかを回せる矢印にしてください。</source>
+        <translation>From the start the creature goes round and round on fixed arrows (through %1) and never meets an arrow you can turn. Make one of them turnable.</translation>
+    </message>
+    <message>
+        <source>%2 の%1には、矢印をどう向けてもスタートから行けません。道を作ってください。</source>
+        <translation>The %1 at %2 cannot be reached from the start whichever way the arrows face. Open a way to it.</translation>
+    </message>
+</context>
+<context>
     <name>Palette</name>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="95"/>
-        <source>床</source>
-        <translation>Floors</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="96"/>
-        <source>水色の矢印</source>
-        <translation>Cyan arrows</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="97"/>
-        <source>灰色の矢印</source>
-        <translation>Grey arrows</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="98"/>
-        <source>赤の矢印</source>
-        <translation>Red arrows</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="99"/>
-        <source>緑の矢印</source>
-        <translation>Green arrows</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="100"/>
-        <source>枠付きの矢印</source>
-        <translation>Framed arrows</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="101"/>
-        <source>スタートの矢印</source>
-        <translation>Start arrows</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="102"/>
-        <source>穴</source>
-        <translation>Pits</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="103"/>
-        <source>速度パネル</source>
-        <translation>Speed panels</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="104"/>
-        <source>反転パネル</source>
-        <translation>Reverse panels</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="105"/>
-        <source>シンボル</source>
-        <translation>Symbols</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="106"/>
-        <source>つぼ</source>
-        <translation>Jars</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="107"/>
-        <location filename="../src/editor/EditorWindow.cpp" line="164"/>
         <source>葉</source>
         <translation>Leaf</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="108"/>
-        <location filename="../src/editor/EditorWindow.cpp" line="145"/>
         <source>ゴール</source>
         <translation>Goal</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="109"/>
-        <source>無地と白いタイル</source>
-        <translation>Blank and white tiles</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="110"/>
-        <location filename="../src/editor/EditorWindow.cpp" line="127"/>
         <source>敵</source>
         <translation>Enemies</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="115"/>
-        <source>上</source>
-        <translation> up</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="115"/>
-        <source>左</source>
-        <translation> left</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="116"/>
-        <source>下</source>
-        <translation> down</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="116"/>
-        <source>右</source>
-        <translation> right</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="124"/>
         <source>緑の敵</source>
         <translation>Green enemy</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="125"/>
         <source>黄の敵</source>
         <translation>Yellow enemy</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="126"/>
         <source>赤の敵</source>
         <translation>Red enemy</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="131"/>
-        <source>水色</source>
-        <translation>Cyan</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="132"/>
-        <source>灰色</source>
-        <translation>Grey</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="133"/>
-        <source>赤</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="134"/>
-        <source>緑</source>
-        <translation>Green</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="135"/>
-        <source>赤枠</source>
-        <translation>Red framed</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="136"/>
-        <source>緑枠</source>
-        <translation>Green framed</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="137"/>
-        <source>スタート</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="139"/>
         <source>水色ガラス</source>
         <translation>Cyan glass</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="140"/>
         <source>青い穴</source>
         <translation>Blue pit</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="141"/>
         <source>青い穴(影)</source>
         <translation>Blue pit (shaded)</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="142"/>
         <source>白タイル1</source>
         <translation>White tile 1</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="143"/>
         <source>白タイル2</source>
         <translation>White tile 2</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="144"/>
         <source>無地</source>
         <translation>Blank</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="146"/>
         <source>花</source>
         <translation>Blossom</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="147"/>
         <source>白鳥</source>
         <translation>Swan</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="148"/>
         <source>波</source>
         <translation>Waves</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="149"/>
         <source>三日月</source>
         <translation>Crescent</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="150"/>
         <source>灰色の板</source>
         <translation>Grey plate</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="151"/>
         <source>緑の穴</source>
         <translation>Green pit</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="152"/>
         <source>緑の穴(影)</source>
         <translation>Green pit (shaded)</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="153"/>
         <source>白タイル3</source>
         <translation>White tile 3</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="154"/>
         <source>白タイル4</source>
         <translation>White tile 4</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="155"/>
         <source>遅い!!!</source>
         <translation>Slow !!!</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="156"/>
         <source>遅い!!</source>
         <translation>Slow !!</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="157"/>
         <source>遅い!</source>
         <translation>Slow !</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="158"/>
         <source>速い!</source>
         <translation>Fast !</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="159"/>
         <source>速い!!</source>
         <translation>Fast !!</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="160"/>
         <source>速い!!!</source>
         <translation>Fast !!!</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="161"/>
         <source>黄のつぼ</source>
         <translation>Yellow jar</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="162"/>
         <source>緑のつぼ</source>
         <translation>Green jar</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="163"/>
         <source>赤のつぼ</source>
         <translation>Red jar</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="165"/>
         <source>灰色ガラス</source>
         <translation>Grey glass</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="166"/>
         <source>赤い穴</source>
         <translation>Red pit</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="167"/>
         <source>赤い穴(影)</source>
         <translation>Red pit (shaded)</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="168"/>
         <source>白タイル5</source>
         <translation>White tile 5</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="169"/>
         <source>白タイル6</source>
         <translation>White tile 6</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="170"/>
         <source>水色の反転</source>
         <translation>Cyan reverse</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="171"/>
         <source>赤の反転</source>
         <translation>Red reverse</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="172"/>
         <source>緑の反転</source>
         <translation>Green reverse</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="173"/>
         <source>灰色の反転</source>
         <translation>Grey reverse</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="174"/>
         <source>黄の反転</source>
         <translation>Yellow reverse</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="175"/>
         <source>無地2</source>
         <translation>Blank 2</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="176"/>
         <source>ハート</source>
         <translation>Heart</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="177"/>
         <source>音符</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="178"/>
         <source>笑顔</source>
         <translation>Smile</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="179"/>
         <source>泣き顔</source>
         <translation>Tears</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="180"/>
         <source>黒</source>
         <translation>Black</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="181"/>
         <source>空</source>
         <translation>Empty</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="182"/>
         <source>コード %1</source>
         <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>水色上</source>
+        <translation>Cyan up</translation>
+    </message>
+    <message>
+        <source>水色左</source>
+        <translation>Cyan left</translation>
+    </message>
+    <message>
+        <source>水色下</source>
+        <translation>Cyan down</translation>
+    </message>
+    <message>
+        <source>水色右</source>
+        <translation>Cyan right</translation>
+    </message>
+    <message>
+        <source>灰色上</source>
+        <translation>Grey up</translation>
+    </message>
+    <message>
+        <source>灰色左</source>
+        <translation>Grey left</translation>
+    </message>
+    <message>
+        <source>灰色下</source>
+        <translation>Grey down</translation>
+    </message>
+    <message>
+        <source>灰色右</source>
+        <translation>Grey right</translation>
+    </message>
+    <message>
+        <source>スタート上</source>
+        <translation>Start up</translation>
+    </message>
+    <message>
+        <source>スタート左</source>
+        <translation>Start left</translation>
+    </message>
+    <message>
+        <source>スタート下</source>
+        <translation>Start down</translation>
+    </message>
+    <message>
+        <source>スタート右</source>
+        <translation>Start right</translation>
+    </message>
+    <message>
+        <source>赤上</source>
+        <translation>Red up</translation>
+    </message>
+    <message>
+        <source>赤左</source>
+        <translation>Red left</translation>
+    </message>
+    <message>
+        <source>赤下</source>
+        <translation>Red down</translation>
+    </message>
+    <message>
+        <source>赤右</source>
+        <translation>Red right</translation>
+    </message>
+    <message>
+        <source>赤枠上</source>
+        <translation>Red framed up</translation>
+    </message>
+    <message>
+        <source>赤枠左</source>
+        <translation>Red framed left</translation>
+    </message>
+    <message>
+        <source>赤枠下</source>
+        <translation>Red framed down</translation>
+    </message>
+    <message>
+        <source>赤枠右</source>
+        <translation>Red framed right</translation>
+    </message>
+    <message>
+        <source>緑上</source>
+        <translation>Green up</translation>
+    </message>
+    <message>
+        <source>緑左</source>
+        <translation>Green left</translation>
+    </message>
+    <message>
+        <source>緑下</source>
+        <translation>Green down</translation>
+    </message>
+    <message>
+        <source>緑右</source>
+        <translation>Green right</translation>
+    </message>
+    <message>
+        <source>緑枠上</source>
+        <translation>Green framed up</translation>
+    </message>
+    <message>
+        <source>緑枠左</source>
+        <translation>Green framed left</translation>
+    </message>
+    <message>
+        <source>緑枠下</source>
+        <translation>Green framed down</translation>
+    </message>
+    <message>
+        <source>緑枠右</source>
+        <translation>Green framed right</translation>
+    </message>
+</context>
+<context>
+    <name>PanelKind</name>
+    <message>
+        <source>床</source>
+        <translation>Floors</translation>
+    </message>
+    <message>
+        <source>無地</source>
+        <translation>Blank panels</translation>
+    </message>
+    <message>
+        <source>スタートの矢印</source>
+        <translation>Start arrows</translation>
+    </message>
+    <message>
+        <source>水色の矢印</source>
+        <translation>Cyan arrows</translation>
+    </message>
+    <message>
+        <source>灰色の矢印</source>
+        <translation>Grey arrows</translation>
+    </message>
+    <message>
+        <source>赤の矢印</source>
+        <translation>Red arrows</translation>
+    </message>
+    <message>
+        <source>緑の矢印</source>
+        <translation>Green arrows</translation>
+    </message>
+    <message>
+        <source>赤枠の矢印</source>
+        <translation>Red framed arrows</translation>
+    </message>
+    <message>
+        <source>緑枠の矢印</source>
+        <translation>Green framed arrows</translation>
+    </message>
+    <message>
+        <source>青い穴</source>
+        <translation>Blue pits</translation>
+    </message>
+    <message>
+        <source>緑の穴</source>
+        <translation>Green pits</translation>
+    </message>
+    <message>
+        <source>赤い穴</source>
+        <translation>Red pits</translation>
+    </message>
+    <message>
+        <source>シンボル</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>ゴール</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>つぼ</source>
+        <translation>Jars</translation>
+    </message>
+    <message>
+        <source>葉</source>
+        <translation>Leaves</translation>
+    </message>
+    <message>
+        <source>遅くするパネル</source>
+        <translation>Slow panels</translation>
+    </message>
+    <message>
+        <source>速くするパネル</source>
+        <translation>Fast panels</translation>
+    </message>
+    <message>
+        <source>反転パネル</source>
+        <translation>Reverse panels</translation>
+    </message>
+    <message>
+        <source>白いタイルと絵</source>
+        <translation>White tiles and pictures</translation>
+    </message>
+    <message>
+        <source>看板</source>
+        <translation>Banner tiles</translation>
+    </message>
+    <message>
+        <source>絵のないコード</source>
+        <translation>Codes without a tile</translation>
     </message>
 </context>
 <context>
     <name>quillane::editor::EditorWindow</name>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="299"/>
-        <location filename="../src/editor/EditorWindow.cpp" line="302"/>
-        <location filename="../src/editor/EditorWindow.cpp" line="307"/>
         <source>ステージエディタ</source>
         <translation>Stage Editor</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="310"/>
         <source>名前を付けて保存</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="310"/>
         <source>開く</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="338"/>
         <source>中止</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="377"/>
         <source>左ボタン: 塗る・敵を置いて動かす&#x3000;右ボタン: パネルを拾う・敵を消す</source>
         <translation>Left button: paint, place and move enemies   Right button: pick a panel, remove an enemy</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="395"/>
         <source>ステージ</source>
         <translation>Stage</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="400"/>
         <source> 秒</source>
         <translation> s</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="401"/>
         <source>制限なし</source>
         <translation>No limit</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="403"/>
-        <location filename="../src/editor/EditorWindow.cpp" line="786"/>
         <source>制限時間</source>
         <translation>Time limit</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="411"/>
         <source>作者</source>
         <translation>Designer</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="419"/>
-        <location filename="../src/editor/EditorWindow.cpp" line="775"/>
         <source>コメント</source>
         <translation>Comment</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="429"/>
         <source>敵 (最大10)</source>
         <translation>Enemies (up to 10)</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="433"/>
         <source>種類</source>
         <translation>Kind</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="433"/>
         <source>位置</source>
         <translation>Cell</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="440"/>
         <source>チェック</source>
         <translation>Checks</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="462"/>
         <source>やり直す</source>
         <translation>Restart</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="469"/>
         <source>編集に戻る (Esc)</source>
         <translation>Back to editing (Esc)</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="492"/>
         <source>コード %1</source>
         <translation>Code %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="492"/>
         <source>敵の種類 %1</source>
         <translation>Enemy kind %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="501"/>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="508"/>
         <source>新規(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="511"/>
         <source>開く(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="515"/>
         <source>Quillaneステージファイル (*.qst);;Quillaneリプレイファイル (*.qrp)</source>
         <translation>Quillane stage files (*.qst);;Quillane replay files (*.qrp)</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="518"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="519"/>
         <source>名前を付けて保存(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="520"/>
         <source>証明を保存(&amp;P)...</source>
         <translation>Save &amp;Proof...</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="523"/>
         <source>Quillaneリプレイファイル (*.qrp)</source>
         <translation>Quillane replay files (*.qrp)</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="527"/>
         <source>終了(&amp;X)</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="529"/>
         <source>編集(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="530"/>
         <source>元に戻す</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="533"/>
         <source>やり直し</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="537"/>
         <source>ステージ(&amp;S)</source>
         <translation>&amp;Stage</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="538"/>
         <source>テストプレイ(&amp;T)</source>
         <translation>&amp;Test Play</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="539"/>
         <source>クリアできるか証明(&amp;P)</source>
         <translation>&amp;Prove Clearable</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="540"/>
         <source>証明を再生(&amp;W)</source>
         <translation>&amp;Watch Proof</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="542"/>
         <source>表示(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="544"/>
         <source>%1倍(&amp;%1)</source>
         <translation>&amp;%1x</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="550"/>
-        <location filename="../src/editor/EditorWindow.cpp" line="551"/>
         <source>ヘルプ(&amp;H)</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="626"/>
         <source>種類 %1</source>
         <translation>Kind %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="635"/>
         <source>削除</source>
         <translation>Remove</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="649"/>
         <source>問題は見つかりません</source>
         <translation>No problems found</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="656"/>
         <source>無題</source>
         <translation>Untitled</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="657"/>
         <source>%1[*] - Quillane ステージエディタ</source>
         <translation>%1[*] - Quillane Stage Editor</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="710"/>
         <source>敵は10体までです。</source>
         <translation>A stage holds at most ten enemies.</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="713"/>
         <source>敵を置く</source>
         <translation>Place enemy</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="723"/>
         <source>敵を動かす</source>
         <translation>Move enemy</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="727"/>
         <source>パネルを塗る</source>
         <translation>Paint panels</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="745"/>
         <source>作者名は24バイトまでです (%1バイトになります)。</source>
         <translation>The designer may take 24 bytes (this would take %1).</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="746"/>
         <source>作者名にコードページ932で表せない文字があります。</source>
         <translation>The designer holds a character that code page 932 cannot write.</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="756"/>
         <source>作者名</source>
         <translation>Designer</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="765"/>
         <source>コメントは48バイトまでです (%1バイトになります)。</source>
         <translation>The comment may take 48 bytes (this would take %1).</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="766"/>
         <source>コメントにコードページ932で表せない文字があります。</source>
         <translation>The comment holds a character that code page 932 cannot write.</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="792"/>
         <source>敵の種類</source>
         <translation>Enemy kind</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="799"/>
         <source>敵を消す</source>
         <translation>Remove enemy</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="820"/>
         <source>ファイルを読み込めません:
 %1</source>
         <translation>Cannot read the file:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="854"/>
-        <location filename="../src/editor/EditorWindow.cpp" line="884"/>
         <source>保存できません:
 %1
 %2</source>
@@ -662,88 +727,144 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="860"/>
         <source>保存しました: %1</source>
         <translation>Saved: %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="863"/>
         <source>証明のリプレイもステージの隣に保存しますか？
 %1</source>
         <translation>Save the proof replay beside the stage too?
 %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="873"/>
         <source>Quillaneステージファイル (*.qst)</source>
         <translation>Quillane stage files (*.qst)</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="887"/>
         <source>証明を保存しました: %1</source>
         <translation>Proof saved: %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="893"/>
         <source>ステージは変更されています。保存しますか？</source>
         <translation>The stage has changed. Save it?</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="944"/>
         <source>テストプレイを始められません:
 %1</source>
         <translation>Cannot start the test play:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="951"/>
         <source>証明の再生中</source>
         <translation>Watching the proof</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="951"/>
         <source>テストプレイ中 (保存されていないステージ)</source>
         <translation>Test play (the stage as it stands, unsaved)</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="995"/>
         <source>クリアしました。このプレイをステージの証明として残しますか？</source>
-        <translation>Cleared. Keep this play as the stage's proof?</translation>
+        <translation>Cleared. Keep this play as the stage&apos;s proof?</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="999"/>
         <source>証明を残しました (残り %1 秒)</source>
         <translation>Proof kept (%1 s left)</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="1020"/>
         <source>証明を探しています...</source>
         <translation>Looking for a proof...</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="1054"/>
         <source>証明を中止しました</source>
         <translation>Proof cancelled</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="1056"/>
-        <source>クリアできる手順は見つかりませんでした (%1 ノード)</source>
-        <translation>No clearing play found (%1 nodes)</translation>
-    </message>
-    <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="1063"/>
         <source>クリアできます: クリック %1 回, 残り %2 秒</source>
         <translation>Clearable: %1 clicks, %2 s left</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="1066"/>
         <source>証明の間にステージが変わりました。もう一度証明してください</source>
         <translation>The stage changed while it was being proved; prove it again</translation>
     </message>
     <message>
-        <location filename="../src/editor/EditorWindow.cpp" line="1072"/>
         <source>クリアできる手順が見つかりました。再生しますか？</source>
         <translation>A clearing play was found. Watch it?</translation>
+    </message>
+    <message>
+        <source>もっと探す</source>
+        <translation>Search longer</translation>
+    </message>
+    <message>
+        <source>探索の上限を4倍にして、もう一度証明を探します</source>
+        <translation>Search for a proof again with four times the budget</translation>
+    </message>
+    <message>
+        <source>クリアできません: %1</source>
+        <translation>Cannot be cleared: %1</translation>
+    </message>
+    <message>
+        <source>クリアできる手順はありません: 矢印の向きをすべて試しました (%1 ノード, %2 秒)</source>
+        <translation>No clearing play: every way the arrows can face was tried (%1 nodes, %2 s)</translation>
+    </message>
+    <message>
+        <source>探索の上限までに手順は見つかりませんでした (%1 ノード, %2 秒)</source>
+        <translation>Not found within the search budget (%1 nodes, %2 s)</translation>
+    </message>
+    <message>
+        <source>左右反転(&amp;M)</source>
+        <translation>&amp;Mirror left and right</translation>
+    </message>
+    <message>
+        <source>左右反転</source>
+        <translation>Mirror left and right</translation>
+    </message>
+    <message>
+        <source>上下反転(&amp;F)</source>
+        <translation>&amp;Flip top and bottom</translation>
+    </message>
+    <message>
+        <source>上下反転</source>
+        <translation>Flip top and bottom</translation>
+    </message>
+    <message>
+        <source>180度回転(&amp;R)</source>
+        <translation>Tu&amp;rn half round</translation>
+    </message>
+    <message>
+        <source>180度回転</source>
+        <translation>Turn half round</translation>
+    </message>
+    <message>
+        <source>ステージをテキストでコピー(&amp;C)</source>
+        <translation>&amp;Copy the stage as text</translation>
+    </message>
+    <message>
+        <source>ステージをテキストとしてクリップボードにコピーしました</source>
+        <translation>The stage is on the clipboard as text</translation>
+    </message>
+    <message>
+        <source>テキストから貼り付け(&amp;V)</source>
+        <translation>Paste a stage from text (&amp;V)</translation>
+    </message>
+    <message>
+        <source>貼り付けたテキストはステージではありません (%1)</source>
+        <translation>The text pasted is no stage (%1)</translation>
+    </message>
+    <message>
+        <source>テキストから貼り付け</source>
+        <translation>Paste from text</translation>
+    </message>
+    <message>
+        <source>テストプレイ中はステージを変えられません。Esc で編集に戻ってください</source>
+        <translation>The stage cannot change while it is test played. Press Esc to go back to editing</translation>
+    </message>
+    <message>
+        <source>クリアしましたが、ステージがテストプレイの後に変わったので証明にはなりません</source>
+        <translation>Cleared, but the stage changed after the test play began, so the play cannot be its proof</translation>
+    </message>
+    <message>
+        <source>クリアしましたが、最初から再生するとクリアにならないので証明にはなりません</source>
+        <translation>Cleared, but played again from the start the play does not clear, so it cannot be the proof</translation>
     </message>
 </context>
 </TS>

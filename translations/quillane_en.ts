@@ -16,22 +16,6 @@
         <translation>Going back to the title screen. Is that all right?</translation>
     </message>
     <message>
-        <source>ステージファイルを読み込めません (could not read the stage file):</source>
-        <translation>Could not read the stage file:</translation>
-    </message>
-    <message>
-        <source>リプレイファイルを読み込めません (could not read the replay file):</source>
-        <translation>Could not read the replay file:</translation>
-    </message>
-    <message>
-        <source>リプレイファイルを保存できません (could not save the replay file):</source>
-        <translation>Could not save the replay file:</translation>
-    </message>
-    <message>
-        <source>設定ファイルを保存できません (could not save the settings file):</source>
-        <translation>Could not save the settings file:</translation>
-    </message>
-    <message>
         <source>PlayerName : </source>
         <translation>Player: </translation>
     </message>
@@ -46,6 +30,102 @@
     <message>
         <source>セーブできるプレイがまだありません。(There is no play of yours to save yet.)</source>
         <translation>There is no play of yours to save yet.</translation>
+    </message>
+    <message>
+        <source>ステージファイルを読み込めません:</source>
+        <translation>Could not read the stage file:</translation>
+    </message>
+    <message>
+        <source>リプレイファイルを読み込めません:</source>
+        <translation>Could not read the replay file:</translation>
+    </message>
+    <message>
+        <source>リプレイファイルを保存できません:</source>
+        <translation>Could not save the replay file:</translation>
+    </message>
+    <message>
+        <source>設定ファイルを読み込めません:</source>
+        <translation>Could not read the settings file:</translation>
+    </message>
+    <message>
+        <source>設定ファイルを保存できません:</source>
+        <translation>Could not save the settings file:</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>ファイルではなくフォルダです</source>
+        <translation>It is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>普通のファイルではありません (パイプやデバイスなど)</source>
+        <translation>It is not a regular file (a pipe, a device or the like).</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>フォルダの外を指すリンクです</source>
+        <translation>It is a link that leads out of its folder.</translation>
+    </message>
+    <message>
+        <source>ほかのユーザーのファイルを指すリンクです</source>
+        <translation>It is a link to a file of another user.</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>操作が許可されていません</source>
+        <translation>Operation not permitted.</translation>
+    </message>
+    <message>
+        <source>入出力エラーです</source>
+        <translation>Input/output error.</translation>
+    </message>
+    <message>
+        <source>リンクが多すぎるか、循環しています</source>
+        <translation>Too many levels of links, or a loop of links.</translation>
+    </message>
+    <message>
+        <source>ファイル名が長すぎます</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>途中の名前がフォルダではありません</source>
+        <translation>A part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>ディスクの空きがありません</source>
+        <translation>No space left on the disk.</translation>
+    </message>
+    <message>
+        <source>ディスクの割り当てを超えました</source>
+        <translation>The disk quota is exceeded.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます</source>
+        <translation>Too many open files.</translation>
+    </message>
+    <message>
+        <source>デバイスがありません</source>
+        <translation>No such device.</translation>
+    </message>
+    <message>
+        <source>ファイルが使用中です</source>
+        <translation>The file is busy.</translation>
+    </message>
+    <message>
+        <source>%1 バイトしかありません (%2 バイト必要です)</source>
+        <translation>It holds only %1 bytes (%2 are needed).</translation>
     </message>
 </context>
 <context>
@@ -130,6 +210,25 @@
     <message>
         <source>再生中</source>
         <translation>Playing</translation>
+    </message>
+</context>
+<context>
+    <name>quillane::HelpWindow</name>
+    <message>
+        <source>Quillane ヘルプ</source>
+        <translation>Quillane Help</translation>
+    </message>
+    <message>
+        <source>戻る(&amp;B)</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>ブラウザで開く(&amp;O)</source>
+        <translation>&amp;Open in the Browser</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>

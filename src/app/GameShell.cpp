@@ -55,18 +55,12 @@ void TGameShell::StartUp(const std::string& appDir, const std::string& settingsP
 
 void TGameShell::Restart(const std::string& settingsPath) {
   // Everything a run changes goes back to what the constructor gave it.
-  Stage = TStageData{};
-  ReplayRec = TReplayData{};
-  StartMap = TMap{};
-  Player = TLife{};
-  for (TLifeEnemy& e : Enemies) e = TLifeEnemy{};
+  static_cast<TPlayState&>(*this) = TPlayState{};
   CurrentFile.clear();
-  LivePlay = LivePlayEnded = HaveLastPlay = KeepPending = false;
+  HaveLastPlay = KeepPending = false;
   LastPlay = TReplayData{};
   LastPlayEnd = PlayEnd::Clear;
   LastPlayStageNo = 0;
-  CreaturesPlaced = PanelChanged = false;
-  ClickedX = ClickedY = 0;
   StageFolder.clear();
   ReplayFolder.clear();
   SaveFolder.clear();

@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Platform.h"
+#include "app/PlayCore.h"
+#include "app/PlayState.h"
 #include "app/ViewSettings.h"
 #include "creatures/Life.h"
 #include "field/PanelEdits.h"
@@ -23,23 +26,6 @@
 #include "ui/Wave.h"
 
 namespace quillane {
-
-enum TGameMode : std::uint8_t { gmSingle = 0, gmGame = 1, gmTitle = 3 };
-
-enum TGameState : std::uint8_t {
-  gsOpening = 0,
-  gsTitle = 1,
-  gsReady = 2,
-  gsGo = 3,
-  gsPlay = 4,
-  gsDying = 5,
-  gsLost = 6,
-  gsClear = 7,
-  gsGameOver = 8,
-  gsFallGameOver = 9,
-};
-
-enum class TMouseButton : std::uint8_t { mbLeft = 1, mbRight = 2, mbMiddle = 3 };
 
 // Signs and marks: sheet frame and top-left pixel.
 inline constexpr int kSignX = 76, kSignY = 148;
@@ -57,7 +43,7 @@ std::string ThreeDigits(int n);
 // The folder part of a path, ending with its separator ("" when there is none).
 std::string FolderOf(const std::string& path);
 
-class TGameShell : public TLifeHost {
+class TGameShell : public TLifeHost, public TPlayState {
  public:
   explicit TGameShell(Platform& platform);
   ~TGameShell() override;
@@ -226,25 +212,9 @@ class TGameShell : public TLifeHost {
   // the counters run exactly as with drawing on.
   bool Drawing = true;
 
-  // The live stage record and the replay record with the start map.
-  TStageData Stage;
-  TReplayData ReplayRec;
-  TMap StartMap{};
-
-  // Game state.
-  bool DemoHeld = false;
-  std::uint8_t DemoNo = 0;
-  std::int32_t FrameCount = 0;
-  bool Replaying = false;
-  double PlayerSpeed = 2.0;
+  // The play itself (stage, creatures, counters, mode and state, click log) is
+  // the TPlayState this shell is made of; what follows is the program around it.
   TRect FieldRect{0, 0, kFieldWidth, kFieldHeight};
-  bool Running = false;
-  bool Playing = false;
-  std::uint8_t GameMode = gmTitle;
-  std::uint8_t GameState = gsOpening;
-  bool TimeLimited = false;
-  std::int32_t TimeLeft = 0;
-  std::uint8_t StageNo = 0;
   std::string AppDir;
   std::string SettingsPath;
   std::array<std::string, kLastStage + 2> StageFiles;  // 1..31, and any other number in [0]
@@ -257,27 +227,22 @@ class TGameShell : public TLifeHost {
   int WatchSpeed = 1;
   int WatchFrame = 0;
   int WatchLast = 0;
-  TReplayData WatchedRecord;
-  TLife WatchStartPlayer;
-  std::array<TLifeEnemy, kMaxEnemies + 1> WatchStartEnemies;
-  TStopWatch WatchStartBonus;
+  // The play every second or so of the look-ahead ([i] after i * 40 steps), and
+  // the first step after which the play stopped (the dying animation).
+  std::vector<TPlaySnapshot> WatchSnapshots;
+  int WatchNotPlayingFrom = 0;
+  TPlaySnapshot SeekScratch;
 
-  // The player's own plays: the current play is live (not a replay or a
-  // demonstration), whether it has ended, and the last one that ended, with the
-  // map it started from and all its clicks.
-  bool LivePlay = false;
-  bool LivePlayEnded = false;
+  // The player's own plays: the last one that ended, with the map it started
+  // from and all its clicks, waiting to be kept.
   bool HaveLastPlay = false;
   bool KeepPending = false;
   TReplayData LastPlay;
   PlayEnd LastPlayEnd = PlayEnd::Clear;
   std::uint8_t LastPlayStageNo = 0;
 
-  // Stage files, clicks.
+  // The stage or replay file the play came from.
   std::string CurrentFile;
-  bool CreaturesPlaced = false;
-  bool PanelChanged = false;
-  std::uint8_t ClickedX = 0, ClickedY = 0;
 
   // The player's pause (the pause key), the view and the help page's file.
   bool PlayerPaused = false;
@@ -288,6 +253,8 @@ class TGameShell : public TLifeHost {
   // Dialog folders and the player's name (settings).
   std::string StageFolder, ReplayFolder, SaveFolder;
   std::string PlayerNameSetting;
+  // The name as a replay record keeps it: the player's own plays carry it.
+  ShortString<24> PlayerNameRecord;
   int WindowLeft = 0, WindowTop = 0;
   // The settings as read at start-up: closing writes back only what differs.
   struct SettingsValues {
@@ -302,9 +269,6 @@ class TGameShell : public TLifeHost {
   Bitmap TitleBmp, FrameBmp, FieldBmp, PanelSheet;
   std::array<std::unique_ptr<TSpriter>, 4> EnemySprites;  // 1..3
   std::unique_ptr<TSpriter> PlayerSprites, LogoSprites, GameOverSprite, SmallLogoSprites;
-  TStopWatch StateWatch, BonusWatch;
-  TLife Player;
-  std::array<TLifeEnemy, kMaxEnemies + 1> Enemies;  // slots 1..10
   TWave Sounds;
   TStatusPanel Status;
   TUrlLabel LinkOpener;

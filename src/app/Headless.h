@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameShell.h"
+#include "app/PlayCore.h"
 #include "app/VirtualPlatform.h"
 
 namespace quillane {
@@ -31,18 +32,17 @@ std::string ResultLine(const HeadlessResult& r);
 template <typename OnStep>
 HeadlessResult PlayRecord(TGameShell& shell, VirtualPlatform& platform, const TReplayData& record,
                           long frames, OnStep&& onStep) {
-  shell.GameMode = gmSingle;
-  shell.ReplayRec = record;
-  shell.Player.ResetScoreBoard();
-  shell.StartStage(true, shell.CurrentFile);
+  StartReplayPlay(shell, record);
   HeadlessResult r;
   long k = 0;
   for (;; ++k) {
     platform.Step(shell);
     onStep(k);
-    if (shell.GameState == gsClear) { r.Result = "clear"; break; }
-    if (shell.GameState == gsLost) { r.Result = "lost"; break; }
-    if (shell.Player.Fallen) { r.Result = "fell"; break; }
+    const PlayOutcome outcome = OutcomeOf(shell);
+    if (outcome != PlayOutcome::Running) {
+      r.Result = OutcomeName(outcome);
+      break;
+    }
     if (k + 1 == frames) break;
   }
   r.Frames = k + 1;

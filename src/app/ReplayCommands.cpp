@@ -23,8 +23,7 @@ bool TGameShell::WriteReplayRecord(const TReplayData& record, const std::string&
   record.Write(bytes);
   const std::string error = WriteFileAtomically(fileName, bytes);
   if (error.empty()) return true;
-  P.ShowError("リプレイファイルを保存できません (could not save the replay file):\n" + fileName +
-              "\n" + error);
+  P.ShowError(FileErrorText(kCannotSaveReplay, fileName, error));
   return false;
 }
 
@@ -40,7 +39,7 @@ bool TGameShell::LoadReplayFile(const std::string& fileName) {
     CurrentFile = fileName;
   } else {
     // The record stays as it was and no playback starts.
-    P.ShowError("リプレイファイルを読み込めません (could not read the replay file):\n" + fileName);
+    P.ShowError(FileErrorText(kCannotReadReplay, fileName, WhyUnread(fileName, bytes.size())));
     return false;
   }
   Player.ResetScoreBoard();
@@ -79,9 +78,10 @@ void TGameShell::LoadReplayCommand() {
 bool TGameShell::OpenReplayFile(const std::string& fileName) {
   // A file that cannot be read is reported before anything changes.
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
-  const ReadResult check = ReadFirstBytes(fileName, bytes);
+  std::string why;
+  const ReadResult check = ReadFirstBytes(fileName, bytes, &why);
   if (check == ReadResult::Short || check == ReadResult::Unreadable) {
-    P.ShowError("リプレイファイルを読み込めません (could not read the replay file):\n" + fileName);
+    P.ShowError(FileErrorText(kCannotReadReplay, fileName, why));
     return false;
   }
   GameMode = gmSingle;
@@ -99,10 +99,9 @@ void TGameShell::OpenAtStart(const std::string& fileName) {
   const bool replay = suffix == ".qrp";
   std::array<std::uint8_t, TStageData::kSize> bytes{};
   bool opened = false;
-  if (ReadFirstBytes(fileName, bytes) == ReadResult::Missing)
-    P.ShowError((replay ? "リプレイファイルを読み込めません (could not read the replay file):\n"
-                        : "ステージファイルを読み込めません (could not read the stage file):\n") +
-                fileName);
+  std::string why;
+  if (ReadFirstBytes(fileName, bytes, &why) == ReadResult::Missing)
+    P.ShowError(FileErrorText(replay ? kCannotReadReplay : kCannotReadStage, fileName, why));
   else
     opened = replay ? OpenReplayFile(fileName) : OpenStageFile(fileName);
   if (!opened) {
@@ -160,7 +159,11 @@ void TGameShell::SaveReplayCommand() {
   if (!name) return;
   PlayerNameSetting = *name;
   record.PlayerName.Assign(Utf8ToCp932(*name, ShortString<24>::kCapacity));
+  PlayerNameRecord = record.PlayerName;
   play->PlayerName = record.PlayerName;
+  // The play in the shell is the saved one (under way or just ended): the
+  // replay's information shows the name it was saved under.
+  if (LivePlay) ReplayRec.PlayerName = record.PlayerName;
   const auto chosen = P.ChooseFile(FileDialog::SaveReplay, SaveFolder);
   if (!chosen) return;
   if (WriteReplayRecord(record, *chosen)) SaveFolder = FolderOf(*chosen);
@@ -168,9 +171,10 @@ void TGameShell::SaveReplayCommand() {
 
 void TGameShell::ReplayInfoCommand() {
   Player.PlayCue(Cue::Reverse);
-  P.ShowInformation("PlayerName : " + Cp932ToUtf8(ReplayRec.PlayerName.Text()) + "\r\n" +
-                    "Designer : " + Cp932ToUtf8(Stage.Designer.Text()) + "\r\n" +
-                    "DesignerComment : " + Cp932ToUtf8(Stage.DesignerComment.Text()));
+  // The record's texts as written, each on its own line whatever it holds.
+  P.ShowInformation("PlayerName : " + ShownText(Cp932ToUtf8(ReplayRec.PlayerName.Text())) + "\r\n" +
+                    "Designer : " + ShownText(Cp932ToUtf8(Stage.Designer.Text())) + "\r\n" +
+                    "DesignerComment : " + ShownText(Cp932ToUtf8(Stage.DesignerComment.Text())));
 }
 
 void TGameShell::StartNextDemo() {

@@ -1,20 +1,23 @@
 // Watching a replay: pause, single steps, seeking, speed and taking over. A
 // replay is a stage and frame-stamped clicks and the rules are deterministic, so
-// any frame is rebuilt by playing the record again from its start with drawing
-// and sound off; only the last steps before the frame are drawn, so that the
-// frame shown is the very frame a straight play shows there.
+// the look-ahead that finds where the replay ends also keeps a snapshot of the
+// play about every second; any frame is rebuilt from the nearest snapshot before
+// it, stepping on with drawing and sound off. Only the steps that the picture
+// builds on are drawn, so that the frame shown is the very frame a straight play
+// shows there.
 #include "app/GameShell.h"
 
 #include <algorithm>
 
+#include "app/PlayCore.h"
+
 namespace quillane {
 
 namespace {
-// Steps drawn at the end of a seek: enough for every picture that builds on the
-// frames before it (the dying animation and the TIMEUP that follows it).
-constexpr int kDrawnTail = 64;
 // A replay that never ends is watched up to this step.
 constexpr int kWatchLimit = 30000;
+// A snapshot every this many steps of the look-ahead (about a second of play).
+constexpr int kSnapshotEvery = 40;
 
 bool EndsTheReplay(const TGameShell& f) {
   return f.GameState == gsClear || f.GameState == gsLost || f.Player.Fallen;
@@ -26,20 +29,21 @@ void TGameShell::StartWatch() {
   WatchPaused = false;
   WatchSpeed = 1;
   WatchFrame = 0;
-  WatchedRecord = ReplayRec;
-  WatchStartPlayer = Player;
-  WatchStartEnemies = Enemies;
-  WatchStartBonus = BonusWatch;
-  // Where the replay ends: played ahead once, then started again.
+  // Where the replay ends: played ahead once with a snapshot every second or so,
+  // then put back at its start by a seek.
   const bool drawing = Drawing;
   const bool sound = SoundSwitch.On;
   Drawing = false;
   SoundSwitch.On = false;
-  GameClock& clock = P.Clock();
+  WatchSnapshots.clear();
+  WatchSnapshots.reserve(kWatchLimit / kSnapshotEvery + 1);
+  WatchNotPlayingFrom = kWatchLimit + 1;
   int steps = 0;
   while (steps < kWatchLimit) {
-    clock.RunStep([this] { ClockTick(); }, [this] { FrameStep(); });
+    if (steps % kSnapshotEvery == 0) TakeSnapshot(*this, WatchSnapshots.emplace_back());
+    StepFrame(*this);
     ++steps;
+    if (!Playing && WatchNotPlayingFrom > steps) WatchNotPlayingFrom = steps;
     if (EndsTheReplay(*this)) break;
   }
   WatchLast = steps;
@@ -49,31 +53,31 @@ void TGameShell::StartWatch() {
 }
 
 void TGameShell::SeekReplay(int frame) {
-  if (!Watching) return;
+  if (!Watching || WatchSnapshots.empty()) return;
   frame = std::clamp(frame, 0, WatchLast);
+  // A played frame is composed whole from the field and the creatures, so its last
+  // step alone is drawn; the frames after play stopped (the dying animation, the
+  // TIMEUP over it) build on the ones before, so those are drawn from the last
+  // played one on.
+  const int drawFrom = frame < WatchNotPlayingFrom ? frame - 1 : std::max(0, WatchNotPlayingFrom - 2);
+  const int from = std::clamp(std::max(drawFrom, 0) / kSnapshotEvery, 0,
+                              static_cast<int>(WatchSnapshots.size()) - 1);
   const bool drawing = Drawing;
   const bool sound = SoundSwitch.On;
   Drawing = false;
   SoundSwitch.On = false;
-  // The replay's start, as the load or the Play command made it.
-  Player = WatchStartPlayer;
-  Enemies = WatchStartEnemies;
-  BonusWatch = WatchStartBonus;
-  ReplayRec = WatchedRecord;
-  GameMode = gmSingle;
-  StartStage(true, CurrentFile);
-  Watching = true;
-  Status.ShowScore(Player.Score);
-  Status.ShowLives(Player.Lives);
-  GameClock& clock = P.Clock();
-  const int tail = std::min(frame, kDrawnTail);
-  for (int k = 0; k < frame; ++k) {
-    if (k == frame - tail && drawing) {
+  // The snapshot, moved to the clock's now: seeking never turns game time back.
+  SeekScratch = WatchSnapshots[from];
+  SeekScratch.MoveClockTo(P.Clock().Now);
+  RestoreSnapshot(*this, SeekScratch);
+  ResumeFromPause();
+  for (int k = from * kSnapshotEvery; k < frame; ++k) {
+    if (k == drawFrom && drawing) {
       Drawing = true;
       DrawAllCells();  // the field as the live map has it now
       CopyWhole(FrameBmp, FieldBmp);
     }
-    clock.RunStep([this] { ClockTick(); }, [this] { FrameStep(); });
+    StepFrame(*this);
   }
   Drawing = drawing;
   SoundSwitch.On = sound;

@@ -5,6 +5,7 @@
 // changed is written into it, so keys written meanwhile by another game running
 // at the same time stay, and the higher of the two high scores is kept.
 #include "app/GameShell.h"
+#include "replay/Cp932.h"
 #include "replay/Settings.h"
 
 namespace quillane {
@@ -14,8 +15,6 @@ namespace {
 // X11 keeps window positions in 16 bits; anything else cannot be a screen position.
 constexpr std::int32_t kFarthestPosition = 32767;
 
-const std::string kCannotRead = "設定ファイルを読み込めません (could not read the settings file):\n";
-const std::string kCannotSave = "設定ファイルを保存できません (could not save the settings file):\n";
 
 }  // namespace
 
@@ -28,7 +27,7 @@ void TGameShell::ReadSettings() {
     if (result != ReadResult::Ok && result != ReadResult::Missing) {
       // Defaults for this run, and the file stays as it is at exit.
       SettingsBlocked = true;
-      P.ShowError(kCannotRead + SettingsPath + "\n" + reason);
+      P.ShowError(FileErrorText(kCannotReadSettings, SettingsPath, reason));
     }
   }
   WindowLeft = ini.ReadInteger("FORM", "LEFT", 0, -kFarthestPosition, kFarthestPosition);
@@ -38,6 +37,7 @@ void TGameShell::ReadSettings() {
   SaveFolder = ini.ReadString("FILE", "PATH3", SaveFolder);
   Player.HiScore = ini.ReadInteger("GAME", "HISCORE", 50000);
   PlayerNameSetting = ini.ReadString("PLAYER", "NAME", PlayerNameSetting);
+  PlayerNameRecord.Assign(Utf8ToCp932(PlayerNameSetting, ShortString<24>::kCapacity));
   View.Zoom = ValidZoom(ini.ReadInteger("VIEW", "ZOOM", 1));
   View.FullScreen = ini.ReadInteger("VIEW", "FULLSCREEN", 0) != 0;
   SetSoundOn(ini.ReadInteger("VIEW", "SOUND", 1) != 0);
@@ -53,7 +53,7 @@ void TGameShell::WriteSettings() {
   std::string reason;
   const ReadResult result = ini.Load(SettingsPath, &reason);
   if (result != ReadResult::Ok && result != ReadResult::Missing) {
-    P.ShowError(kCannotSave + SettingsPath + "\n" + reason);
+    P.ShowError(FileErrorText(kCannotSaveSettings, SettingsPath, reason));
     return;
   }
   const SettingsValues& was = SettingsAtStart;
@@ -80,7 +80,7 @@ void TGameShell::WriteSettings() {
   integer("VIEW", "SOUND", View.Sound ? 1 : 0, View.Sound != view.Sound);
   text("VIEW", "LANGUAGE", std::string(LanguageKey(View.Language)), View.Language != view.Language);
   const std::string error = ini.Save(SettingsPath);
-  if (!error.empty()) P.ShowError(kCannotSave + SettingsPath + "\n" + error);
+  if (!error.empty()) P.ShowError(FileErrorText(kCannotSaveSettings, SettingsPath, error));
 }
 
 }  // namespace quillane

@@ -29,8 +29,9 @@ ReadResult TGameShell::PeekStageFile(const std::string& fileName, TStageData& ou
   std::array<std::uint8_t, TStageData::kSize> bytes{};
   const ReadResult result = ReadFirstBytes(fileName, bytes);
   if (result == ReadResult::Ok) out.Read(bytes);
+  // Why is asked only here: a stage start that reads its file allocates nothing.
   if (result == ReadResult::Short || result == ReadResult::Unreadable)
-    P.ShowError("ステージファイルを読み込めません (could not read the stage file):\n" + fileName);
+    P.ShowError(FileErrorText(kCannotReadStage, fileName, WhyUnread(fileName, bytes.size())));
   return result;
 }
 
@@ -85,6 +86,7 @@ bool TGameShell::StartStage(bool replay, const std::string& fileName) {
   LivePlay = !replay && GameMode != gmTitle;
   LivePlayEnded = false;
   SetUpStage(fileName);
+  if (!replay) ReplayRec.PlayerName = PlayerNameRecord;  // the player's own play
   StartMap = Stage.Map;
   ActivateCreatures();
   GameState = gsReady;

@@ -41,6 +41,17 @@ void TGameShell::PauseKey() {
     ResumeFromPause();
     return;
   }
+  if (GameMode != gmTitle && (GameState == gsReady || GameState == gsGo)) {
+    // READY and GO!! pause as play does (the creature already walks in GO!!),
+    // though a change of window leaves them running.
+    Playing = false;
+    Running = false;
+    ComposePlayfield();
+    DrawSign(*LogoSprites, lgPause, kSignX, kSignY);
+    ShowFrame();
+    PlayerPaused = true;
+    return;
+  }
   WindowDeactivated();
   PlayerPaused = !Running;
 }
@@ -49,6 +60,7 @@ void TGameShell::ResumeFromPause() {
   if (!PlayerPaused) return;
   PlayerPaused = false;
   WindowActivated();
+  if (GameMode != gmTitle && (GameState == gsReady || GameState == gsGo)) Playing = true;
 }
 
 void TGameShell::PlayfieldPress(TMouseButton button, int x, int y) {

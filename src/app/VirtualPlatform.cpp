@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/GameShell.h"
+#include "app/PlayCore.h"
 
 namespace quillane {
 
@@ -42,7 +43,7 @@ void VirtualPlatform::Reset() {
 
 void VirtualPlatform::Step(TGameShell& shell) {
   StepSoundCount = 0;
-  RunStep([&shell] { shell.ClockTick(); }, [&shell] { shell.FrameStep(); });
+  StepFrame(shell);
 }
 
 void VirtualPlatform::ProcessEvents() {

@@ -23,16 +23,10 @@ void CellFromPixel(std::int32_t px, std::int32_t py, std::uint8_t& cx, std::uint
 void SetPanel(TMap& map, int x, int y, std::uint8_t code) { MapSet(map, x, y, code); }
 
 void ReverseArrows(std::uint8_t code, TMap& map) {
-  const auto swapGroup = [&](std::uint8_t& c, Code base) {
-    if (InGroup(c, base)) c = static_cast<std::uint8_t>(base + (c - base + 2) % 4);
-  };
   for (int x = 1; x <= 11; ++x)
     for (int y = 1; y <= 10; ++y) {
       std::uint8_t& c = map[12 * x + y];
-      if (code == kReverseCyan || code == kReverseAll) swapGroup(c, kCyanArrow);
-      if (code == kReverseRed || code == kReverseAll) swapGroup(c, kRedArrow);
-      if (code == kReverseGreen || code == kReverseAll) swapGroup(c, kGreenArrow);
-      if (code == kReverseGrey || code == kReverseAll) swapGroup(c, kGreyArrow);
+      if (Reverses(code, KindOf(c))) c = Turned(c, 2);
     }
 }
 
@@ -182,8 +176,7 @@ void TLife::Update(TMap& map) {
       SetPanel(map, CellX, CellY, kBlank);
       Host->DrawCell(CellX, CellY);
       PlayCue(Cue::Power);
-      static constexpr double kJarSpeed[3] = {1.0, 2.0, 4.0};
-      SetSpeed(kJarSpeed[code - kYellowJar]);
+      SetSpeed(Info(code).JarPace);
       AddPoints(1000);
     } else if (code == kLeaf) {
       SetPanel(map, CellX, CellY, kBlank);
@@ -208,10 +201,8 @@ void TLife::Update(TMap& map) {
       Boosted = false;
       OnGoal = true;
     } else if (IsSpeedPanel(code) && !Boosted) {
-      static constexpr double kFx[6] = {0.1, 0.2, 0.4, 2, 4, 8};
-      static constexpr double kFy[6] = {0.1, 0.2, 0.4, 4, 8, 8};
-      StepX = StepX * kFx[code - kSlowThree];
-      StepY = StepY * kFy[code - kSlowThree];
+      StepX = StepX * Info(code).PaceX;
+      StepY = StepY * Info(code).PaceY;
       Boosted = true;
       PlayCue(Cue::Warp);
     }
@@ -356,9 +347,8 @@ void TLifeEnemy::Update(TMap& map) {
       Host->DrawCell(CellX, CellY);
       PlayCue(Cue::Power);
       AnimClock = 0;
-      static constexpr int kJarKind[3] = {2, 1, 3};
-      SetKind(kJarKind[code - kYellowJar]);
-      Kind = kJarKind[code - kYellowJar];
+      SetKind(Info(code).JarEnemyKind);
+      Kind = Info(code).JarEnemyKind;
     } else if (code == kLeaf) {
       SetPanel(map, CellX, CellY, kBlank);
       Host->DrawCell(CellX, CellY);

@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,9 +41,11 @@
 
 #include "Crisp.h"
 #include "FramePump.h"
+#include "Language.h"
 #include "MainWindow.h"
+#include "PlainText.h"
 #include "QtPictures.h"
-#include "StageCheck.h"
+#include "kit/StageCheck.h"
 #include "StageEdits.h"
 #include "Widgets.h"
 #include "app/GameShell.h"
@@ -86,39 +91,30 @@ bool WriteRecord(const QString& path, std::span<const std::uint8_t> bytes, QStri
 
 namespace {
 struct PaletteGroup {
+  const char* Context;  // of the heading's translation
   const char* Name;
   std::vector<int> Codes;  // -kind for the enemies
 };
 
+// The palette's headings and entries: every placeable panel of the panel table by
+// its kind, in the kinds' order, then the enemies.
 const std::vector<PaletteGroup>& PaletteGroups() {
-  static const std::vector<PaletteGroup> groups = {
-      {QT_TRANSLATE_NOOP("Palette", "床"), {0, 46, 23, 70, 69}},
-      {QT_TRANSLATE_NOOP("Palette", "水色の矢印"), {1, 2, 3, 4}},
-      {QT_TRANSLATE_NOOP("Palette", "灰色の矢印"), {5, 6, 7, 8}},
-      {QT_TRANSLATE_NOOP("Palette", "赤の矢印"), {24, 25, 26, 27}},
-      {QT_TRANSLATE_NOOP("Palette", "緑の矢印"), {47, 48, 49, 50}},
-      {QT_TRANSLATE_NOOP("Palette", "枠付きの矢印"), {28, 29, 30, 31, 51, 52, 53, 54}},
-      {QT_TRANSLATE_NOOP("Palette", "スタートの矢印"), {14, 15, 16, 17}},
-      {QT_TRANSLATE_NOOP("Palette", "穴"), {9, 10, 32, 33, 55, 56}},
-      {QT_TRANSLATE_NOOP("Palette", "速度パネル"), {36, 37, 38, 39, 40, 41}},
-      {QT_TRANSLATE_NOOP("Palette", "反転パネル"), {59, 60, 61, 62, 63}},
-      {QT_TRANSLATE_NOOP("Palette", "シンボル"), {19, 20, 21, 22}},
-      {QT_TRANSLATE_NOOP("Palette", "つぼ"), {42, 43, 44}},
-      {QT_TRANSLATE_NOOP("Palette", "葉"), {45}},
-      {QT_TRANSLATE_NOOP("Palette", "ゴール"), {18}},
-      {QT_TRANSLATE_NOOP("Palette", "無地と白いタイル"), {13, 64, 11, 12, 34, 35, 57, 58, 65, 66, 67, 68}},
-      {QT_TRANSLATE_NOOP("Palette", "敵"), {-2, -1, -3}},
-  };
+  static const std::vector<PaletteGroup> groups = [] {
+    std::vector<PaletteGroup> out;
+    for (int k = 0; k < panel::kKinds; ++k) {
+      PaletteGroup group{"PanelKind", panel::kKindInfo[k].Heading, {}};
+      for (int c = 0; c < 256; ++c)
+        if (panel::kPanels[c].Placeable && static_cast<int>(panel::kPanels[c].Group) == k) group.Codes.push_back(c);
+      if (!group.Codes.empty()) out.push_back(std::move(group));
+    }
+    out.push_back({"Palette", QT_TRANSLATE_NOOP("Palette", "敵"), {-2, -1, -3}});
+    return out;
+  }();
   return groups;
 }
-
-const char* const kArrowWays[4] = {QT_TRANSLATE_NOOP("Palette", "上"), QT_TRANSLATE_NOOP("Palette", "左"),
-                                   QT_TRANSLATE_NOOP("Palette", "下"), QT_TRANSLATE_NOOP("Palette", "右")};
 }  // namespace
 
 QString EditorWindow::ShortName(int code) {
-  const auto way = [](int base, int c) { return QApplication::translate("Palette", kArrowWays[c - base]); };
-  using namespace panel;
   if (code < 0) {
     switch (-code) {
       case 1: return QCoreApplication::translate("Palette", "緑の敵");
@@ -127,60 +123,10 @@ QString EditorWindow::ShortName(int code) {
       default: return QCoreApplication::translate("Palette", "敵");
     }
   }
-  const auto c = static_cast<Code>(code);
-  if (InGroup(c, kCyanArrow)) return QCoreApplication::translate("Palette", "水色") + way(kCyanArrow, c);
-  if (InGroup(c, kGreyArrow)) return QCoreApplication::translate("Palette", "灰色") + way(kGreyArrow, c);
-  if (InGroup(c, kRedArrow)) return QCoreApplication::translate("Palette", "赤") + way(kRedArrow, c);
-  if (InGroup(c, kGreenArrow)) return QCoreApplication::translate("Palette", "緑") + way(kGreenArrow, c);
-  if (InGroup(c, kRedFramed)) return QCoreApplication::translate("Palette", "赤枠") + way(kRedFramed, c);
-  if (InGroup(c, kGreenFramed)) return QCoreApplication::translate("Palette", "緑枠") + way(kGreenFramed, c);
-  if (InGroup(c, kStartArrow)) return QCoreApplication::translate("Palette", "スタート") + way(kStartArrow, c);
-  switch (code) {
-    case 0: return QCoreApplication::translate("Palette", "水色ガラス");
-    case 9: return QCoreApplication::translate("Palette", "青い穴");
-    case 10: return QCoreApplication::translate("Palette", "青い穴(影)");
-    case 11: return QCoreApplication::translate("Palette", "白タイル1");
-    case 12: return QCoreApplication::translate("Palette", "白タイル2");
-    case 13: return QCoreApplication::translate("Palette", "無地");
-    case 18: return QCoreApplication::translate("Palette", "ゴール");
-    case 19: return QCoreApplication::translate("Palette", "花");
-    case 20: return QCoreApplication::translate("Palette", "白鳥");
-    case 21: return QCoreApplication::translate("Palette", "波");
-    case 22: return QCoreApplication::translate("Palette", "三日月");
-    case 23: return QCoreApplication::translate("Palette", "灰色の板");
-    case 32: return QCoreApplication::translate("Palette", "緑の穴");
-    case 33: return QCoreApplication::translate("Palette", "緑の穴(影)");
-    case 34: return QCoreApplication::translate("Palette", "白タイル3");
-    case 35: return QCoreApplication::translate("Palette", "白タイル4");
-    case 36: return QCoreApplication::translate("Palette", "遅い!!!");
-    case 37: return QCoreApplication::translate("Palette", "遅い!!");
-    case 38: return QCoreApplication::translate("Palette", "遅い!");
-    case 39: return QCoreApplication::translate("Palette", "速い!");
-    case 40: return QCoreApplication::translate("Palette", "速い!!");
-    case 41: return QCoreApplication::translate("Palette", "速い!!!");
-    case 42: return QCoreApplication::translate("Palette", "黄のつぼ");
-    case 43: return QCoreApplication::translate("Palette", "緑のつぼ");
-    case 44: return QCoreApplication::translate("Palette", "赤のつぼ");
-    case 45: return QCoreApplication::translate("Palette", "葉");
-    case 46: return QCoreApplication::translate("Palette", "灰色ガラス");
-    case 55: return QCoreApplication::translate("Palette", "赤い穴");
-    case 56: return QCoreApplication::translate("Palette", "赤い穴(影)");
-    case 57: return QCoreApplication::translate("Palette", "白タイル5");
-    case 58: return QCoreApplication::translate("Palette", "白タイル6");
-    case 59: return QCoreApplication::translate("Palette", "水色の反転");
-    case 60: return QCoreApplication::translate("Palette", "赤の反転");
-    case 61: return QCoreApplication::translate("Palette", "緑の反転");
-    case 62: return QCoreApplication::translate("Palette", "灰色の反転");
-    case 63: return QCoreApplication::translate("Palette", "黄の反転");
-    case 64: return QCoreApplication::translate("Palette", "無地2");
-    case 65: return QCoreApplication::translate("Palette", "ハート");
-    case 66: return QCoreApplication::translate("Palette", "音符");
-    case 67: return QCoreApplication::translate("Palette", "笑顔");
-    case 68: return QCoreApplication::translate("Palette", "泣き顔");
-    case 69: return QCoreApplication::translate("Palette", "黒");
-    case 70: return QCoreApplication::translate("Palette", "空");
-    default: return QCoreApplication::translate("Palette", "コード %1").arg(code);
-  }
+  if (code > 255) code = 0;
+  if (const char* name = panel::Info(static_cast<panel::Code>(code)).ShortName)
+    return QCoreApplication::translate("Palette", name);
+  return QCoreApplication::translate("Palette", "コード %1").arg(code);
 }
 
 QIcon EditorWindow::IconOf(int code) {
@@ -203,7 +149,7 @@ QIcon EditorWindow::IconOf(int code) {
 
 FieldCanvas::FieldCanvas(EditorWindow& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
   setObjectName(QStringLiteral("FieldCanvas"));
-  setMouseTracking(false);
+  setMouseTracking(true);  // the cell under the mouse is told in the status bar
   SetZoom(1);
 }
 
@@ -237,6 +183,21 @@ void FieldCanvas::paintEvent(QPaintEvent*) {
   painter.setPen(QColor(255, 255, 255, 40));
   for (int x = 1; x < 11; ++x) painter.drawLine(x * kCell * zoom_, 0, x * kCell * zoom_, height());
   for (int y = 1; y < 10; ++y) painter.drawLine(0, y * kCell * zoom_, width(), y * kCell * zoom_);
+  if (startDir_ >= 0 && start_.x() >= 1) {
+    // The way the creature sets off, as a yellow arrow head on the side of its cell
+    // it leaves by (the creature's picture hides the start arrow below it).
+    const QPointF centre((start_.x() - 0.5) * kCell * zoom_, (start_.y() - 0.5) * kCell * zoom_);
+    static constexpr double kDx[4] = {0, -1, 0, 1}, kDy[4] = {-1, 0, 1, 0};
+    const QPointF ahead(kDx[startDir_], kDy[startDir_]), side(-kDy[startDir_], kDx[startDir_]);
+    const double r = kCell * zoom_ / 2.0;
+    const QPointF tip = centre + ahead * r, base = centre + ahead * (r * 0.55);
+    const QPolygonF head({tip, base + side * (r * 0.35), base - side * (r * 0.35)});
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, zoom_));
+    painter.setBrush(QColor(255, 220, 0));
+    painter.drawPolygon(head);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+  }
   if (marked_.x() >= 0) {
     // A finding's cell; the border ring lies outside the picture, so it is framed at the edge.
     const int x = std::clamp(marked_.x() - 1, -1, 11), y = std::clamp(marked_.y() - 1, -1, 10);
@@ -255,9 +216,16 @@ void FieldCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void FieldCanvas::mouseMoveEvent(QMouseEvent* event) {
-  if (!(event->buttons() & Qt::LeftButton)) return;
   const QPoint cell = CellAt(event->position());
+  if (cell.x() >= 0) editor_.ShowCellUnderMouse(cell.x(), cell.y());
+  if (!(event->buttons() & Qt::LeftButton)) return;
   if (cell.x() >= 0) editor_.DragCell(cell.x(), cell.y());
+}
+
+void FieldCanvas::SetStart(int x, int y, int dir) {
+  start_ = QPoint(x, y);
+  startDir_ = dir;
+  update();
 }
 
 void FieldCanvas::mouseReleaseEvent(QMouseEvent*) { editor_.ReleaseCell(); }
@@ -295,16 +263,20 @@ EditorWindow::EditorWindow(const Setup& setup, QWidget* parent)
   view_ = std::make_unique<TGameShell>(*composer_);
   view_->StartUp(setup_.appDir, "");
 
+  // Questions and notices name files: their texts are shown as written, never as markup.
   questions_.YesNo = [this](const QString& q) {
-    return QMessageBox::question(this, tr("ステージエディタ"), q) == QMessageBox::Yes;
+    return PlainMessage(this, QMessageBox::Question, tr("ステージエディタ"), q,
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
   };
   questions_.SaveChanges = [this](const QString& q) {
-    const auto b = QMessageBox::question(this, tr("ステージエディタ"), q,
-                                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    const auto b = PlainMessage(this, QMessageBox::Question, tr("ステージエディタ"), q,
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     return b == QMessageBox::Save ? Questions::Keep::Save
            : b == QMessageBox::Discard ? Questions::Keep::Discard : Questions::Keep::Cancel;
   };
-  questions_.Inform = [this](const QString& m) { QMessageBox::information(this, tr("ステージエディタ"), m); };
+  questions_.Inform = [this](const QString& m) {
+    PlainMessage(this, QMessageBox::Information, tr("ステージエディタ"), m);
+  };
   questions_.ChooseFile = [this](bool save, const QString& start, const QString& filter) {
     if (!setup_.stagesFolder.empty()) QDir().mkpath(QString::fromStdString(setup_.stagesFolder));
     QFileDialog chooser(this, save ? tr("名前を付けて保存") : tr("開く"), start, filter);
@@ -335,6 +307,12 @@ EditorWindow::EditorWindow(const Setup& setup, QWidget* parent)
   progress_->setRange(0, 1000);
   progress_->setMaximumWidth(200);
   progress_->hide();
+  searchLonger_ = new QPushButton(tr("もっと探す"), this);
+  searchLonger_->setObjectName(QStringLiteral("SearchLonger"));
+  searchLonger_->setToolTip(tr("探索の上限を4倍にして、もう一度証明を探します"));
+  searchLonger_->hide();
+  connect(searchLonger_, &QPushButton::clicked, this, &EditorWindow::ProveLonger);
+  statusBar()->addPermanentWidget(searchLonger_);
   cancel_ = new QPushButton(tr("中止"), this);
   cancel_->setObjectName(QStringLiteral("CancelProof"));
   cancel_->hide();
@@ -422,6 +400,7 @@ QWidget* EditorWindow::BuildEditPage() {
   form->addRow(tr("コメント"), commentRow);
   message_ = new QLabel(stageBox);
   message_->setObjectName(QStringLiteral("Refusal"));
+  MakePlain(message_);
   message_->setWordWrap(true);
   message_->setStyleSheet(QStringLiteral("color: #c00000"));
   form->addRow(message_);
@@ -486,7 +465,7 @@ QWidget* EditorWindow::BuildPlayPage() {
 
 void EditorWindow::FillPalette() {
   for (const PaletteGroup& group : PaletteGroups()) {
-    auto* top = new QTreeWidgetItem(palette_, {QApplication::translate("Palette", group.Name)});
+    auto* top = new QTreeWidgetItem(palette_, {QApplication::translate(group.Context, group.Name)});
     top->setFlags(Qt::ItemIsEnabled);
     for (int code : group.Codes) {
       auto* item = new QTreeWidgetItem(top, {ShortName(code)});
@@ -530,12 +509,25 @@ void EditorWindow::BuildMenus() {
   add(file, tr("終了(&X)"), QKeySequence::Quit, [this] { close(); });
 
   QMenu* edit = bar->addMenu(tr("編集(&E)"));
-  QAction* undo = undo_->createUndoAction(this, tr("元に戻す"));
-  undo->setShortcut(QKeySequence::Undo);
-  edit->addAction(undo);
-  QAction* redo = undo_->createRedoAction(this, tr("やり直し"));
-  redo->setShortcut(QKeySequence::Redo);
-  edit->addAction(redo);
+  // Undo and redo: in a text field its own steps first, then the stage's; refused
+  // while the stage is being test played.
+  undoAction_ = add(edit, tr("元に戻す"), QKeySequence::Undo, [this] { UndoStep(); });
+  redoAction_ = add(edit, tr("やり直し"), QKeySequence(), [this] { RedoStep(); });
+  redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  connect(undo_, &QUndoStack::canUndoChanged, this, [this] { UpdateActions(); });
+  connect(undo_, &QUndoStack::canRedoChanged, this, [this] { UpdateActions(); });
+  for (QLineEdit* field : {designer_, comment_}) field->installEventFilter(this);
+  edit->addSeparator();
+  add(edit, tr("左右反転(&M)"), QKeySequence(), [this] { Change(Mirrored(record_, Mirror::LeftRight), tr("左右反転")); });
+  add(edit, tr("上下反転(&F)"), QKeySequence(), [this] { Change(Mirrored(record_, Mirror::TopBottom), tr("上下反転")); });
+  add(edit, tr("180度回転(&R)"), QKeySequence(), [this] { Change(HalfTurned(record_), tr("180度回転")); });
+  edit->addSeparator();
+  add(edit, tr("ステージをテキストでコピー(&C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(StageAsText(record_)));
+    statusBar()->showMessage(tr("ステージをテキストとしてクリップボードにコピーしました"), 5000);
+  });
+  add(edit, tr("テキストから貼り付け(&V)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+      [this] { PasteText(QGuiApplication::clipboard()->text()); });
 
   QMenu* stage = bar->addMenu(tr("ステージ(&S)"));
   playtest_ = add(stage, tr("テストプレイ(&T)"), QKeySequence(Qt::Key_F5), [this] { StartPlaytest(); });
@@ -571,6 +563,11 @@ void EditorWindow::SetZoom(int zoom) {
 
 void EditorWindow::Change(const TStageData& after, const QString& what, int mergeId) {
   if (after == record_) return;
+  if (InPlaytest()) {
+    Refuse(LockedWord());
+    ShowRecord(record_);  // the fields show the stage as it stays
+    return;
+  }
   undo_->push(new RecordCommand(*this, record_, after, what, mergeId, mergeId == kPaintMerge ? stroke_ : 0));
 }
 
@@ -603,6 +600,21 @@ void EditorWindow::ComposeField() {
   DrawField(f.FieldBmp, f.PanelSheet, record_.Map);
   f.ComposePlayfield();
   canvas_->SetPicture(ToImage(f.FrameBmp));
+  // The start the game takes (the last start arrow in column order), with its way.
+  int startX = -1, startY = -1, startDir = -1;
+  for (int x = 0; x <= 11; ++x)
+    for (int y = 0; y <= 11; ++y)
+      if (panel::KindOf(MapGet(record_.Map, x, y)) == panel::Kind::Start)
+        startX = x, startY = y, startDir = panel::PlayerArrowDir(MapGet(record_.Map, x, y));
+  canvas_->SetStart(startX, startY, startDir);
+}
+
+void EditorWindow::ShowCellUnderMouse(int x, int y) {
+  const int code = MapGet(record_.Map, x, y);
+  QString text = QStringLiteral("(%1, %2) ").arg(x).arg(y) + ShortName(code);
+  const int slot = EnemyAt(record_, x, y);
+  if (slot >= 0) text += QStringLiteral(", ") + ShortName(-record_.EnemyStarts[slot].Kind);
+  statusBar()->showMessage(text, 3000);
 }
 
 void EditorWindow::UpdateTexts() {
@@ -641,11 +653,19 @@ void EditorWindow::UpdateEnemies() {
   }
 }
 
+QString EditorWindow::FindingText(const stages::Warning& w) {
+  QString text = QCoreApplication::translate("Finding", w.Template);
+  for (const stages::Arg& a : w.Args)
+    text = text.arg(a.Ja ? QCoreApplication::translate("Palette", a.Ja) : QString::fromStdString(a.En));
+  return text;
+}
+
 void EditorWindow::UpdateFindings() {
   const stages::Report report = stages::Check(record_);
   findings_->clear();
   for (const stages::Warning& w : report.Warnings) {
-    auto* item = new QListWidgetItem(QString::fromStdString(w.Text), findings_);
+    auto* item = new QListWidgetItem(FindingText(w), findings_);
+    item->setToolTip(item->text());
     item->setData(Qt::UserRole, w.HasCell() ? QPoint(w.X, w.Y) : QPoint(-1, -1));
   }
   if (report.Warnings.empty()) {
@@ -662,12 +682,14 @@ void EditorWindow::UpdateTitle() {
 }
 
 void EditorWindow::UpdateActions() {
-  if (!saveProof_) return;
+  if (!saveProof_ || !undoAction_) return;
   const bool proved = Proof() != nullptr;
   saveProof_->setEnabled(proved);
   watchProof_->setEnabled(proved && !InPlaytest());
   prove_->setEnabled(!proving_);
   playtest_->setEnabled(!InPlaytest());
+  undoAction_->setEnabled(!InPlaytest());
+  redoAction_->setEnabled(!InPlaytest());
 }
 
 const TReplayData* EditorWindow::Proof() const {
@@ -733,6 +755,70 @@ void EditorWindow::DragCell(int x, int y) {
 void EditorWindow::ReleaseCell() {
   dragEnemy_ = -1;
   ++stroke_;
+}
+
+bool EditorWindow::PasteText(const QString& text) {
+  std::string error;
+  const auto stage = StageFromText(record_, text.toStdString(), error);
+  if (!stage) {
+    Refuse(tr("貼り付けたテキストはステージではありません (%1)").arg(QString::fromStdString(error)));
+    return false;
+  }
+  Change(*stage, tr("テキストから貼り付け"));
+  return true;
+}
+
+QString EditorWindow::LockedWord() {
+  return tr("テストプレイ中はステージを変えられません。Esc で編集に戻ってください");
+}
+
+// The text field that has the keyboard, if it is one of the stage's texts.
+QLineEdit* EditorWindow::FocusedText() const {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == designer_ || focus == comment_) return static_cast<QLineEdit*>(focus);
+  return nullptr;
+}
+
+// Carries a text field's own undo or redo into the record.
+void EditorWindow::TypeFrom(QLineEdit* field) {
+  if (field == designer_) TypeDesigner(field->text());
+  else if (field == comment_) TypeComment(field->text());
+}
+
+void EditorWindow::UndoStep() {
+  if (InPlaytest()) return Refuse(LockedWord());
+  if (QLineEdit* field = FocusedText(); field && field->isUndoAvailable()) {
+    field->undo();
+    return TypeFrom(field);
+  }
+  undo_->undo();
+}
+
+void EditorWindow::RedoStep() {
+  if (InPlaytest()) return Refuse(LockedWord());
+  if (QLineEdit* field = FocusedText(); field && field->isRedoAvailable()) {
+    field->redo();
+    return TypeFrom(field);
+  }
+  undo_->redo();
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The text fields would keep the undo and redo keys to themselves: they go to the
+  // editor's undo and redo, which ask the field first.
+  if ((watched == designer_ || watched == comment_) &&
+      (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    const bool undo = key->matches(QKeySequence::Undo);
+    const bool redo = redoAction_ && redoAction_->shortcuts().contains(pressed);
+    if (undo || redo) {
+      event->accept();
+      if (event->type() == QEvent::KeyPress) undo ? UndoStep() : RedoStep();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void EditorWindow::Refuse(const QString& why) {
@@ -818,9 +904,12 @@ bool EditorWindow::OpenFile(const QString& path) {
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
   const bool replay = path.endsWith(QLatin1String(".qrp"), Qt::CaseInsensitive);
   const std::span<std::uint8_t> want(bytes.data(), replay ? TReplayData::kSize : TStageData::kSize);
-  const ReadResult result = ReadFirstBytes(path.toStdString(), want);
+  std::string why;
+  const ReadResult result = ReadFirstBytes(path.toStdString(), want, &why);
   if (result != ReadResult::Ok) {
-    questions_.Inform(tr("ファイルを読み込めません:\n%1").arg(path));
+    // What failed, the file, and why (in the language in use).
+    questions_.Inform(tr("ファイルを読み込めません:\n%1").arg(path) + QLatin1Char('\n') +
+                      TranslateReason(QString::fromStdString(why)));
     return false;
   }
   TStageData stage;
@@ -992,9 +1081,15 @@ void EditorWindow::DisposeGame(MainWindow* game) {
 
 void EditorWindow::OfferProof(const TReplayData& clear) {
   // A play that clears the stage as it stands, checked again headless, can be its proof.
-  if (!(clear.Stage == record_)) return;
+  if (!(clear.Stage == record_)) {
+    statusBar()->showMessage(tr("クリアしましたが、ステージがテストプレイの後に変わったので証明にはなりません"), 10000);
+    return;
+  }
   const solver::Verdict v = solver::Verify(record_, ClicksOf(clear));
-  if (std::string(v.Result) != "clear") return;
+  if (std::string(v.Result) != "clear") {
+    statusBar()->showMessage(tr("クリアしましたが、最初から再生するとクリアにならないので証明にはなりません"), 10000);
+    return;
+  }
   if (!questions_.YesNo(tr("クリアしました。このプレイをステージの証明として残しますか？"))) return;
   TReplayData play = clear;
   play.PlayerName = record_.Designer;
@@ -1015,7 +1110,9 @@ void EditorWindow::Prove() {
   solver::Options options;
   options.ClickCost = 30;  // as the shipped solutions were found
   options.Quiet = true;
+  options.Nodes = std::max(options.Nodes, proofNodes_);
   proofNodes_ = options.Nodes;
+  searchLonger_->hide();
   progress_->setValue(0);
   progress_->show();
   cancel_->show();
@@ -1023,22 +1120,23 @@ void EditorWindow::Prove() {
   statusBar()->showMessage(tr("証明を探しています..."));
   UpdateActions();
   proofThread_ = std::thread([this, stage = provingStage_, options] {
-    std::vector<solver::Click> clicks;
-    long expanded = 0;
-    const bool found = solver::Solve(stage, options, clicks, expanded, [this](long n) {
+    solver::Answer answer = solver::Prove(stage, options, [this](long n) {
       expanded_ = n;
       return !cancelProof_.load();
     });
-    const bool clear = found && std::string(solver::Verify(stage, clicks).Result) == "clear";
     QMetaObject::invokeMethod(
         this,
-        [this, clear, clicks] {
-          proofFound_ = clear;
-          proofClicks_ = clicks;
+        [this, answer = std::move(answer)] {
+          answer_ = answer;
           FinishProof();
         },
         Qt::QueuedConnection);
   });
+}
+
+void EditorWindow::ProveLonger() {
+  proofNodes_ *= 4;
+  Prove();
 }
 
 void EditorWindow::CancelProof() {
@@ -1046,30 +1144,47 @@ void EditorWindow::CancelProof() {
 }
 
 void EditorWindow::FinishProof() {
+  using Kind = solver::Answer::Kind;
   if (proofThread_.joinable()) proofThread_.join();
   proving_ = false;
   progressTimer_->stop();
   progress_->hide();
   cancel_->hide();
-  const bool cancelled = cancelProof_.load();
   UpdateActions();
-  if (cancelled) {
-    statusBar()->showMessage(tr("証明を中止しました"), 5000);
-  } else if (!proofFound_) {
-    statusBar()->showMessage(tr("クリアできる手順は見つかりませんでした (%1 ノード)").arg(expanded_.load()), 10000);
-  } else {
-    TReplayData play = solver::ReplayOf(provingStage_, proofClicks_, std::string(record_.Designer.Text()));
-    play.PlayerName = provingStage_.Designer;
-    const solver::Verdict v = solver::Verify(provingStage_, proofClicks_);
-    if (provingStage_ == record_) {
-      KeepProof(play);
-      statusBar()->showMessage(tr("クリアできます: クリック %1 回, 残り %2 秒").arg(proofClicks_.size()).arg(v.TimeLeft),
-                               10000);
-    } else {
-      statusBar()->showMessage(tr("証明の間にステージが変わりました。もう一度証明してください"), 10000);
+  const solver::Answer& a = answer_;
+  switch (a.Result) {
+    case Kind::Stopped:
+      statusBar()->showMessage(tr("証明を中止しました"), 5000);
+      break;
+    case Kind::Impossible:
+      statusBar()->showMessage(tr("クリアできません: %1").arg(FindingText(a.Why)));
+      if (a.Why.HasCell()) canvas_->SetMarked(a.Why.X, a.Why.Y);
+      break;
+    case Kind::NotFound:
+      if (a.Exhausted)
+        statusBar()->showMessage(
+            tr("クリアできる手順はありません: 矢印の向きをすべて試しました (%1 ノード, %2 秒)").arg(a.Nodes).arg(a.Seconds, 0, 'f', 1));
+      else
+        statusBar()->showMessage(
+            tr("探索の上限までに手順は見つかりませんでした (%1 ノード, %2 秒)").arg(a.Nodes).arg(a.Seconds, 0, 'f', 1));
+      searchLonger_->setVisible(!a.Exhausted);
+      break;
+    case Kind::Cleared: {
+      TReplayData play = solver::ReplayOf(provingStage_, a.Clicks, std::string(record_.Designer.Text()));
+      play.PlayerName = provingStage_.Designer;
+      const solver::Verdict v = solver::Verify(provingStage_, a.Clicks);
+      if (provingStage_ == record_) {
+        KeepProof(play);
+        statusBar()->showMessage(tr("クリアできます: クリック %1 回, 残り %2 秒").arg(a.Clicks.size()).arg(v.TimeLeft),
+                                 10000);
+      } else {
+        statusBar()->showMessage(tr("証明の間にステージが変わりました。もう一度証明してください"), 10000);
+      }
+      break;
     }
   }
-  const bool found = Proof() != nullptr && !cancelled && proofFound_;
+  if (a.Result != Kind::NotFound) proofNodes_ = solver::Options().Nodes;
+  const bool found = Proof() != nullptr && a.Result == Kind::Cleared;
   emit ProofEnded(found);
   if (found && isVisible() && !InPlaytest() &&
       questions_.YesNo(tr("クリアできる手順が見つかりました。再生しますか？")))

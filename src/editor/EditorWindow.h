@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "MainWindow.h"
-#include "Solver.h"
+#include "kit/Solver.h"
 #include "app/VirtualPlatform.h"
 #include "field/StageData.h"
 #include "replay/ReplayData.h"
@@ -57,6 +57,9 @@ class FieldCanvas : public QWidget {
   void SetZoom(int zoom);
   int Zoom() const { return zoom_; }
   void SetMarked(int x, int y);
+  // The start cell and the way the creature sets off (0 up, 1 left, 2 down, 3 right),
+  // shown beside the creature; dir -1 for none.
+  void SetStart(int x, int y, int dir);
   // The visible cell (1..11, 1..10) under a point of the widget, or (-1, -1).
   QPoint CellAt(QPointF position) const;
   const QImage& Picture() const { return picture_; }
@@ -72,6 +75,8 @@ class FieldCanvas : public QWidget {
   QImage picture_;
   int zoom_ = 1;
   QPoint marked_{-1, -1};
+  QPoint start_{-1, -1};
+  int startDir_ = -1;
 };
 
 // What the editor asks the person at the keyboard; tests answer in their place.
@@ -132,12 +137,17 @@ class EditorWindow : public QMainWindow {
   bool SetEnemyKindAt(int slot, int kind);
   bool RemoveEnemyAt(int slot);
   QString LastRefusal() const { return refusal_; }
+  // Tells the cell under the mouse, in the words the checks use, with its panel.
+  void ShowCellUnderMouse(int x, int y);
+  // Sets the stage (or only its field) from the text of a stage source, as one step;
+  // refused with the first error when the text is no stage.
+  bool PasteText(const QString& text);
 
   // --- findings
   QListWidget* Findings() const { return findings_; }
   FieldCanvas* Canvas() const { return canvas_; }
 
-  // --- playtest
+  // --- playtest (the stage is locked while it is played: changes are refused with a word)
   void StartPlaytest();
   // Watches a replay of this stage (the proof) in the window.
   void WatchProof();
@@ -147,6 +157,12 @@ class EditorWindow : public QMainWindow {
 
   // --- proof
   void Prove();
+  // Proves again with four times the last budget (offered after "not found").
+  void ProveLonger();
+  // The last proof search's answer.
+  const solver::Answer& LastAnswer() const { return answer_; }
+  // A finding of the checker in the editor's language.
+  static QString FindingText(const stages::Warning& w);
   void CancelProof();
   bool Proving() const { return proving_; }
   // Waits for a running proof (tests); true when it ended.
@@ -166,9 +182,16 @@ class EditorWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
+  // Undo and redo as the Edit menu and its keys do them.
+  void UndoStep();
+  void RedoStep();
+  QLineEdit* FocusedText() const;
+  void TypeFrom(QLineEdit* field);
+  static QString LockedWord();
   QWidget* BuildEditPage();
   QWidget* BuildPlayPage();
   void FillPalette();
@@ -222,6 +245,8 @@ class EditorWindow : public QMainWindow {
   QPushButton* cancel_ = nullptr;
   QTimer* progressTimer_ = nullptr;
   QAction* saveProof_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
   QAction* watchProof_ = nullptr;
   QAction* prove_ = nullptr;
   QAction* playtest_ = nullptr;
@@ -236,9 +261,9 @@ class EditorWindow : public QMainWindow {
   std::atomic<bool> cancelProof_{false};
   std::atomic<long> expanded_{0};
   TStageData provingStage_;
-  bool proofFound_ = false;
-  std::vector<solver::Click> proofClicks_;
-  long proofNodes_ = 400000;
+  solver::Answer answer_;         // of the last proof search
+  long proofNodes_ = 400000;      // the budget of the search under way
+  QPushButton* searchLonger_ = nullptr;
 };
 
 // One change of the record: the whole record before and after it.

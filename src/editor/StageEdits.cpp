@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "field/PanelCodes.h"
+#include "kit/StageSource.h"
 #include "replay/Cp932.h"
 
 namespace quillane::editor {
@@ -94,6 +96,86 @@ std::string ProofPathFor(const std::string& stagePath) {
   const auto dot = stagePath.find_last_of('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return stagePath + ".qrp";
   return stagePath.substr(0, dot) + ".qrp";
+}
+
+namespace {
+// A kind's mirror twin: red and green trade places, everything else stays.
+panel::Kind Twin(panel::Kind k) {
+  using panel::Kind;
+  switch (k) {
+    case Kind::RedArrow: return Kind::GreenArrow;
+    case Kind::GreenArrow: return Kind::RedArrow;
+    case Kind::RedFramed: return Kind::GreenFramed;
+    case Kind::GreenFramed: return Kind::RedFramed;
+    default: return k;
+  }
+}
+
+}  // namespace
+
+std::uint8_t MirroredPanel(std::uint8_t code, Mirror how) {
+  using namespace panel;
+  if (code == kReverseRed) return kReverseGreen;
+  if (code == kReverseGreen) return kReverseRed;
+  const Kind kind = KindOf(code);
+  const int base = ArrowBase(kind);
+  if (base < 0) return code;
+  int dir = code - base;
+  const bool across = how == Mirror::LeftRight ? (dir == kLeft || dir == kRight) : (dir == kUp || dir == kDown);
+  if (across) dir = (dir + 2) % 4;
+  return static_cast<std::uint8_t>(ArrowBase(Twin(kind)) + dir);
+}
+
+TStageData Mirrored(const TStageData& stage, Mirror how) {
+  TStageData out = stage;
+  for (int x = 1; x <= 11; ++x)
+    for (int y = 1; y <= 10; ++y) {
+      const int mx = how == Mirror::LeftRight ? 12 - x : x, my = how == Mirror::TopBottom ? 11 - y : y;
+      MapSet(out.Map, mx, my, MirroredPanel(MapGet(stage.Map, x, y), how));
+    }
+  for (int i = 0; i < stage.ActiveEnemies(); ++i) {
+    TEnemyStart& e = out.EnemyStarts[i];
+    if (!Paintable(e.Column + 1, e.Row + 1)) continue;  // an enemy off the field stays where it is
+    if (how == Mirror::LeftRight) e.Column = static_cast<std::uint8_t>(10 - e.Column);
+    else e.Row = static_cast<std::uint8_t>(9 - e.Row);
+  }
+  return out;
+}
+
+TStageData HalfTurned(const TStageData& stage) {
+  TStageData out = Mirrored(Mirrored(stage, Mirror::LeftRight), Mirror::TopBottom);
+  return out;
+}
+
+void MirrorClick(std::uint8_t& x, std::uint8_t& y, std::uint8_t& button, Mirror how) {
+  if (how == Mirror::LeftRight && Paintable(x, 1)) x = static_cast<std::uint8_t>(12 - x);
+  if (how == Mirror::TopBottom && Paintable(1, y)) y = static_cast<std::uint8_t>(11 - y);
+  if (button == 1 || button == 2) button = static_cast<std::uint8_t>(3 - button);
+}
+
+std::string StageAsText(const TStageData& stage) { return stages::PrintStageSource(stage); }
+
+std::optional<TStageData> StageFromText(const TStageData& current, std::string_view text, std::string& error) {
+  std::vector<stages::SourceError> errors;
+  const bool whole = text.find("map:") != std::string_view::npos;
+  if (whole) {
+    auto stage = stages::ParseStageSource(text, errors);
+    if (stage) return stage;
+  } else {
+    // Ten rows of cells alone: the field of the stage as it stands.
+    const std::string source = "designer:\ncomment:\ntime: 1\nmap:\n" + std::string(text);
+    if (auto stage = stages::ParseStageSource(source, errors)) {
+      TStageData out = current;
+      for (int x = 1; x <= 11; ++x)
+        for (int y = 1; y <= 10; ++y) MapSet(out.Map, x, y, MapGet(stage->Map, x, y));
+      return out;
+    }
+    for (auto& e : errors) e.Line = e.Line > 4 ? e.Line - 4 : 0;
+  }
+  error = errors.empty() ? std::string("not a stage")
+                         : (errors.front().Line > 0 ? "line " + std::to_string(errors.front().Line) + ": " : "") +
+                               errors.front().Message;
+  return std::nullopt;
 }
 
 }  // namespace quillane::editor

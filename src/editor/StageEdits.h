@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,26 @@ FittedText FitText(std::string_view utf8, std::size_t limit);
 // The record's designer and comment (24 and 48 bytes); false when the text does not fit.
 bool SetDesigner(TStageData& stage, std::string_view utf8);
 bool SetComment(TStageData& stage, std::string_view utf8);
+
+// Mirrors of the whole field: left and right or top and bottom swap. Arrows turn to
+// match and red and green swap (a red arrow turns anticlockwise, which a mirror
+// shows as clockwise, the green arrows' way; so with the red and green reverse
+// panels); enemies move with their cells and keep their slots. A mirrored stage
+// plays as the mirror image of the stage: a play of it is the mirrored play, its
+// clicks on the mirrored cells with the buttons swapped.
+enum class Mirror { LeftRight, TopBottom };
+std::uint8_t MirroredPanel(std::uint8_t code, Mirror how);
+TStageData Mirrored(const TStageData& stage, Mirror how);
+// The field turned half round: both mirrors at once (red and green stay as they are).
+TStageData HalfTurned(const TStageData& stage);
+// A clicked cell and button of a play, mirrored as Mirrored mirrors its stage.
+void MirrorClick(std::uint8_t& x, std::uint8_t& y, std::uint8_t& button, Mirror how);
+
+// The stage as the text of a stage source (the designers' language), and back: a
+// whole source sets the whole stage; ten rows of eleven cells alone set only the
+// field. Nullopt with the first error ("line N: ...") when the text is neither.
+std::string StageAsText(const TStageData& stage);
+std::optional<TStageData> StageFromText(const TStageData& current, std::string_view text, std::string& error);
 
 // The proof replay kept beside a stage file: the same name with ".qrp".
 std::string ProofPathFor(const std::string& stagePath);

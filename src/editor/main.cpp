@@ -14,12 +14,16 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Crisp.h"
+#include "DisplayCheck.h"
 #include "EditorWindow.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "Paths.h"
+#include "PlainText.h"
 #include "SoundBank.h"
 
 using namespace quillane;
@@ -32,7 +36,8 @@ const char kUsage[] =
     "or a replay file (.qrp) whose stage is opened.\n"
     "\n"
     "Options:\n"
-    "  -h, --help   show this help and exit\n";
+    "  -h, --help   show this help and exit\n"
+    "  --version    show the version and exit\n";
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -42,6 +47,10 @@ int main(int argc, char* argv[]) {
     const char* a = argv[i];
     if (!optionsOver && (std::strcmp(a, "-h") == 0 || std::strcmp(a, "--help") == 0)) {
       std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (!optionsOver && std::strcmp(a, "--version") == 0) {
+      std::printf("quillane-editor %s\n", QUILLANE_VERSION);
       return 0;
     }
     if (!optionsOver && std::strcmp(a, "--") == 0) {
@@ -58,7 +67,10 @@ int main(int argc, char* argv[]) {
 
   UseWholeScaleFactors();
   SoundBank::SilenceMissingDeviceWarnings();
+  // Without a display: one line that says so, and exit 1.
+  std::optional<DisplayCheck> displayCheck(std::in_place, "quillane-editor");
   QApplication app(argc, argv);
+  displayCheck.reset();
   QApplication::setApplicationName(QStringLiteral("Quillane Stage Editor"));
   QGuiApplication::setDesktopFileName(QStringLiteral("quillane-editor"));
   MainWindow::UseGameFont();
@@ -70,15 +82,17 @@ int main(int argc, char* argv[]) {
   if (translation.load(QLocale(), QStringLiteral("quillane-editor"), QStringLiteral("_"),
                        QString::fromStdString(setup.appDir) + QStringLiteral("translations")))
     QApplication::installTranslator(&translation);
+  // The game's own texts the editor shares (why a file could not be read) follow suit.
+  Languages gameTexts;
+  if (!translation.isEmpty()) gameTexts.Apply(TLanguage::lnEnglish);
   setup.stagesFolder = PlayerFolder("stages");
   setup.sound = true;  // the sound stream is looked for as long as the editor runs
   std::unique_ptr<editor::EditorWindow> window;
   try {
     window = std::make_unique<editor::EditorWindow>(setup);
   } catch (const std::exception& e) {
-    QMessageBox::critical(nullptr, QStringLiteral("Quillane"),
-                          QStringLiteral("ステージエディタを起動できません (cannot start):\n%1")
-                              .arg(QString::fromUtf8(e.what())));
+    PlainMessage(nullptr, QMessageBox::Critical, QStringLiteral("Quillane"),
+                 QStringLiteral("ステージエディタを起動できません (cannot start):\n%1").arg(QString::fromUtf8(e.what())));
     return 1;
   }
   window->show();

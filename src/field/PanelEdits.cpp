@@ -12,21 +12,11 @@ void CellFromPoint(int x, int y, std::uint8_t& column, std::uint8_t& row) {
 }
 
 namespace {
-// The clickable groups: cyan 1..4, red 24..27, green 47..50.
-bool Clickable(std::uint8_t code, std::uint8_t& base) {
-  for (std::uint8_t b : {panel::kCyanArrow, panel::kRedArrow, panel::kGreenArrow})
-    if (panel::InGroup(code, b)) {
-      base = b;
-      return true;
-    }
-  return false;
-}
-
+// Turns a clickable arrow a number of quarters anticlockwise.
 void Turn(int column, int row, TMap& map, bool& changed, int quarter) {
-  std::uint8_t base = 0;
   const std::uint8_t code = MapGet(map, column, row);
-  changed = InMap(column, row) && Clickable(code, base);
-  if (changed) MapSet(map, column, row, static_cast<std::uint8_t>(base + (code - base + quarter) % 4));
+  changed = InMap(column, row) && panel::IsClickable(code);
+  if (changed) MapSet(map, column, row, panel::Turned(code, quarter));
 }
 }  // namespace
 

@@ -54,6 +54,8 @@ using TMap = std::array<std::uint8_t, kMapBytes>;
 inline constexpr bool InMap(int x, int y) {
   return x >= 0 && x < kMapColumns && y >= 0 && y < kMapRows;
 }
+// The cells shown and played on: columns 1..11, rows 1..10 (the ring around them is the border).
+inline constexpr bool InField(int x, int y) { return x >= 1 && x <= 11 && y >= 1 && y <= 10; }
 inline std::uint8_t MapGet(const TMap& map, int x, int y) {
   return InMap(x, y) ? map[12 * x + y] : 0;
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 // Resources of a static library are set up by hand, outside any namespace.
 static void InitTranslationResources() { Q_INIT_RESOURCE(quillane_translations); }
@@ -22,11 +23,43 @@ const char* const kQuestions[] = {
     QT_TRANSLATE_NOOP("Game", "セーブできるプレイがまだありません。(There is no play of yours to save yet.)"),
 };
 const char* const kErrorLines[] = {
-    QT_TRANSLATE_NOOP("Game", "ステージファイルを読み込めません (could not read the stage file):"),
-    QT_TRANSLATE_NOOP("Game", "リプレイファイルを読み込めません (could not read the replay file):"),
-    QT_TRANSLATE_NOOP("Game", "リプレイファイルを保存できません (could not save the replay file):"),
-    QT_TRANSLATE_NOOP("Game", "設定ファイルを保存できません (could not save the settings file):"),
+    QT_TRANSLATE_NOOP("Game", "ステージファイルを読み込めません:"),
+    QT_TRANSLATE_NOOP("Game", "リプレイファイルを読み込めません:"),
+    QT_TRANSLATE_NOOP("Game", "リプレイファイルを保存できません:"),
+    QT_TRANSLATE_NOOP("Game", "設定ファイルを読み込めません:"),
+    QT_TRANSLATE_NOOP("Game", "設定ファイルを保存できません:"),
 };
+// Why a file failed, as the file routines and the system say it, in the game's words.
+struct Reason {
+  const char* said;
+  const char* shown;
+};
+const Reason kReasons[] = {
+    {"No such file or directory", QT_TRANSLATE_NOOP("Game", "ファイルがありません")},
+    {"a folder, not a file", QT_TRANSLATE_NOOP("Game", "ファイルではなくフォルダです")},
+    {"not a regular file", QT_TRANSLATE_NOOP("Game", "普通のファイルではありません (パイプやデバイスなど)")},
+    {"too large", QT_TRANSLATE_NOOP("Game", "ファイルが大きすぎます")},
+    {"a link that leads out of its folder", QT_TRANSLATE_NOOP("Game", "フォルダの外を指すリンクです")},
+    {"a link to a file of another user", QT_TRANSLATE_NOOP("Game", "ほかのユーザーのファイルを指すリンクです")},
+    {"Permission denied", QT_TRANSLATE_NOOP("Game", "アクセスが許可されていません")},
+    {"Operation not permitted", QT_TRANSLATE_NOOP("Game", "操作が許可されていません")},
+    {"Input/output error", QT_TRANSLATE_NOOP("Game", "入出力エラーです")},
+    {"Too many levels of symbolic links", QT_TRANSLATE_NOOP("Game", "リンクが多すぎるか、循環しています")},
+    {"File name too long", QT_TRANSLATE_NOOP("Game", "ファイル名が長すぎます")},
+    {"Not a directory", QT_TRANSLATE_NOOP("Game", "途中の名前がフォルダではありません")},
+    {"Is a directory", QT_TRANSLATE_NOOP("Game", "ファイルではなくフォルダです")},
+    {"No space left on device", QT_TRANSLATE_NOOP("Game", "ディスクの空きがありません")},
+    {"Disk quota exceeded", QT_TRANSLATE_NOOP("Game", "ディスクの割り当てを超えました")},
+    {"Read-only file system", QT_TRANSLATE_NOOP("Game", "読み取り専用のファイルシステムです")},
+    {"File too large", QT_TRANSLATE_NOOP("Game", "ファイルが大きすぎます")},
+    {"Too many open files", QT_TRANSLATE_NOOP("Game", "開いているファイルが多すぎます")},
+    {"No such device or address", QT_TRANSLATE_NOOP("Game", "デバイスがありません")},
+    {"Text file busy", QT_TRANSLATE_NOOP("Game", "ファイルが使用中です")},
+    {"Device or resource busy", QT_TRANSLATE_NOOP("Game", "ファイルが使用中です")},
+};
+// "holds N bytes, fewer than the M needed"
+const char* const kShortReason = QT_TRANSLATE_NOOP("Game", "%1 バイトしかありません (%2 バイト必要です)");
+
 const char* const kInformationCaptions[] = {
     QT_TRANSLATE_NOOP("Game", "PlayerName : "),
     QT_TRANSLATE_NOOP("Game", "Designer : "),
@@ -78,6 +111,15 @@ bool Languages::Apply(TLanguage setting) {
   return englishInstalled_;
 }
 
+QString TranslateReason(const QString& reason) {
+  for (const Reason& r : kReasons)
+    if (reason == QLatin1String(r.said)) return Translate(r.shown);
+  static const QRegularExpression shortFile(QStringLiteral("^holds (\\d+) bytes, fewer than the (\\d+) needed$"));
+  const QRegularExpressionMatch match = shortFile.match(reason);
+  if (match.hasMatch()) return Translate(kShortReason).arg(match.captured(1), match.captured(2));
+  return reason;  // the system's own words
+}
+
 QString TranslateGameText(const std::string& text) {
   QString message = QString::fromStdString(text);
   message.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -88,6 +130,8 @@ QString TranslateGameText(const std::string& text) {
   for (const char* error : kErrorLines)
     if (lines.first() == QString::fromUtf8(error)) {
       lines.first() = Translate(error);
+      // The third line says why, in the language in use.
+      if (lines.size() >= 3) lines[2] = TranslateReason(lines[2]);
       return lines.join(QLatin1Char('\n'));
     }
   for (QString& line : lines)

@@ -47,4 +47,8 @@ class Languages {
 // information), in the language in use.
 QString TranslateGameText(const std::string& text);
 
+// Why a file could not be read or written (the file routines' or the system's
+// words), in the language in use; an unknown reason as it is.
+QString TranslateReason(const QString& reason);
+
 }  // namespace quillane

@@ -19,8 +19,10 @@
 #include "Crisp.h"
 #include "Dialogs.h"
 #include "FramePump.h"
+#include "HelpWindow.h"
 #include "Language.h"
 #include "MainWindow.h"
+#include "PlainText.h"
 #include "SoundBank.h"
 #include "Widgets.h"
 #include "app/GameShell.h"
@@ -108,6 +110,7 @@ bool QtPlatform::AskQuestion(const std::string& text) {
   QMessageBox box(QMessageBox::Information, T(QT_TRANSLATE_NOOP("QtPlatform", "情報")),
                   TranslateGameText(text), QMessageBox::Ok | QMessageBox::Cancel, window_);
   box.setObjectName(QStringLiteral("QuestionBox"));
+  MakePlain(box);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Cancel);
   box.open();
@@ -127,6 +130,7 @@ void QtPlatform::ShowInformation(const std::string& text) {
   QMessageBox box(QMessageBox::Information, T(QT_TRANSLATE_NOOP("QtPlatform", "情報")),
                   TranslateGameText(text), QMessageBox::Ok, window_);
   box.setObjectName(QStringLiteral("InformationBox"));
+  MakePlain(box);  // the replay's names and comment are shown as written
   FramePump::ModalScope modal(*pump_);
   box.exec();
 }
@@ -135,6 +139,7 @@ void QtPlatform::ShowError(const std::string& text) {
   QMessageBox box(QMessageBox::Critical, T(QT_TRANSLATE_NOOP("QtPlatform", "エラー")),
                   TranslateGameText(text), QMessageBox::Ok, window_);
   box.setObjectName(QStringLiteral("ErrorBox"));
+  MakePlain(box);  // a file's name is shown as written
   FramePump::ModalScope modal(*pump_);
   box.exec();
 }
@@ -279,7 +284,19 @@ QUrl QtPlatform::UrlFor(const std::string& target) {
 
 void QtPlatform::OpenAddress(const std::string& target) {
   const QUrl url = UrlFor(target);
-  if (url.isValid()) QDesktopServices::openUrl(url);
+  if (!url.isValid()) return;
+  // The help page opens in the game's own help window, browser or none.
+  if (url.isLocalFile() && url.path().endsWith(QLatin1String(".htm")) && window_) {
+    auto* help = window_->findChild<HelpWindow*>(QStringLiteral("HelpWindow"), Qt::FindDirectChildrenOnly);
+    if (help == nullptr) {
+      help = new HelpWindow(window_);
+      QObject::connect(help, &HelpWindow::OpenOutside, help, [](const QUrl& outside) {
+        QDesktopServices::openUrl(outside);
+      });
+    }
+    if (help->ShowPage(url.toLocalFile())) return;
+  }
+  QDesktopServices::openUrl(url);
 }
 
 void QtPlatform::CopyText(const std::string& text) {

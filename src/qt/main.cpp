@@ -8,15 +8,21 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <limits.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Crisp.h"
+#include "DisplayCheck.h"
 #include "MainWindow.h"
 #include "Paths.h"
+#include "PlainText.h"
 #include "SoundBank.h"
 #include "StartupLog.h"
 #include "Widgets.h"
@@ -31,13 +37,22 @@ const char kUsage[] =
     "  a replay file (.qrp) is watched, a stage file (.qst) is played alone.\n"
     "\n"
     "Options:\n"
-    "  -h, --help   show this help and exit\n";
+    "  -h, --help   show this help and exit\n"
+    "  --version    show the version and exit\n";
 
 // What the command line asks for: nothing wrong, or an exit status.
 struct Arguments {
   std::string file;
   int exitStatus = -1;  // -1: run the game
 };
+
+// A file name from the command line made absolute, byte for byte.
+std::string AbsoluteName(const std::string& name) {
+  if (!name.empty() && name.front() == '/') return name;
+  char here[PATH_MAX];
+  if (::getcwd(here, sizeof here) == nullptr) return name;
+  return std::string(here) + "/" + name;
+}
 
 Arguments ReadArguments(int argc, char* argv[]) {
   Arguments args;
@@ -46,6 +61,11 @@ Arguments ReadArguments(int argc, char* argv[]) {
     const char* a = argv[i];
     if (!optionsOver && (std::strcmp(a, "-h") == 0 || std::strcmp(a, "--help") == 0)) {
       std::fputs(kUsage, stdout);
+      args.exitStatus = 0;
+      return args;
+    }
+    if (!optionsOver && std::strcmp(a, "--version") == 0) {
+      std::printf("quillane %s\n", QUILLANE_VERSION);
       args.exitStatus = 0;
       return args;
     }
@@ -78,7 +98,10 @@ int main(int argc, char* argv[]) {
   // Pixel art is enlarged by whole factors only: a 150 % screen draws it 1 : 1, 200 % doubles it.
   UseWholeScaleFactors();
   SoundBank::SilenceMissingDeviceWarnings();
+  // Without a display: one line that says so, and exit 1.
+  std::optional<DisplayCheck> displayCheck(std::in_place, "quillane");
   QApplication app(argc, argv);
+  displayCheck.reset();
   startup::Mark("application made");
   QApplication::setApplicationName(QStringLiteral("Quillane"));
   QGuiApplication::setDesktopFileName(QStringLiteral("quillane"));
@@ -94,9 +117,8 @@ int main(int argc, char* argv[]) {
   try {
     window = std::make_unique<MainWindow>(setup);
   } catch (const std::exception& e) {
-    QMessageBox::critical(nullptr, QStringLiteral("Quillane"),
-                          QStringLiteral("Quillane を起動できません (cannot start):\n%1")
-                              .arg(QString::fromUtf8(e.what())));
+    PlainMessage(nullptr, QMessageBox::Critical, QStringLiteral("Quillane"),
+                 QStringLiteral("Quillane を起動できません (cannot start):\n%1").arg(QString::fromUtf8(e.what())));
     return 1;
   }
   startup::Mark("main window built");
@@ -108,8 +130,8 @@ int main(int argc, char* argv[]) {
     // A relative name is taken from the folder the game was started in. The
     // pump's first step shows the file's first frame, so a replay opened here
     // takes exactly the steps the simulator takes.
-    const QString file = QFileInfo(QString::fromLocal8Bit(args.file.c_str())).absoluteFilePath();
-    window->Shell().OpenAtStart(file.toStdString());
+    // The name stays the bytes it was given, UTF-8 or not.
+    window->Shell().OpenAtStart(AbsoluteName(args.file));
   }
   window->StartPump();
   startup::Mark("window shown, first frame step done");

@@ -1,6 +1,7 @@
 // Reading and writing the game's files.
 #include "replay/FileIo.h"
 
+#include "replay/Cp932.h"
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -11,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace quillane {
 
@@ -103,24 +106,37 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// Links the filled temporary (named or not) in as the target. "" or the reason.
-std::string Publish(int fd, const std::string& named, const std::string& target, bool& linked) {
+// A name of our temporary naming beside `name`, made from a few random characters.
+std::string TemporaryName(const std::string& name, unsigned& seed) {
+  static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string candidate = "." + name + kTempMark;
+  for (int i = 0; i < 6; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    candidate += kChars[(seed >> 16) % (sizeof kChars - 1)];
+  }
+  return candidate;
+}
+
+unsigned FreshSeed() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<unsigned>(::getpid()) * 2654435761u ^ static_cast<unsigned>(now.tv_nsec) ^
+         static_cast<unsigned>(now.tv_sec);
+}
+
+// Links the filled temporary (named or not) in as the target, everything inside
+// the folder dir. "" or the reason.
+std::string Publish(int fd, int dir, const std::string& named, const std::string& name, bool& linked) {
   linked = true;
   std::string temp = named;
   if (temp.empty()) {
     // Give the unnamed file a name of our own beside the target, then move it over.
-    const std::string base = FolderPart(target) + "/." + NamePart(target) + kTempMark;
     char proc[64];
     std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
-    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    unsigned seed = static_cast<unsigned>(::getpid()) * 2654435761u ^ static_cast<unsigned>(std::time(nullptr));
+    unsigned seed = FreshSeed();
     for (int attempt = 0; attempt < 100 && temp.empty(); ++attempt) {
-      std::string candidate = base;
-      for (int i = 0; i < 6; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        candidate += kChars[(seed >> 16) % (sizeof kChars - 1)];
-      }
-      if (::linkat(AT_FDCWD, proc, AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      const std::string candidate = TemporaryName(name, seed);
+      if (::linkat(AT_FDCWD, proc, dir, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         temp = candidate;
       } else if (errno != EEXIST) {
         linked = false;
@@ -129,17 +145,18 @@ std::string Publish(int fd, const std::string& named, const std::string& target,
     }
     if (temp.empty()) return std::strerror(EEXIST);
   }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  if (::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) {
     const int e = errno;
-    ::unlink(temp.c_str());
+    ::unlinkat(dir, temp.c_str(), 0);
     return std::strerror(e);
   }
   return {};
 }
 
-// Rewrites an existing file in place, for a folder where nothing new can be made.
-std::string RewriteInPlace(const std::string& target, std::span<const std::uint8_t> bytes) {
-  Fd fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+// Rewrites an existing file in place, for a folder where nothing new can be made
+// (or a file whose owner only an in-place write keeps).
+std::string RewriteInPlace(int dir, const std::string& name, std::span<const std::uint8_t> bytes) {
+  Fd fd(::openat(dir, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
   if (fd.fd < 0) return std::strerror(errno);
   struct stat st {};
   if (::fstat(fd.fd, &st) != 0) return std::strerror(errno);
@@ -157,7 +174,40 @@ std::string RewriteInPlace(const std::string& target, std::span<const std::uint8
   return error;
 }
 
+// Within the folder dir, follows a chain of links that stay in that folder
+// (link texts without a '/') from name to the file they end at. "" or the reason
+// the chain may not be followed.
+std::string FollowLinksAtHome(int dir, std::string& name) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {};  // made anew
+    if (!S_ISLNK(st.st_mode)) {
+      if (hops > 0 && st.st_uid != ::geteuid()) return "a link to a file of another user";
+      return {};
+    }
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlinkat(dir, name.c_str(), buffer, sizeof buffer - 1);
+    if (n <= 0) return std::strerror(n < 0 ? errno : ENOENT);
+    const std::string link(buffer, static_cast<std::size_t>(n));
+    if (link.find('/') != std::string::npos || link == "." || link == "..")
+      return "a link that leads out of its folder";
+    name = link;
+  }
+  return std::strerror(ELOOP);
+}
+
 }  // namespace
+
+std::string FileErrorText(std::string_view what, const std::string& path, const std::string& why) {
+  std::string text(what);
+  text += "\n" + ShownText(path);
+  if (!why.empty()) text += "\n" + why;
+  return text;
+}
+
+std::string ShortReason(std::size_t got, std::size_t wanted) {
+  return "holds " + std::to_string(got) + " bytes, fewer than the " + std::to_string(wanted) + " needed";
+}
 
 ReadResult ReadPrefix(const std::string& path, std::span<std::uint8_t> out, std::size_t& got,
                       std::string* reason) {
@@ -169,7 +219,17 @@ ReadResult ReadPrefix(const std::string& path, std::span<std::uint8_t> out, std:
     if (reason) *reason = std::strerror(errno);
     return ReadResult::Unreadable;
   }
-  return got == out.size() ? ReadResult::Ok : ReadResult::Short;
+  if (got == out.size()) return ReadResult::Ok;
+  if (reason) *reason = ShortReason(got, out.size());
+  return ReadResult::Short;
+}
+
+std::string WhyUnread(const std::string& path, std::size_t wanted) {
+  std::vector<std::uint8_t> scratch(wanted);
+  std::size_t got = 0;
+  std::string reason;
+  if (ReadPrefix(path, scratch, got, &reason) == ReadResult::Ok) return {};
+  return reason;
 }
 
 ReadResult ReadFirstBytes(const std::string& path, std::span<std::uint8_t> out, std::string* reason) {
@@ -219,15 +279,36 @@ bool IsOurTemporaryName(const std::string& name) {
   return name.compare(name.size() - 6 - kTempMarkLength, kTempMarkLength, kTempMark) == 0;
 }
 
-std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const std::string target = FollowLinks(path);
-  const std::string folder = FolderPart(target);
+bool LinksStayHome(LinkRule rule) {
+  return rule == LinkRule::StayHome || (rule == LinkRule::ByUser && ::geteuid() == 0);
+}
+
+std::string WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, LinkRule rule) {
+  // Everything happens inside one opened folder, so that nothing swapped in
+  // along the path meanwhile can send the write elsewhere.
+  std::string folder, name;
+  if (LinksStayHome(rule)) {
+    folder = FolderPart(path);
+    name = NamePart(path);
+  } else {
+    const std::string target = FollowLinks(path);
+    folder = FolderPart(target);
+    name = NamePart(target);
+  }
+  if (name.empty() || name == "." || name == "..") return std::strerror(EISDIR);
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.fd < 0) return std::strerror(errno);
+  if (LinksStayHome(rule)) {
+    const std::string refused = FollowLinksAtHome(dir.fd, name);
+    if (!refused.empty()) return refused;
+  }
+
   struct stat st {};
-  const bool exists = ::stat(target.c_str(), &st) == 0;
+  const bool exists = ::fstatat(dir.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+  if (exists && S_ISDIR(st.st_mode)) return "a folder, not a file";
   if (exists && !S_ISREG(st.st_mode)) return "not a regular file";
   // A file that may not be written is not replaced behind its owner's back.
-  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-    return std::strerror(errno);
+  if (exists && ::faccessat(dir.fd, name.c_str(), W_OK, AT_EACCESS) != 0) return std::strerror(errno);
   const mode_t mode = exists ? (st.st_mode & 07777) : NewFileMode();
 
   // First an unnamed temporary; where the file system has none, or it cannot be
@@ -236,32 +317,41 @@ std::string WriteFileAtomically(const std::string& path, std::span<const std::ui
     std::string named;
     int raw = -1;
     if (unnamed) {
-      raw = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+      raw = ::openat(dir.fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
       if (raw < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) continue;
     } else {
-      named = folder + "/." + NamePart(target) + kTempMark + "XXXXXX";
-      raw = ::mkstemp(named.data());
+      unsigned seed = FreshSeed();
+      for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
+        named = TemporaryName(name, seed);
+        raw = ::openat(dir.fd, named.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (raw < 0 && errno != EEXIST) break;
+      }
+      if (raw < 0) named.clear();
     }
     if (raw < 0) {
       const int e = errno;
       // The folder takes no new file, but the file itself may still be writable.
-      if (exists && (e == EACCES || e == EPERM)) return RewriteInPlace(target, bytes);
+      if (exists && (e == EACCES || e == EPERM)) return RewriteInPlace(dir.fd, name, bytes);
       return std::strerror(e);
     }
     Fd fd(raw);
+    // The new file keeps the owner of the one it replaces (a game run by root
+    // leaves a player's file the player's); where that cannot be, the file is
+    // rewritten in place instead, which keeps it.
+    if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
+        ::fchown(fd.fd, st.st_uid, st.st_gid) != 0) {
+      if (!named.empty()) ::unlinkat(dir.fd, named.c_str(), 0);
+      return RewriteInPlace(dir.fd, name, bytes);
+    }
     std::string error = WriteAll(fd.fd, bytes);
     if (error.empty() && ::fchmod(fd.fd, mode) != 0) error = std::strerror(errno);
     if (error.empty() && ::fsync(fd.fd) != 0) error = std::strerror(errno);
     bool linked = true;
-    if (error.empty()) error = Publish(fd.fd, named, target, linked);  // removes what it cannot move
-    else if (!named.empty()) ::unlink(named.c_str());
+    if (error.empty()) error = Publish(fd.fd, dir.fd, named, name, linked);  // removes what it cannot move
+    else if (!named.empty()) ::unlinkat(dir.fd, named.c_str(), 0);
     if (::close(fd.Release()) != 0 && error.empty()) error = std::strerror(errno);
     if (!linked) continue;  // an unnamed file that could not be given a name
-    if (error.empty()) {
-      // The rename itself is made durable with the folder.
-      Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      if (dir.fd >= 0) ::fsync(dir.fd);
-    }
+    if (error.empty()) ::fsync(dir.fd);  // the rename itself is made durable with the folder
     return error;
   }
   return std::strerror(EOPNOTSUPP);

@@ -54,9 +54,37 @@ std::string KeptPlayFileName(const std::tm& when, const KeptPlayInfo& info) {
 }
 
 bool IsKeptPlayName(const std::string& name) {
-  // yyyymmdd-hhmmss-<stage>-<end>[-n].qrp
-  return name.size() > 20 && AllDigits(name, 0, 8) && name[8] == '-' && AllDigits(name, 9, 6) &&
-         name[15] == '-' && name.ends_with(".qrp");
+  // yyyymmdd-hhmmss-<stage>-<end>[-n].qrp, with a date and time that can be.
+  if (!name.ends_with(".qrp") || name.size() < 16 + 1 + 1 + 4 + 4) return false;
+  if (!AllDigits(name, 0, 8) || name[8] != '-' || !AllDigits(name, 9, 6) || name[15] != '-') return false;
+  const auto number = [&name](std::size_t from, std::size_t count) {
+    int n = 0;
+    for (std::size_t i = from; i < from + count; ++i) n = n * 10 + (name[i] - '0');
+    return n;
+  };
+  const int month = number(4, 2), day = number(6, 2);
+  if (month < 1 || month > 12 || day < 1 || day > 31 || number(9, 2) > 23 || number(11, 2) > 59 ||
+      number(13, 2) > 60)
+    return false;
+  std::string rest = name.substr(16, name.size() - 16 - 4);  // <stage>-<end>[-n]
+  // A twin's "-n": 2 to 999.
+  if (const auto dash = rest.find_last_of('-'); dash != std::string::npos && dash + 1 < rest.size() &&
+                                                 AllDigits(rest, dash + 1, rest.size() - dash - 1)) {
+    const std::string twin = rest.substr(dash + 1);
+    if (twin.size() > 3 || twin[0] == '0' || twin == "1") return false;
+    rest.resize(dash);
+  }
+  const auto dash = rest.find_last_of('-');
+  if (dash == std::string::npos || dash == 0 || dash > 24) return false;
+  const std::string end = rest.substr(dash + 1);
+  if (end != "clear" && end != "caught" && end != "fell" && end != "timeup") return false;
+  for (std::size_t i = 0; i < dash; ++i) {
+    const char c = rest[i];
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_';
+    if (!plain) return false;
+  }
+  return true;
 }
 
 std::string KeepPlay(const std::string& folder, const TReplayData& play, const KeptPlayInfo& info,
@@ -74,15 +102,27 @@ std::string KeepPlay(const std::string& folder, const TReplayData& play, const K
   std::string error = WriteFileAtomically(target.string(), bytes);
   if (!error.empty()) return error;
 
-  // The oldest go: the names sort by the time they were made.
-  std::vector<std::string> kept;
+  // The oldest go, by their files' times (a clock set back leaves newer names on
+  // older plays): only files of the game's own naming, never links or the play
+  // just written.
+  struct Kept {
+    fs::file_time_type time;
+    std::string name;
+  };
+  std::vector<Kept> kept;
+  const std::string written = target.filename().string();
   for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
     const std::string n = e.path().filename().string();
-    if (IsKeptPlayName(n) && e.is_regular_file(ec)) kept.push_back(n);
+    if (n == written || !IsKeptPlayName(n) || !e.is_regular_file(ec) || e.is_symlink(ec)) continue;
+    const fs::file_time_type time = e.last_write_time(ec);
+    if (!ec) kept.push_back({time, n});
   }
-  if (kept.size() > limit) {
-    std::sort(kept.begin(), kept.end());
-    for (std::size_t i = 0; i + limit < kept.size(); ++i) fs::remove(fs::path(folder) / kept[i], ec);
+  const std::size_t others = limit > 0 ? limit - 1 : 0;  // the play just written counts
+  if (kept.size() > others) {
+    std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) {
+      return a.time != b.time ? a.time < b.time : a.name < b.name;
+    });
+    for (std::size_t i = 0; i + others < kept.size(); ++i) fs::remove(fs::path(folder) / kept[i].name, ec);
   }
   return "";
 }

@@ -224,7 +224,7 @@ void Records::MarkReached(const TStageData& stage, const std::string& label) {
   Touch(stage, label).Reached = true;
 }
 
-bool Records::AddPlay(const TStageData& stage, const PlayOutcome& o) {
+bool Records::AddPlay(const TStageData& stage, const RecordedPlay& o) {
   StageRecord& r = Touch(stage, o.Label);
   ++r.Plays;
   if (o.End != PlayEnd::Clear) return false;

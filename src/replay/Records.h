@@ -56,7 +56,7 @@ struct StageRecord {
 };
 
 // How a play ended, as the records take it.
-struct PlayOutcome {
+struct RecordedPlay {
   std::string Label;
   PlayEnd End = PlayEnd::Clear;
   std::int32_t Score = 0;     // points earned in the stage
@@ -101,7 +101,7 @@ class Records {
   // A stage was reached in a game.
   void MarkReached(const TStageData& stage, const std::string& label);
   // A play of the stage ended; returns what is new about it (true: a best was beaten).
-  bool AddPlay(const TStageData& stage, const PlayOutcome& outcome);
+  bool AddPlay(const TStageData& stage, const RecordedPlay& outcome);
 
   // A game ended with this score at this stage: its place in the table of the ten
   // best (1..10), or 0 when it does not enter it.

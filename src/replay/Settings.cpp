@@ -121,8 +121,9 @@ std::string IniFile::Text() const {
 
 std::string IniFile::Save(const std::string& path) const {
   const std::string text = Text();
+  // Run by root, no link may lead the settings out of their folder or into another user's file.
   return WriteFileAtomically(
-      path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+      path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, LinkRule::ByUser);
 }
 
 int IniFile::FindKey(std::string_view section, std::string_view key, int* sectionEnd) const {

@@ -27,6 +27,11 @@ void CopyRect(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, in
   w = std::min({w, src.Width() - sx, dst.Width() - dx});
   h = std::min({h, src.Height() - sy, dst.Height() - dy});
   if (w <= 0 || h <= 0) return;
+  // Whole rows of bitmaps of one width lie end to end: one copy for them all.
+  if (w == src.Width() && w == dst.Width()) {
+    std::memcpy(dst.Row(dy), src.Row(sy), static_cast<std::size_t>(w) * h * sizeof(Pixel));
+    return;
+  }
   for (int y = 0; y < h; ++y)
     std::memcpy(dst.Row(dy + y) + dx, src.Row(sy + y) + sx, static_cast<std::size_t>(w) * sizeof(Pixel));
 }

@@ -4,8 +4,8 @@
 namespace quillane {
 
 TRect TileRect(int code) {
-  if (code < 0 || code > panel::kLastTile) code = 0;
-  const int row = code / 23, col = code % 23;
+  const panel::PanelInfo& p = panel::Info(static_cast<panel::Code>(code >= 0 && code <= 255 ? code : 0));
+  const int row = p.PictureRow, col = p.PictureColumn;
   return {32 * col, 32 * row, 32 * col + 32, 32 * row + 32};
 }
 

@@ -50,6 +50,7 @@ void TStatusPanel::ShowSymbols() {
 }
 
 void TStatusPanel::ResetSymbols() {
+  Shown.Symbols = 0;
   CopyRect(SymbolBmp, 0, 0, ShadeBmp, 0, 0, SymbolRect.Width(), SymbolRect.Height());
   ShowSymbols();
 }
@@ -59,14 +60,27 @@ void TStatusPanel::LightSymbol(std::uint8_t kind) {
     int x, y;
   };
   static constexpr Place kPlace[4] = {{0, 0}, {18, 0}, {0, 18}, {18, 18}};
+  if (kind >= 1 && kind <= 4) Shown.Symbols = static_cast<std::uint8_t>(Shown.Symbols | 1 << (kind - 1));
   if (kind >= 1 && kind <= 4 && SymbolSprites)
     SymbolSprites->Draw(kind - 1, kPlace[kind - 1].x, kPlace[kind - 1].y);
   ShowSymbols();
 }
 
 void TStatusPanel::ShowStage(std::int32_t value) {
+  Shown.Stage = value;
   StageLab.SetLeft(value >= 10 ? 50 : 56);
   StageLab.SetCaption(value == 0 ? "-" : Decimal(value));
+}
+
+void TStatusPanel::ShowAll(const TStatusShown& shown) {
+  ShowHiScore(shown.HiScore);
+  ShowScore(shown.Score);
+  ShowTime(shown.Time);
+  ShowLives(shown.Lives);
+  ShowStage(shown.Stage);
+  ResetSymbols();
+  for (std::uint8_t kind = 1; kind <= 4; ++kind)
+    if (shown.Symbols & 1 << (kind - 1)) LightSymbol(kind);
 }
 
 }  // namespace quillane

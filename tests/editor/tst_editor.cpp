@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -14,10 +15,12 @@
 #include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -145,6 +148,14 @@ class EditorTest : public QObject {
   void proveCanBeCancelledAndTheWindowAnswers();
   void replayOpensItsStageWithItsProof();
   void stageLoaderListsThePlayersStages();
+  void scriptedMakerRebuildsStageFive();
+  void stageIsLockedDuringPlaytest();
+  void undoKeysInATextFieldUndoTheFieldFirst();
+  void proofOfAnImpossibleStageSaysWhyWithoutSearching();
+  void mirrorsTwiceGiveEveryShippedStageBack();
+  void mirroredStageIsClearedByTheMirroredSolution_data();
+  void mirroredStageIsClearedByTheMirroredSolution();
+  void stageTextPastesBackAsOneStep();
 };
 
 void EditorTest::shippedStagesSaveByteIdentical() {
@@ -418,12 +429,12 @@ void EditorTest::findingsPointAtTheirCells() {
   e->ReleaseCell();
   QListWidgetItem* doubled = findingAt(4, 4);
   QVERIFY(doubled);
-  QVERIFY(doubled->text().contains(QStringLiteral("swan")));
+  QVERIFY2(doubled->text().contains(QStringLiteral("白鳥")), qPrintable(doubled->text()));  // the swan
   e->SelectCode(-1);
   e->PressCell(2, 7, Qt::LeftButton);  // on the start
   e->ReleaseCell();
   QVERIFY(findingAt(2, 7));
-  QVERIFY(findingAt(2, 7)->text().contains(QStringLiteral("start")));
+  QVERIFY2(findingAt(2, 7)->text().contains(QStringLiteral("スタート")), qPrintable(findingAt(2, 7)->text()));
   const QColor plain = e->Canvas()->grab().toImage().pixelColor(3 * 32 + 1, 3 * 32 + 14);
   e->Findings()->setCurrentItem(findingAt(4, 4));
   const QColor marked = e->Canvas()->grab().toImage().pixelColor(3 * 32 + 1, 3 * 32 + 14);
@@ -556,13 +567,21 @@ void EditorTest::proveFindsShippedStagesSolvable() {
 void EditorTest::proveCanBeCancelledAndTheWindowAnswers() {
   using namespace panel;
   Editor e;
-  // A field of turnable arrows and no goal: the search has much to try and nothing to find.
+  // A field of turnable arrows whose goal is guarded on every side by enemies that
+  // never move: no check proves it impossible, so the search has much to try and
+  // nothing to find.
   TStageData s;
   s.TimeLimit = 999;
   for (int x = 1; x <= 11; ++x)
     for (int y = 1; y <= 10; ++y) MapSet(s.Map, x, y, static_cast<Code>(kCyanArrow + (x + y) % 4));
   MapSet(s.Map, 6, 5, kStartArrow + kRight);
   for (int k = 0; k < 4; ++k) MapSet(s.Map, 2 + 2 * k, 2, static_cast<Code>(kBlossom + k));
+  MapSet(s.Map, 10, 10, kGoal);
+  const std::pair<int, int> guards[] = {{9, 10}, {11, 10}, {10, 9}};
+  for (const auto [x, y] : guards) {
+    MapSet(s.Map, x, y, kCyanGlass);
+    s.EnemyStarts[s.EnemyCount++] = {1, static_cast<std::uint8_t>(x - 1), static_cast<std::uint8_t>(y - 1)};
+  }
   const QString path = e.Path("hard.qst");
   QVERIFY(WriteStage(path, s));
   QVERIFY(e->OpenFile(path));
@@ -577,6 +596,7 @@ void EditorTest::proveCanBeCancelledAndTheWindowAnswers() {
   QCOMPARE(ended.size(), 1);
   QCOMPARE(ended.first().first().toBool(), false);
   QVERIFY(!e->Proof());
+  QCOMPARE(e->LastAnswer().Result, solver::Answer::Kind::Stopped);
 }
 
 void EditorTest::replayOpensItsStageWithItsProof() {
@@ -617,6 +637,314 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   EditorTest test;
   return QTest::qExec(&test, argc, argv);
+}
+
+// While the stage is test played it cannot change: paint, enemies, texts and undo
+// are refused with a word, and after Esc they work again.
+void EditorTest::stageIsLockedDuringPlaytest() {
+  using namespace panel;
+  Editor e;
+  QVERIFY(e->OpenFile(ShippedStage(5)));
+  const Code corner = MapGet(e->Record().Map, 1, 1);
+  e->SelectCode(kGoal);
+  e->PressCell(1, 1, Qt::LeftButton);
+  e->ReleaseCell();
+  const QByteArray before = Bytes(e->Record());
+  const int undoIndex = e->Undo().index();
+  e->StartPlaytest();
+  QVERIFY(e->InPlaytest());
+  const std::function<void()> edits[] = {
+      [&] { e->PressCell(3, 3, Qt::LeftButton), e->ReleaseCell(); },
+      [&] { e->SetTimeLimit(12); },
+      [&] { e->TypeDesigner(QStringLiteral("someone else")); },
+      [&] { e->SelectCode(-3), e->PressCell(6, 6, Qt::LeftButton), e->ReleaseCell(); },
+  };
+  for (const auto& edit : edits) {
+    edit();
+    QCOMPARE(Bytes(e->Record()), before);
+    QCOMPARE(e->Undo().index(), undoIndex);
+  }
+  QVERIFY(e->LastRefusal().contains(QStringLiteral("テストプレイ中")));
+  for (QAction* a : e->findChildren<QAction*>())
+    if (a->text() == QStringLiteral("元に戻す") || a->text() == QStringLiteral("やり直し")) {
+      QVERIFY(!a->isEnabled());
+      a->trigger();  // a disabled action does nothing, whatever sends it
+    }
+  QApplication::setActiveWindow(e.window.get());
+  QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : e.window.get(), Qt::Key_Z,
+                  Qt::ControlModifier);
+  QCOMPARE(Bytes(e->Record()), before);
+  QCOMPARE(MapGet(e->Game()->Shell().Stage.Map, 1, 1), kGoal);  // the test plays what was locked
+  e->EndPlaytest();
+  QVERIFY(!e->InPlaytest());
+  e->SetTimeLimit(12);
+  QCOMPARE(e->Record().TimeLimit, 12);
+  e->Undo().undo();
+  e->Undo().undo();
+  QCOMPARE(MapGet(e->Record().Map, 1, 1), corner);
+}
+
+// In the designer or comment field the undo keys undo the field's own typing first,
+// then the stage's steps; Ctrl+Y and Ctrl+Shift+Z both redo.
+void EditorTest::undoKeysInATextFieldUndoTheFieldFirst() {
+  using namespace panel;
+  Editor e;
+  e->NewStage();
+  e->SelectCode(kGoal);
+  e->PressCell(4, 4, Qt::LeftButton);
+  e->ReleaseCell();
+  // Away from the text fields: the stage's steps, redone by either key.
+  QApplication::setActiveWindow(e.window.get());
+  QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+  e->Canvas()->setFocus();
+  const std::pair<QKeyCombination, Code> keys[] = {
+      {Qt::CTRL | Qt::Key_Z, kCyanGlass},
+      {Qt::CTRL | Qt::Key_Y, kGoal},
+      {Qt::CTRL | Qt::Key_Z, kCyanGlass},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, kGoal},
+  };
+  for (const auto& [key, want] : keys) {
+    QTest::keyClick(e->Canvas(), key.key(), key.keyboardModifiers());
+    QCOMPARE(MapGet(e->Record().Map, 4, 4), want);
+  }
+  auto* designer = e->findChild<QLineEdit*>(QStringLiteral("Designer"));
+  QVERIFY(designer);
+  designer->setFocus();
+  QTRY_VERIFY(designer->hasFocus());
+  QTest::keyClicks(designer, QStringLiteral("Wexley"));
+  QCOMPARE(QString::fromStdString(std::string(e->Record().Designer.Text())), QStringLiteral("Wexley"));
+  // The field's own undo first: the typing goes, the painted goal stays.
+  int presses = 0;
+  while (designer->isUndoAvailable() && presses < 20) {
+    QTest::keyClick(designer, Qt::Key_Z, Qt::ControlModifier);
+    ++presses;
+    QCOMPARE(QString::fromStdString(std::string(e->Record().Designer.Text())), designer->text());
+    QCOMPARE(MapGet(e->Record().Map, 4, 4), kGoal);
+  }
+  QVERIFY(presses > 0);
+  QVERIFY(designer->text().isEmpty());
+  QCOMPARE(e->Record().Designer.Length(), 0u);
+  // The field's own redo first too.
+  QTest::keyClick(designer, Qt::Key_Y, Qt::ControlModifier);
+  QVERIFY(!designer->text().isEmpty());
+  QCOMPARE(QString::fromStdString(std::string(e->Record().Designer.Text())), designer->text());
+  while (designer->isUndoAvailable()) QTest::keyClick(designer, Qt::Key_Z, Qt::ControlModifier);
+  // With nothing left in the field, the stage's steps: the goal goes.
+  QTest::keyClick(designer, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(MapGet(e->Record().Map, 4, 4), kCyanGlass);
+}
+
+// Prove on a stage the checks prove impossible answers at once, with the finding,
+// and searches nothing; the finding is in the editor's language.
+void EditorTest::proofOfAnImpossibleStageSaysWhyWithoutSearching() {
+  using namespace panel;
+  Editor e;
+  QVERIFY(e->OpenFile(ShippedStage(3)));
+  for (int x = 1; x <= 11; ++x)
+    for (int y = 1; y <= 10; ++y)
+      if (MapGet(e->Record().Map, x, y) == kSwan) {
+        e->SelectCode(kCyanGlass);
+        e->PressCell(x, y, Qt::LeftButton);
+        e->ReleaseCell();
+      }
+  QSignalSpy ended(e.window.get(), &EditorWindow::ProofEnded);
+  e->Prove();
+  QVERIFY(e->WaitForProof(20000));
+  QCOMPARE(ended.size(), 1);
+  QCOMPARE(ended.first().first().toBool(), false);
+  QCOMPARE(e->LastAnswer().Result, solver::Answer::Kind::Impossible);
+  QCOMPARE(e->LastAnswer().Nodes, 0L);
+  QCOMPARE(e->ProofProgress(), 0L);
+  const QString why = EditorWindow::FindingText(e->LastAnswer().Why);
+  QVERIFY2(why.contains(QStringLiteral("白鳥")), qPrintable(why));  // the swan, by its palette name
+  QVERIFY(e->statusBar()->currentMessage().contains(why));
+  // The findings list says the same in the same words.
+  bool listed = false;
+  for (int i = 0; i < e->Findings()->count(); ++i) listed |= e->Findings()->item(i)->text() == why;
+  QVERIFY(listed);
+}
+
+// Each mirror, and the half turn, done twice gives every shipped stage back to the
+// byte; in the editor each is one undo step.
+void EditorTest::mirrorsTwiceGiveEveryShippedStageBack() {
+  Editor e;
+  for (int n = 1; n <= kLastStage; ++n) {
+    QVERIFY(e->OpenFile(ShippedStage(n)));
+    const TStageData s = e->Record();
+    QCOMPARE(Bytes(Mirrored(Mirrored(s, Mirror::LeftRight), Mirror::LeftRight)), Bytes(s));
+    QCOMPARE(Bytes(Mirrored(Mirrored(s, Mirror::TopBottom), Mirror::TopBottom)), Bytes(s));
+    QCOMPARE(Bytes(HalfTurned(HalfTurned(s))), Bytes(s));
+    QVERIFY(Bytes(Mirrored(s, Mirror::LeftRight)) != Bytes(s));
+  }
+  const TStageData before = e->Record();
+  for (QAction* a : e->findChildren<QAction*>())
+    if (a->text() == QStringLiteral("左右反転(&M)")) a->trigger();
+  QCOMPARE(Bytes(e->Record()), Bytes(Mirrored(before, Mirror::LeftRight)));
+  e->Undo().undo();
+  QCOMPARE(Bytes(e->Record()), Bytes(before));
+}
+
+void EditorTest::mirroredStageIsClearedByTheMirroredSolution_data() {
+  QTest::addColumn<int>("stage");
+  QTest::addColumn<int>("how");  // 0 left-right, 1 top-bottom, 2 half turn
+  QTest::newRow("stage 1 left-right") << 1 << 0;
+  QTest::newRow("stage 1 top-bottom") << 1 << 1;
+  QTest::newRow("stage 2 half turn") << 2 << 2;
+  QTest::newRow("stage 7 left-right") << 7 << 0;
+}
+
+// A mirrored stage plays as the mirror image: the shipped solution, mirrored, clears it.
+void EditorTest::mirroredStageIsClearedByTheMirroredSolution() {
+  QFETCH(int, stage);
+  QFETCH(int, how);
+  Editor e;
+  QVERIFY(e->OpenFile(QStringLiteral(QUILLANE_SOURCE_DIR "/tests/solutions/%1.qrp").arg(stage, 3, 10, QLatin1Char('0'))));
+  QVERIFY(e->Proof());
+  const TReplayData& play = *e->Proof();
+  std::vector<solver::Click> clicks;
+  for (int i = 0; i < play.ClickCount; ++i) {
+    const TClickEntry& c = play.Clicks[i];
+    solver::Click m{c.ClickX, c.ClickY, c.Button, c.ClickFrame};
+    if (how == 0 || how == 2) MirrorClick(m.X, m.Y, m.Button, Mirror::LeftRight);
+    if (how == 1 || how == 2) MirrorClick(m.X, m.Y, m.Button, Mirror::TopBottom);
+    clicks.push_back(m);
+  }
+  const TStageData mirrored = how == 0   ? Mirrored(e->Record(), Mirror::LeftRight)
+                              : how == 1 ? Mirrored(e->Record(), Mirror::TopBottom)
+                                         : HalfTurned(e->Record());
+  const solver::Verdict v = solver::Verify(mirrored, clicks);
+  QCOMPARE(QString::fromLatin1(v.Result), QStringLiteral("clear"));
+}
+
+// The stage as text (the designers' stage source) pastes back into another stage as
+// the very record, in one undo step; ten rows alone set the field only; a text that
+// is no stage is refused with its line.
+void EditorTest::stageTextPastesBackAsOneStep() {
+  Editor e;
+  QVERIFY(e->OpenFile(ShippedStage(12)));
+  const TStageData twelve = e->Record();
+  const QString text = QString::fromStdString(StageAsText(twelve));
+  e->NewStage();
+  const int undoIndex = e->Undo().index();
+  QVERIFY(e->PasteText(text));
+  QCOMPARE(Bytes(e->Record()), Bytes(twelve));
+  QCOMPARE(e->Undo().index(), undoIndex + 1);
+  e->Undo().undo();
+  QCOMPARE(e->Record().Map, TStageData().Map);
+
+  const QString grid = text.mid(text.indexOf(QStringLiteral("map:\n")) + 5);
+  e->TypeDesigner(QStringLiteral("keeps"));
+  QVERIFY(e->PasteText(grid));
+  QCOMPARE(e->Record().Map, twelve.Map);
+  QCOMPARE(QString::fromStdString(std::string(e->Record().Designer.Text())), QStringLiteral("keeps"));
+  QCOMPARE(e->Record().EnemyCount, 0);
+
+  const TStageData kept = e->Record();
+  QVERIFY(!e->PasteText(QStringLiteral(".. .. ..\nzz")));
+  QVERIFY2(e->LastRefusal().contains(QStringLiteral("line 1")), qPrintable(e->LastRefusal()));
+  QCOMPARE(Bytes(e->Record()), Bytes(kept));
+}
+
+// A stage maker with a script builds stage 5 again from an empty field as a person
+// would with the mouse: each panel picked once from the palette, each straight run
+// of one panel painted with one stroke, the enemy placed, the texts typed, the time
+// set, then Prove and Save. The stage saved is the shipped one to the byte; the
+// steps and the seconds are reported (they are the maker's measure, not a limit).
+void EditorTest::scriptedMakerRebuildsStageFive() {
+  using namespace panel;
+  QElapsedTimer clock;
+  clock.start();
+  Editor e;
+  const QString shipped = ShippedStage(5);
+  QFile file(shipped);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  QCOMPARE(bytes.size(), qsizetype(TStageData::kSize));
+  TStageData want;
+  want.Read(std::span<const std::uint8_t, TStageData::kSize>(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                                             TStageData::kSize));
+  int steps = 0;
+  e->NewStage();
+  ++steps;
+
+  // Strokes: straight runs of one code, longest first, over cells not yet painted.
+  struct Stroke {
+    Code Panel;
+    std::vector<std::pair<int, int>> Cells;
+  };
+  std::vector<Stroke> strokes;
+  std::array<std::array<bool, 12>, 13> done{};
+  for (;;) {
+    Stroke best;
+    for (int x = 1; x <= 11; ++x)
+      for (int y = 1; y <= 10; ++y) {
+        const Code c = MapGet(want.Map, x, y);
+        if (done[x][y] || c == MapGet(e->Record().Map, x, y)) continue;
+        for (const auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+          Stroke run{c, {}};
+          for (int cx = x, cy = y; cx <= 11 && cy <= 10 && !done[cx][cy] && MapGet(want.Map, cx, cy) == c;
+               cx += dx, cy += dy)
+            run.Cells.emplace_back(cx, cy);
+          if (run.Cells.size() > best.Cells.size()) best = run;
+        }
+      }
+    if (best.Cells.empty()) break;
+    for (auto [x, y] : best.Cells) done[x][y] = true;
+    strokes.push_back(best);
+  }
+  std::stable_sort(strokes.begin(), strokes.end(), [](const Stroke& a, const Stroke& b) { return a.Panel < b.Panel; });
+  for (const Stroke& stroke : strokes) {
+    if (e->SelectedCode() != stroke.Panel) {
+      e->SelectCode(stroke.Panel);
+      ++steps;
+    }
+    e->PressCell(stroke.Cells.front().first, stroke.Cells.front().second, Qt::LeftButton);
+    for (std::size_t i = 1; i < stroke.Cells.size(); ++i) e->DragCell(stroke.Cells[i].first, stroke.Cells[i].second);
+    e->ReleaseCell();
+    ++steps;
+  }
+  for (int i = 0; i < want.ActiveEnemies(); ++i) {
+    const TEnemyStart& enemy = want.EnemyStarts[i];
+    if (e->SelectedCode() != -enemy.Kind) {
+      e->SelectCode(-enemy.Kind);
+      ++steps;
+    }
+    e->PressCell(enemy.Column + 1, enemy.Row + 1, Qt::LeftButton);
+    e->ReleaseCell();
+    ++steps;
+  }
+  QVERIFY(e->TypeDesigner(QString::fromStdString(Cp932ToUtf8(want.Designer.Text()))));
+  QVERIFY(e->TypeComment(QString::fromStdString(Cp932ToUtf8(want.DesignerComment.Text()))));
+  e->SetTimeLimit(want.TimeLimit);
+  steps += 3;
+
+  e.answer = false;  // the proof is not watched
+  e->Prove();
+  ++steps;
+  QVERIFY(e->WaitForProof(120000));
+  QVERIFY(e->Proof());
+  const QString out = e.Path("005.qst");
+  QVERIFY(e->SaveTo(out));
+  ++steps;
+  const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  QCOMPARE(ReadAll(out), bytes);
+  qInfo("scripted maker: stage 5 from an empty field in %d steps (%zu strokes), %.2f s", steps, strokes.size(),
+        seconds);
+
+  // The same with the stage's text pasted (as from the designers' source): new, paste,
+  // prove, save.
+  clock.restart();
+  e.answer = true;  // nothing to keep
+  e->NewStage();
+  e.answer = false;
+  QVERIFY(e->PasteText(QString::fromStdString(StageAsText(want))));
+  e->Prove();
+  QVERIFY(e->WaitForProof(120000));
+  QVERIFY(e->Proof());
+  QVERIFY(e->SaveTo(out));
+  QCOMPARE(ReadAll(out), bytes);
+  qInfo("scripted maker: stage 5 pasted as text in 4 steps, %.2f s", static_cast<double>(clock.nsecsElapsed()) / 1e9);
 }
 
 #include "tst_editor.moc"

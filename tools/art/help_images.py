@@ -1,6 +1,7 @@
 """Cut the panel tiles and a few sprite frames the help page shows.
 
-help/images/panel-NN.png   panel code NN from y11.png (32 x 32)
+help/images/panel-NN.png   panel code NN from y11.png (32 x 32), every code the
+                           stage editor's palette offers (0..70)
 help/images/creature.png   the creature walking down
 help/images/enemy-*.png    the three enemies
 Sprite frames keep their pure white ground, which the help page shows on
@@ -12,7 +13,7 @@ from PIL import Image
 
 import pix
 
-PANELS = list(range(0, 11)) + [13] + list(range(14, 34)) + list(range(36, 57)) + list(range(59, 64))
+PANELS = range(0, 71)
 
 
 def main(pics, outdir):

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "StageSource.h"
+#include "kit/StageSource.h"
 
 #ifndef QUILLANE_SOURCE_DIR
 #define QUILLANE_SOURCE_DIR "."
@@ -37,8 +37,9 @@ int Usage() {
 
 bool Compile(const std::string& sourcePath, TStageData& out) {
   std::string text;
-  if (!stages::ReadWholeFile(sourcePath, text)) {
-    std::fprintf(stderr, "%s: cannot read\n", sourcePath.c_str());
+  std::string why;
+  if (!stages::ReadWholeFile(sourcePath, text, &why)) {
+    std::fprintf(stderr, "quillane-stage: %s\n", why.c_str());
     return false;
   }
   std::vector<stages::SourceError> errors;

@@ -14,6 +14,10 @@
 // still needed. The play found is checked again from a fresh start before it is
 // written.
 //
+// The last line is the answer: "cleared (N clicks)", "impossible: <the checker's
+// finding that proves it>" (the stage is then not searched) or "not found within
+// the search budget (N nodes, T s)"; the exit status is 0 only for a clear.
+//
 // Options:
 //   --nodes N          expand at most N search nodes (default 400000)
 //   --weight W         weight of the estimate of frames still needed (default 1.5)
@@ -32,18 +36,19 @@
 //                      so is not proven)
 //   --player NAME      the replay's player name (default Wexley)
 //   --quiet            print only the result
+//   --version          print the version and stop
 #include <algorithm>
 #include <chrono>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "Solver.h"
-#include "StageSource.h"
+#include "kit/Solver.h"
+#include "kit/StageSource.h"
+#include "replay/FileIo.h"
 
 using namespace quillane;
 using namespace quillane::solver;
@@ -68,6 +73,10 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     const auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
+    if (a == "--version") {
+      std::printf("quillane-solve %s\n", QUILLANE_VERSION);
+      return 0;
+    }
     if (a == "--nodes" && (v = next())) opt.Nodes = std::atol(v);
     else if (a == "--weight" && (v = next())) opt.Weight = std::atof(v);
     else if (a == "--click-cost" && (v = next())) opt.ClickCost = std::atof(v);
@@ -95,25 +104,30 @@ int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
   const KeepGoing inTime = [&](long) { return seconds <= 0 || elapsed() < seconds; };
-  std::vector<Click> clicks;
-  long expanded = 0;
-  bool found = false, complete = false;
+  Answer answer;
+  bool complete = false;
   if (opt.FewestClicks) {
     if (opt.MinLeft < 0) opt.MinLeft = 0;
     FewestResult r = SolveFewestClicks(stage, opt, inTime);
-    found = r.Found, complete = r.Complete, expanded = r.Expanded, clicks = std::move(r.Clicks);
+    complete = r.Complete;
+    answer.Nodes = r.Expanded;
+    answer.Seconds = elapsed();
+    answer.Result = r.Found ? Answer::Kind::Cleared : Answer::Kind::NotFound;
+    answer.Exhausted = !r.Found && r.Complete;
+    answer.Clicks = std::move(r.Clicks);
   } else {
-    found = Solve(stage, opt, clicks, expanded, inTime);
+    answer = Prove(stage, opt, inTime);
+    if (answer.Result == Answer::Kind::Stopped) answer.Result = Answer::Kind::NotFound;  // out of time: the budget
   }
-  if (!found) {
+  if (answer.Result != Answer::Kind::Cleared) {
     if (opt.FewestClicks && complete)
-      std::printf("no clear within %d clicks (proven, %ld nodes expanded, %.1f s)\n", opt.MaxClicks, expanded,
+      std::printf("no clear within %d clicks (proven, %ld nodes expanded, %.1f s)\n", opt.MaxClicks, answer.Nodes,
                   elapsed());
-    else
-      std::printf("no clear found (%ld nodes expanded)\n", expanded);
+    std::printf("%s\n", answer.Text().c_str());
     return 1;
   }
-
+  const std::vector<Click>& clicks = answer.Clicks;
+  const long expanded = answer.Nodes;
   const Verdict v = Verify(stage, clicks);
   if (std::strcmp(v.Result, "clear") != 0) {
     std::printf("the play found does not clear from a fresh start (%s); not written\n", v.Result);
@@ -122,11 +136,10 @@ int main(int argc, char** argv) {
   const TReplayData rec = ReplayOf(stage, clicks, opt.Player);
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
   rec.Write(bytes);
-  std::ofstream out(files[1], std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "quillane-solve: cannot write %s\n", files[1].c_str());
+  // The game's safe write: a pipe or a device named as the output is refused, not waited on.
+  const std::string error = WriteFileAtomically(files[1], bytes);
+  if (!error.empty()) {
+    std::fprintf(stderr, "quillane-solve: cannot write %s: %s\n", files[1].c_str(), error.c_str());
     return 2;
   }
   if (!opt.Quiet) {
@@ -136,6 +149,6 @@ int main(int argc, char** argv) {
   std::printf("result clear frames %ld time %d of %d clicks %zu score %d nodes %ld", v.Frames, v.TimeLeft,
               stage.TimeLimit, clicks.size(), v.Score, expanded);
   if (opt.FewestClicks) std::printf(" seconds %.1f %s", elapsed(), complete ? "proven" : "best-known");
-  std::printf("\n");
+  std::printf("\n%s\n", answer.Text().c_str());
   return 0;
 }

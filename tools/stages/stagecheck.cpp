@@ -2,6 +2,7 @@
 // unsolvable or unfair.
 //
 //   quillane-stagecheck [--quiet] FILE...
+//   quillane-stagecheck --version
 //
 // FILE is a stage file (or a replay file, whose stage is checked). Every finding
 // that needs the designer's attention is a line beginning "warning:". Exit status:
@@ -10,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "StageCheck.h"
-#include "StageSource.h"
+#include "kit/StageCheck.h"
+#include "kit/StageSource.h"
 
 using namespace quillane;
 
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
+    if (a == "--version") {
+      std::printf("quillane-stagecheck %s\n", QUILLANE_VERSION);
+      return 0;
+    }
     if (a == "--quiet") quiet = true;
     else files.push_back(a);
   }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "field/StageData.h"
+#include "kit/StageCheck.h"
 #include "replay/ReplayData.h"
 
 namespace quillane::solver {
@@ -57,12 +58,44 @@ struct Verdict {
   int Score = 0;
 };
 
+// The enemy that catches the creature early in a play with no clicks: its slot
+// (1-based, 0 for none), the cell it started on, and the frame steps after the
+// creature set off (GO!!) at which it caught it.
+struct EarlyCatch {
+  int Enemy = 0;
+  int Column = 0, Row = 0;
+  int FramesAfterGo = 0;
+};
+// Plays the stage with no clicks through READY and `frames` frame steps after the
+// creature sets off, as quillane-sim plays the stage file, and tells which enemy
+// caught the creature in that time.
+EarlyCatch CatchWithoutClicks(const TStageData& stage, int frames);
+
 // Asked now and then with the nodes expanded so far; false stops the search.
 using KeepGoing = std::function<bool(long expanded)>;
 
 // Searches for a play that clears the stage; true with its clicks when one was found.
 bool Solve(const TStageData& stage, const Options& opt, std::vector<Click>& clicks, long& expanded,
            const KeepGoing& keepGoing = {});
+
+// The answer of a proof search, one of three (or stopped by the maker):
+// "cleared (N clicks)", "impossible: <the finding that proves it>", or "not found
+// within the search budget (N nodes, T s)".
+struct Answer {
+  enum class Kind { Cleared, Impossible, NotFound, Stopped };
+  Kind Result = Kind::NotFound;
+  std::vector<Click> Clicks;  // the clearing play when cleared
+  long Nodes = 0;             // nodes the search expanded
+  double Seconds = 0;         // time the search took
+  bool Exhausted = false;     // not found: the search ran out of ways before its budget
+  stages::Warning Why;        // impossible: the checker's finding that proves it
+  // The answer as one line of English, as quillane-solve prints it last.
+  std::string Text() const;
+};
+
+// Checks the stage and, unless a finding proves it cannot be cleared, searches for a
+// play that clears it and checks that play from a fresh start.
+Answer Prove(const TStageData& stage, const Options& opt, const KeepGoing& keepGoing = {});
 
 // How a search for the fewest clicks ended: with a play (Found), and whether every
 // play with fewer clicks (or, with none found, every play within MaxClicks) was

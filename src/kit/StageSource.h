@@ -48,8 +48,11 @@ std::string PrintStageSource(const TStageData& stage);
 // The visible field as ten rows of eleven tokens, each row indented by `indent`.
 std::string PrintMapGrid(const TMap& map, std::string_view indent);
 
-// File helpers.
-bool ReadWholeFile(const std::string& path, std::string& out);
+// File helpers, on the game's own reader and writer: a folder, a named pipe, a
+// device or a file over the size limit is refused at once, never waited on.
+inline constexpr std::size_t kLargestSource = 1u << 20;
+// Reads a stage source (or any small file) whole; why, when given, gets the reason.
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* why = nullptr);
 bool ReadStageFile(const std::string& path, TStageData& out, std::string& why);
 bool WriteStageFile(const std::string& path, const TStageData& stage, std::string& why);
 

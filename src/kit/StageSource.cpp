@@ -1,73 +1,19 @@
 // Stage sources: mnemonics, the reader and the writer.
-#include "StageSource.h"
+#include "kit/StageSource.h"
 
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "field/PanelCodes.h"
 #include "replay/Cp932.h"
+#include "replay/FileIo.h"
 
 namespace quillane::stages {
 
 namespace {
-
-struct Mnem {
-  std::uint8_t Code;
-  const char* Token;
-  const char* Name;
-};
-
-// Every token is two characters so that a map lines up in columns.
-constexpr Mnem kMnemonics[] = {
-    {0, "..", "cyan glass"},
-    {1, "^c", "cyan arrow up"},         {2, "<c", "cyan arrow left"},
-    {3, "vc", "cyan arrow down"},       {4, ">c", "cyan arrow right"},
-    {5, "^x", "grey arrow up"},         {6, "<x", "grey arrow left"},
-    {7, "vx", "grey arrow down"},       {8, ">x", "grey arrow right"},
-    {9, "Ob", "blue pit"},              {10, "OB", "blue pit (shaded)"},
-    {11, "w1", "white tile"},           {12, "w2", "white tile"},
-    {13, "[]", "blank panel"},
-    {14, "^s", "start arrow up"},       {15, "<s", "start arrow left"},
-    {16, "vs", "start arrow down"},     {17, ">s", "start arrow right"},
-    {18, "GG", "goal"},
-    {19, "*b", "blossom"},              {20, "*s", "swan"},
-    {21, "*w", "waves"},                {22, "*c", "crescent"},
-    {23, "##", "grey plain panel"},
-    {24, "^r", "red arrow up"},         {25, "<r", "red arrow left"},
-    {26, "vr", "red arrow down"},       {27, ">r", "red arrow right"},
-    {28, "^R", "red framed arrow up"},  {29, "<R", "red framed arrow left"},
-    {30, "vR", "red framed arrow down"}, {31, ">R", "red framed arrow right"},
-    {32, "Og", "green pit"},            {33, "OG", "green pit (shaded)"},
-    {34, "w3", "white tile"},           {35, "w4", "white tile"},
-    {36, "s3", "slow panel !!!"},       {37, "s2", "slow panel !!"},
-    {38, "s1", "slow panel !"},         {39, "f1", "fast panel !"},
-    {40, "f2", "fast panel !!"},        {41, "f3", "fast panel !!!"},
-    {42, "jy", "yellow jar"},           {43, "jg", "green jar"},
-    {44, "jr", "red jar"},              {45, "lf", "leaf"},
-    {46, "::", "grey glass"},
-    {47, "^g", "green arrow up"},       {48, "<g", "green arrow left"},
-    {49, "vg", "green arrow down"},     {50, ">g", "green arrow right"},
-    {51, "^G", "green framed arrow up"}, {52, "<G", "green framed arrow left"},
-    {53, "vG", "green framed arrow down"}, {54, ">G", "green framed arrow right"},
-    {55, "Or", "red pit"},              {56, "OR", "red pit (shaded)"},
-    {57, "w5", "white tile"},           {58, "w6", "white tile"},
-    {59, "Rc", "cyan reverse panel"},   {60, "Rr", "red reverse panel"},
-    {61, "Rg", "green reverse panel"},  {62, "Rx", "grey reverse panel"},
-    {63, "Ry", "yellow reverse panel"},
-    {64, "bb", "blank panel"},          {65, "hh", "heart panel"},
-    {66, "nn", "note panel"},           {67, ":)", "smiling face"},
-    {68, ":(", "frowning face"},        {69, "XX", "black panel"},
-    {70, "__", "empty panel"},
-};
-
-const Mnem* FindCode(std::uint8_t code) {
-  for (const Mnem& m : kMnemonics)
-    if (m.Code == code) return &m;
-  return nullptr;
-}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -121,21 +67,19 @@ bool StoreText(std::string_view utf8, ShortString<Cap>& out, std::string& why) {
 
 }  // namespace
 
-std::string_view Mnemonic(std::uint8_t code) {
-  const Mnem* m = FindCode(code);
-  return m ? std::string_view(m->Token) : std::string_view();
-}
+std::string_view Mnemonic(std::uint8_t code) { return panel::Info(code).Token; }
 
 std::optional<std::uint8_t> CodeOfToken(std::string_view token) {
-  for (const Mnem& m : kMnemonics)
-    if (token == m.Token) return m.Code;
+  if (!token.empty())
+    for (int c = 0; c < 256; ++c)
+      if (token == panel::kPanels[c].Token) return static_cast<std::uint8_t>(c);
   if (auto n = Number(token); n && *n >= 0 && *n <= 255) return static_cast<std::uint8_t>(*n);
   return std::nullopt;
 }
 
 std::string PanelName(std::uint8_t code) {
-  if (const Mnem* m = FindCode(code)) return m->Name;
-  if (code <= 91) return "panel " + std::to_string(code);
+  if (const char* name = panel::Info(code).Name) return name;
+  if (panel::Info(code).Visible) return "panel " + std::to_string(code);
   return "code " + std::to_string(code) + " (no tile)";
 }
 
@@ -297,39 +241,39 @@ std::string PrintStageSource(const TStageData& stage) {
   return out.str();
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+bool ReadWholeFile(const std::string& path, std::string& out, std::string* why) {
+  // The game's reader: regular files only, opened without waiting, at most 1 MiB.
+  std::string reason;
+  const ReadResult result = ::quillane::ReadWholeFile(path, out, &reason, kLargestSource);
+  if (result == ReadResult::Ok) return true;
+  if (why) *why = "cannot read " + path + ": " + (result == ReadResult::Missing && reason.empty() ? "missing" : reason);
+  return false;
 }
 
 bool ReadStageFile(const std::string& path, TStageData& out, std::string& why) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
-    why = "cannot read " + path;
+  std::array<std::uint8_t, TStageData::kSize> bytes{};
+  std::size_t got = 0;
+  std::string reason;
+  const ReadResult result = ReadPrefix(path, bytes, got, &reason);
+  if (result == ReadResult::Short) {
+    why = path + " holds " + std::to_string(got) + " bytes, fewer than a stage's 272";
     return false;
   }
-  if (bytes.size() < TStageData::kSize) {
-    why = path + " holds " + std::to_string(bytes.size()) + " bytes, fewer than a stage's 272";
+  if (result != ReadResult::Ok) {
+    why = "cannot read " + path + ": " + reason;
     return false;
   }
-  out.Read(std::span<const std::uint8_t, TStageData::kSize>(
-      reinterpret_cast<const std::uint8_t*>(bytes.data()), TStageData::kSize));
+  out.Read(bytes);
   return true;
 }
 
 bool WriteStageFile(const std::string& path, const TStageData& stage, std::string& why) {
   std::array<std::uint8_t, TStageData::kSize> bytes{};
   stage.Write(bytes);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  out.close();
-  if (!out) {
-    why = "cannot write " + path;
-    return false;
-  }
-  return true;
+  const std::string error = WriteFileAtomically(path, bytes);
+  if (error.empty()) return true;
+  why = "cannot write " + path + ": " + error;
+  return false;
 }
 
 }  // namespace quillane::stages

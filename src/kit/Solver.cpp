@@ -1,9 +1,10 @@
 // The solver: a search for a play that clears a stage, through the real rules.
 // (quillane-solve and the stage editor's Prove run it; see Solver.h.)
-#include "Solver.h"
+#include "kit/Solver.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "app/GameShell.h"
 #include "app/VirtualPlatform.h"
 #include "field/PanelCodes.h"
+#include "kit/StageCheck.h"
 #include "ui/Pictures.h"
 
 namespace quillane::solver {
@@ -24,8 +26,8 @@ using namespace quillane::panel;
 
 namespace {
 
-bool Clickable(Code c) { return InGroup(c, kCyanArrow) || InGroup(c, kRedArrow) || InGroup(c, kGreenArrow); }
-int GroupBase(Code c) { return InGroup(c, kCyanArrow) ? kCyanArrow : InGroup(c, kRedArrow) ? kRedArrow : kGreenArrow; }
+// The "up" code of a clickable arrow's kind.
+int GroupBase(Code c) { return ArrowBase(KindOf(c)); }
 
 // The cell whose corner a pixel position lies on, if it lies on one.
 bool CornerCell(std::int32_t px, std::int32_t py, int& cx, int& cy) {
@@ -34,8 +36,6 @@ bool CornerCell(std::int32_t px, std::int32_t py, int& cx, int& cy) {
   cy = py / 32 + 1;
   return true;
 }
-
-bool Visible(int x, int y) { return x >= 1 && x <= 11 && y >= 1 && y <= 10; }
 
 // Everything of the shell that the rules read or write between two frame steps.
 struct Snapshot {
@@ -265,9 +265,9 @@ class Solver {
     const TGameShell& f = engine_.Shell();
     const auto consider = [&](std::int32_t px, std::int32_t py, std::uint8_t cellX, std::uint8_t cellY) {
       int cx, cy;
-      if (!CornerCell(px, py, cx, cy) || !Visible(cx, cy)) return;
+      if (!CornerCell(px, py, cx, cy) || !InField(cx, cy)) return;
       if (cx == cellX && cy == cellY) return;
-      if (!Clickable(MapGet(f.Stage.Map, cx, cy))) return;
+      if (!IsClickable(MapGet(f.Stage.Map, cx, cy))) return;
       if (std::find(cells.begin(), cells.end(), std::make_pair(cx, cy)) == cells.end()) cells.emplace_back(cx, cy);
     };
     const TLife& p = f.Player;
@@ -295,7 +295,7 @@ class Solver {
     const bool exact = opt_.FewestClicks || f.EnemyCount() > 0;
     for (int i = 0; i < kMapBytes; ++i) {
       Code c = f.Stage.Map[i];
-      if (!exact && Clickable(c)) c = static_cast<Code>(GroupBase(c));
+      if (!exact && IsClickable(c)) c = static_cast<Code>(GroupBase(c));
       mix(&c, 1);
     }
     const TLife& p = f.Player;
@@ -575,6 +575,81 @@ bool Solve(const TStageData& stage, const Options& opt, std::vector<Click>& clic
            const KeepGoing& keepGoing) {
   Solver solver(stage, opt);
   return solver.Run(clicks, expanded, keepGoing);
+}
+
+EarlyCatch CatchWithoutClicks(const TStageData& stage, int frames) {
+  Engine e(stage);
+  e.Start({}, false);  // an empty log, as quillane-sim reads a stage file
+  int afterGo = -1;
+  for (long k = 0; k < 30000; ++k) {
+    e.StepOnce();
+    const TGameShell& f = e.Shell();
+    if (afterGo < 0 && (f.GameState == gsGo || f.GameState == gsPlay)) afterGo = 0;
+    else if (afterGo >= 0) ++afterGo;
+    if (afterGo > frames) break;
+    if (f.GameState == gsDying && !f.Player.Fallen) {
+      for (int i = 1; i <= f.EnemyCount(); ++i)
+        if (IsTouching(f.Player, f.Enemies[i])) {
+          const TEnemyStart& start = stage.EnemyStarts[i - 1];
+          return {i, start.Column + 1, start.Row + 1, afterGo < 0 ? 0 : afterGo};
+        }
+      break;
+    }
+    if (f.GameState != gsReady && f.GameState != gsGo && f.GameState != gsPlay) break;
+  }
+  return {};
+}
+
+std::string Answer::Text() const {
+  char text[160];
+  switch (Result) {
+    case Kind::Cleared:
+      std::snprintf(text, sizeof text, "cleared (%zu click%s)", Clicks.size(), Clicks.size() == 1 ? "" : "s");
+      return text;
+    case Kind::Impossible: return "impossible: " + Why.Text;
+    case Kind::Stopped:
+      std::snprintf(text, sizeof text, "stopped (%ld nodes, %.1f s)", Nodes, Seconds);
+      return text;
+    case Kind::NotFound:
+      if (Exhausted)
+        std::snprintf(text, sizeof text, "not found: every way the arrows can face was tried (%ld nodes, %.1f s)",
+                      Nodes, Seconds);
+      else
+        std::snprintf(text, sizeof text, "not found within the search budget (%ld nodes, %.1f s)", Nodes, Seconds);
+      return text;
+  }
+  return {};
+}
+
+Answer Prove(const TStageData& stage, const Options& opt, const KeepGoing& keepGoing) {
+  Answer a;
+  const stages::Report report = stages::Check(stage);
+  for (const stages::Warning& w : report.Warnings)
+    if (w.Impossible) {
+      a.Result = Answer::Kind::Impossible;
+      a.Why = w;
+      return a;
+    }
+  const auto began = std::chrono::steady_clock::now();
+  bool stopped = false;
+  const KeepGoing watch = [&](long n) {
+    if (!keepGoing || keepGoing(n)) return true;
+    stopped = true;
+    return false;
+  };
+  std::vector<Click> clicks;
+  const bool found = Solve(stage, opt, clicks, a.Nodes, watch);
+  a.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  if (found && std::string(Verify(stage, clicks).Result) == "clear") {
+    a.Result = Answer::Kind::Cleared;
+    a.Clicks = std::move(clicks);
+  } else if (stopped) {
+    a.Result = Answer::Kind::Stopped;
+  } else {
+    a.Result = Answer::Kind::NotFound;
+    a.Exhausted = a.Nodes < opt.Nodes;
+  }
+  return a;
 }
 
 FewestResult SolveFewestClicks(const TStageData& stage, Options opt, const KeepGoing& keepGoing) {

@@ -1,0 +1,2 @@
+// The game shell including Qt: the layer check must refuse this.
+#include <QWidget>
