@@ -21,7 +21,8 @@ import sys
 import xml.etree.ElementTree as ET
 
 MIME_NS = "{http://www.freedesktop.org/standards/shared-mime-info}"
-TYPES = {"application/x-quillane-stage": "*.qst", "application/x-quillane-replay": "*.qrp"}
+TYPES = {"application/x-quillane-stage": "*.qst", "application/x-quillane-replay": "*.qrp",
+         "application/x-quillane-pack": "*.qpk"}
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 
 failures = []
@@ -155,7 +156,7 @@ def check_deb(build, scratch):
                 "lintian/overrides/quillane"] + \
                ["icons/hicolor/%dx%d/apps/quillane.png" % (n, n) for n in ICON_SIZES] + \
                ["icons/hicolor/%dx%d/mimetypes/application-x-quillane-%s.png" % (n, n, k)
-                for n in ICON_SIZES for k in ("stage", "replay")]:
+                for n in ICON_SIZES for k in ("stage", "replay", "pack")]:
         check(os.path.isfile(os.path.join(share, rel)), "missing /usr/share/" + rel)
     # nothing of the build or the tests comes along
     for path in glob.glob(os.path.join(root, "**", "*"), recursive=True):

@@ -557,22 +557,6 @@
         <translation>Checks</translation>
     </message>
     <message>
-        <source>やり直す</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <source>編集に戻る (Esc)</source>
-        <translation>Back to editing (Esc)</translation>
-    </message>
-    <message>
-        <source>コード %1</source>
-        <translation>Code %1</translation>
-    </message>
-    <message>
-        <source>敵の種類 %1</source>
-        <translation>Enemy kind %1</translation>
-    </message>
-    <message>
         <source>ファイル(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
@@ -749,20 +733,6 @@
         <translation>The stage has changed. Save it?</translation>
     </message>
     <message>
-        <source>テストプレイを始められません:
-%1</source>
-        <translation>Cannot start the test play:
-%1</translation>
-    </message>
-    <message>
-        <source>証明の再生中</source>
-        <translation>Watching the proof</translation>
-    </message>
-    <message>
-        <source>テストプレイ中 (保存されていないステージ)</source>
-        <translation>Test play (the stage as it stands, unsaved)</translation>
-    </message>
-    <message>
         <source>クリアしました。このプレイをステージの証明として残しますか？</source>
         <translation>Cleared. Keep this play as the stage&apos;s proof?</translation>
     </message>
@@ -865,6 +835,42 @@
     <message>
         <source>クリアしましたが、最初から再生するとクリアにならないので証明にはなりません</source>
         <translation>Cleared, but played again from the start the play does not clear, so it cannot be the proof</translation>
+    </message>
+</context>
+<context>
+    <name>quillane::editor::Palette</name>
+    <message>
+        <source>コード %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>敵の種類 %1</source>
+        <translation>Enemy kind %1</translation>
+    </message>
+</context>
+<context>
+    <name>quillane::editor::PlaytestPage</name>
+    <message>
+        <source>やり直す</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>編集に戻る (Esc)</source>
+        <translation>Back to editing (Esc)</translation>
+    </message>
+    <message>
+        <source>テストプレイを始められません:
+%1</source>
+        <translation>Cannot start the test play:
+%1</translation>
+    </message>
+    <message>
+        <source>証明の再生中</source>
+        <translation>Watching the proof</translation>
+    </message>
+    <message>
+        <source>テストプレイ中 (保存されていないステージ)</source>
+        <translation>Test play (the stage as it stands, unsaved)</translation>
     </message>
 </context>
 </TS>

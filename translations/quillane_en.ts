@@ -32,6 +32,14 @@
         <translation>There is no play of yours to save yet.</translation>
     </message>
     <message>
+        <source>現在のゲームをやめて、このステージからゲームを始めますか？</source>
+        <translation>Quit the current game and start a game from this stage?</translation>
+    </message>
+    <message>
+        <source>現在のゲームをやめてベストプレイを見ますか？</source>
+        <translation>Quit the current game and watch the best play?</translation>
+    </message>
+    <message>
         <source>ステージファイルを読み込めません:</source>
         <translation>Could not read the stage file:</translation>
     </message>
@@ -165,6 +173,10 @@
     <message>
         <source>プレイヤー名を入力してください</source>
         <translation>Please enter the player&apos;s name</translation>
+    </message>
+    <message>
+        <source>記録ファイルを読み込めません。このファイルはそのままにし、今回の記録は保存しません:</source>
+        <translation>Could not read the records file. It is left as it is, and this run&apos;s records are not saved:</translation>
     </message>
 </context>
 <context>
@@ -344,6 +356,294 @@
     <message>
         <source>English(&amp;E)</source>
         <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>記録(&amp;K)</source>
+        <translation>Rec&amp;ords</translation>
+    </message>
+    <message>
+        <source>ステージセレクト(&amp;S)</source>
+        <translation>&amp;Stage Select</translation>
+    </message>
+    <message>
+        <source>ベスト10(&amp;B)</source>
+        <translation>&amp;Best Ten</translation>
+    </message>
+    <message>
+        <source>まだ記録はありません。</source>
+        <translation>No games recorded yet.</translation>
+    </message>
+    <message>
+        <source>%1位  %2点  ステージ %3  %4  %5
+</source>
+        <translation>%1.  %2 points  stage %3  %4  %5
+</translation>
+    </message>
+    <message>
+        <source>ベスト10</source>
+        <translation>Best Ten</translation>
+    </message>
+    <message>
+        <source>オールクリア！</source>
+        <translation>All clear!</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>最終スコア %1&#x3000;ステージ %2 まで</source>
+        <translation>Final score %1, stage %2 reached</translation>
+    </message>
+    <message>
+        <source>続きからのゲームは、ハイスコアとベスト10には残りません。</source>
+        <translation>A continued game enters neither the high score nor the best ten.</translation>
+    </message>
+    <message>
+        <source>ハイスコア更新！</source>
+        <translation>New high score!</translation>
+    </message>
+    <message>
+        <source>ベスト10の %1 位に入りました。</source>
+        <translation>Number %1 in the best ten.</translation>
+    </message>
+    <message>
+        <source>ゲームの結果</source>
+        <translation>Result of the game</translation>
+    </message>
+    <message>
+        <source>Quillane - 続きからのゲーム（ハイスコアに残りません）</source>
+        <translation>Quillane - continued game (no high score)</translation>
+    </message>
+</context>
+<context>
+    <name>quillane::StageSelectDialog</name>
+    <message>
+        <source>未到達</source>
+        <translation>not reached</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>cleared</translation>
+    </message>
+    <message>
+        <source>パー %1%2</source>
+        <translation>par %1%2</translation>
+    </message>
+    <message>
+        <source>メダル</source>
+        <translation>medal</translation>
+    </message>
+    <message>
+        <source>ステージセレクト</source>
+        <translation>Stage Select</translation>
+    </message>
+    <message>
+        <source>ひとりでプレイ(&amp;P)</source>
+        <translation>&amp;Play Alone</translation>
+    </message>
+    <message>
+        <source>ここからゲーム(&amp;G)</source>
+        <translation>&amp;Game from Here</translation>
+    </message>
+    <message>
+        <source>ベストを見る(&amp;W)</source>
+        <translation>&amp;Watch the Best</translation>
+    </message>
+    <message>
+        <source>続きから ステージ %1(&amp;C)</source>
+        <translation>&amp;Continue at Stage %1</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ステージ %1</source>
+        <translation>Stage %1</translation>
+    </message>
+    <message>
+        <source>このステージファイルは読み込めません。</source>
+        <translation>This stage file cannot be read.</translation>
+    </message>
+    <message>
+        <source>ゲームでこのステージまで進むと選べるようになります。</source>
+        <translation>Reach this stage in a game to open it.</translation>
+    </message>
+    <message>
+        <source>プレイ %1 回、クリア %2 回</source>
+        <translation>%1 plays, %2 clears</translation>
+    </message>
+    <message>
+        <source> (練習)</source>
+        <translation> (assisted)</translation>
+    </message>
+    <message>
+        <source>最高得点 %1%2&#x3000;最長残り時間 %3 秒%4&#x3000;最少クリック %5%6</source>
+        <translation>Best score %1%2, most time left %3 s%4, fewest clicks %5%6</translation>
+    </message>
+    <message>
+        <source>パー %1 クリック（最少と証明済み）</source>
+        <translation>Par %1 clicks (proven the fewest)</translation>
+    </message>
+    <message>
+        <source>パー %1 クリック（これまでの最少）</source>
+        <translation>Par %1 clicks (the fewest known)</translation>
+    </message>
+    <message>
+        <source>メダル獲得</source>
+        <translation>Medal won</translation>
+    </message>
+</context>
+<context>
+    <name>quillane::PackCommands</name>
+    <message>
+        <source>コードが空です。</source>
+        <translation>The code is empty.</translation>
+    </message>
+    <message>
+        <source>コードではありません。コードは QS（ステージ）か QR（リプレイ）で始まります。</source>
+        <translation>This is not a code. A code begins with QS (a stage) or QR (a replay).</translation>
+    </message>
+    <message>
+        <source>このゲームでは読めない版のコードです。</source>
+        <translation>This code is of a version this game cannot read.</translation>
+    </message>
+    <message>
+        <source>コードが途中で切れています。</source>
+        <translation>The code is cut short.</translation>
+    </message>
+    <message>
+        <source>コードに使われない文字が入っています。</source>
+        <translation>The code holds a character that no code has.</translation>
+    </message>
+    <message>
+        <source>コードの検査が合いません。文字が変わったか、抜けたか、増えています。</source>
+        <translation>The code's check does not match: a character was changed, lost or added.</translation>
+    </message>
+    <message>
+        <source>コードのデータが壊れています。</source>
+        <translation>The code's data is damaged.</translation>
+    </message>
+    <message>
+        <source>コードのデータがステージやリプレイになりません。</source>
+        <translation>The code's data is not a stage or a replay.</translation>
+    </message>
+    <message>
+        <source>コードにしては長すぎます。</source>
+        <translation>This is too long to be a code.</translation>
+    </message>
+    <message>
+        <source>&amp;Pack</source>
+        <translation>&amp;Pack</translation>
+    </message>
+    <message>
+        <source>パックで遊ぶ(&amp;P)</source>
+        <translation>&amp;Play a Pack</translation>
+    </message>
+    <message>
+        <source>パックをインストール(&amp;I)...</source>
+        <translation>&amp;Install a Pack...</translation>
+    </message>
+    <message>
+        <source>パックを書き出す(&amp;E)</source>
+        <translation>&amp;Export a Pack</translation>
+    </message>
+    <message>
+        <source>ステージのコードをコピー(&amp;C)</source>
+        <translation>&amp;Copy the Stage's Code</translation>
+    </message>
+    <message>
+        <source>リプレイのコードをコピー(&amp;R)</source>
+        <translation>Copy the &amp;Replay's Code</translation>
+    </message>
+    <message>
+        <source>コードを貼り付け(&amp;V)</source>
+        <translation>Paste a Code (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Quillane（30 ステージ）</source>
+        <translation>Quillane (30 stages)</translation>
+    </message>
+    <message>
+        <source>%1（%2 ステージ）</source>
+        <translation>%1 (%2 stages)</translation>
+    </message>
+    <message>
+        <source>パックを読めません：%1</source>
+        <translation>Cannot read the pack: %1</translation>
+    </message>
+    <message>
+        <source>パックファイルを読めません：%1</source>
+        <translation>Cannot read the pack file: %1</translation>
+    </message>
+    <message>
+        <source>パック「%1」はもうインストールされています。置き換えますか？</source>
+        <translation>The pack “%1” is installed already. Replace it?</translation>
+    </message>
+    <message>
+        <source>パックをインストールできません：%1</source>
+        <translation>Cannot install the pack: %1</translation>
+    </message>
+    <message>
+        <source>パック「%1」（%2 ステージ、うち %3 ステージに証明のリプレイ）をインストールしました。今すぐ遊びますか？</source>
+        <translation>The pack “%1” (%2 stages, %3 of them with a proof replay) is installed. Play it now?</translation>
+    </message>
+    <message>
+        <source>パックをインストール</source>
+        <translation>Install a Pack</translation>
+    </message>
+    <message>
+        <source>パックファイル (*.qpk)</source>
+        <translation>Pack files (*.qpk)</translation>
+    </message>
+    <message>
+        <source>パックを書き出す</source>
+        <translation>Export a Pack</translation>
+    </message>
+    <message>
+        <source>パックファイルを書けません：%1</source>
+        <translation>Cannot write the pack file: %1</translation>
+    </message>
+    <message>
+        <source>コピーできるステージがまだありません。</source>
+        <translation>There is no stage to copy yet.</translation>
+    </message>
+    <message>
+        <source>コピーできるリプレイがまだありません。</source>
+        <translation>There is no replay to copy yet.</translation>
+    </message>
+    <message>
+        <source>コードを読めません：%1</source>
+        <translation>Cannot read the code: %1</translation>
+    </message>
+    <message>
+        <source>ステージのコードです。ステージチェッカーの指摘はありません。</source>
+        <translation>This is a stage's code. The stage checker finds nothing to warn of.</translation>
+    </message>
+    <message>
+        <source>ステージのコードです。ステージチェッカーの指摘が %1 件あります：</source>
+        <translation>This is a stage's code. The stage checker warns of %1 things:</translation>
+    </message>
+    <message>
+        <source>リプレイのコードです。このリプレイはステージをクリアします（%1 フレーム、%2 クリック）。</source>
+        <translation>This is a replay's code. The replay clears its stage (%1 frames, %2 clicks).</translation>
+    </message>
+    <message>
+        <source>リプレイのコードです。このリプレイはステージをクリアしません（%1 フレームで終わります）。</source>
+        <translation>This is a replay's code. The replay does not clear its stage (it ends after %1 frames).</translation>
+    </message>
+    <message>
+        <source>このステージを遊びますか？</source>
+        <translation>Play this stage?</translation>
+    </message>
+    <message>
+        <source>このリプレイを見ますか？</source>
+        <translation>Watch this replay?</translation>
+    </message>
+    <message>
+        <source>コードを保存できません：%1</source>
+        <translation>Cannot keep the code as a file: %1</translation>
     </message>
 </context>
 <context>

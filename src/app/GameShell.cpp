@@ -114,6 +114,7 @@ void TGameShell::StartWorld(bool firstTime) {
 void TGameShell::ShutDown() {
   if (!created_) return;
   KeepEndedPlay();
+  ReportEndedGame();
   if (Playing) FreezeCreatures();
   Playing = false;
   WriteSettings();
@@ -142,12 +143,14 @@ void TGameShell::IdleStep(bool& done) {
       FrameStep();
     }
     KeepEndedPlay();
+    ReportEndedGame();
     const std::uint32_t elapsed = P.TickCount() - t0;
     if (elapsed < kFramePeriod) P.PumpWait(kFramePeriod - elapsed);
     done = false;
   } else {
     FrameStep();
     KeepEndedPlay();
+    ReportEndedGame();
     done = true;
   }
 }
@@ -266,6 +269,7 @@ void TGameShell::FrameStep() {
         Playing = false;
         GameMode = gmTitle;
         GameState = gsGameOver;
+        NoteGameEnd(false);
       }
     }
     // Stage clear: the extra life check, then the next stage or the title.
@@ -276,7 +280,7 @@ void TGameShell::FrameStep() {
         Status.ShowLives(Player.Lives);
       }
       if (StateWatch.Passed(now, 3200)) {
-        if (StageNo <= kLastStage) ++StageNo;
+        if (StageNo <= SeriesLast) ++StageNo;
         if (GameMode == gmGame) {
           BonusWatch.Reset();
           GotoStage(StageNo);
@@ -361,6 +365,7 @@ void TGameShell::FrameStep() {
           StateWatch.Reset();
           Playing = false;
           GameState = gsGameOver;
+          NoteGameEnd(false);
         }
       } else if (GameMode == gmTitle) {
         EndDemonstration();

@@ -93,9 +93,22 @@ class TGameShell : public TLifeHost, public TPlayState {
   bool StartStage(bool replay, const std::string& fileName);
   void GotoStage(int n);
   void NewGame();
+  // A game over a pack's stages (folder/001.qst ... folder/NNN.qst, last = NNN, at
+  // most 254): stage 1 to the last, then the all-clear. Game start and the title
+  // go back to the shipped stages.
+  void NewPackGame(const std::string& folder, int last);
+  void UseShippedSeries();
+  // A game from stage `first` with three lives and score 0; from a stage other
+  // than 1 it is a continued game, which never raises the high score.
+  void StartGameAt(int first);
+  // The stage select's commands: play a stage of the series alone, or a game from it.
+  void PlayStageAlone(int n);
+  void ContinueFrom(int n);
+  // Watches a kept play (the stage select's best play).
+  void WatchPlayFile(const std::string& fileName);
   void ReturnToTitle();
-  // The file of stage n (1..30 are worked out once at start-up, so that starting
-  // the next stage inside a frame step allocates nothing).
+  // The file of stage n of the series (worked out when the series is chosen, so
+  // that starting the next stage inside a frame step allocates nothing).
   const std::string& StageFileName(int n);
 
   // --- menu commands
@@ -137,6 +150,8 @@ class TGameShell : public TLifeHost, public TPlayState {
   // (not the title's demonstrations). A frame is numbered by the steps taken since
   // the replay began: 1 is its first READY frame, WatchLast the step that ends it.
   bool WatchingReplay() const { return Watching && GameMode == gmSingle; }
+  // The replay being watched as it was loaded (its log read from the first click).
+  const TReplayData& WatchedRecord() const { return WatchSnapshots.front().State.ReplayRec; }
   // Begins watching the replay record just started (Replay > Load or Play).
   void StartWatch();
   // Rebuilds the state after `frame` steps from the replay's start, with drawing
@@ -168,6 +183,9 @@ class TGameShell : public TLifeHost, public TPlayState {
   void EndLivePlay(PlayEnd end);
   // Hands the last play that ended to the platform to be kept (outside the frame step).
   void KeepEndedPlay();
+  // A game ended (in the frame step): noted, then told to the platform outside it.
+  void NoteGameEnd(bool allClear);
+  void ReportEndedGame();
 
   // --- settings
   void ReadSettings();
@@ -218,6 +236,10 @@ class TGameShell : public TLifeHost, public TPlayState {
   std::string AppDir;
   std::string SettingsPath;
   std::array<std::string, kLastStage + 2> StageFiles;  // 1..31, and any other number in [0]
+  // The series a game plays: the shipped stages (SeriesFiles empty, the last
+  // stage 30), or a pack's stages 1..SeriesLast, named in SeriesFiles[1..].
+  std::vector<std::string> SeriesFiles;
+  int SeriesLast = kLastStage;
   std::array<std::string, 6> DemoFiles;                // 1..5
 
   // The replay being watched: the record as loaded, the world as its start left
@@ -240,6 +262,17 @@ class TGameShell : public TLifeHost, public TPlayState {
   TReplayData LastPlay;
   PlayEnd LastPlayEnd = PlayEnd::Clear;
   std::uint8_t LastPlayStageNo = 0;
+  // For the player's records: the score when the stage began, and what the last
+  // play made of its stage; a play taken over from a replay is assisted.
+  std::int32_t StageStartScore = 0;
+  std::int32_t LastPlayScore = 0, LastPlayTimeLeft = 0;
+  bool LivePlayAssisted = false, LastPlayAssisted = false;
+  // The game under way began at a later stage (continued): it never raises the
+  // high score.
+  bool ContinuedGame = false;
+  bool GameEndPending = false;
+  bool ReachedPending = false;
+  GameSummary EndedGame;
 
   // The stage or replay file the play came from.
   std::string CurrentFile;

@@ -21,6 +21,16 @@ namespace quillane {
 // The menu items whose enabling changes during play.
 enum class MenuItem { ResetStage, PlayReplay, LoadReplay };
 
+// How a game ended: its final score, the stage it reached, whether it was a
+// continued game, and the player's name for the table of the ten best.
+struct GameSummary {
+  std::int32_t Score = 0;
+  int StageReached = 0;
+  bool AllClear = false;
+  bool Continued = false;
+  std::string Name;
+};
+
 // The three file dialogs of the window.
 enum class FileDialog {
   OpenStage,   // "ロード" under Game: stage files (and replay files as stages)
@@ -71,6 +81,13 @@ class Platform : public PictureSource,
   // Keeps a live play of the player's that has ended among the player's own
   // plays. Never interrupts the game: a play that cannot be kept is only told of.
   virtual void KeepPlay(const TReplayData& play, const KeptPlayInfo& info) = 0;
+
+  // A game reached stage stageNo (the player's records open it in the stage select).
+  virtual void StageReached(const TStageData& stage, int stageNo) = 0;
+  // A game ended, at game over or after the all-clear.
+  virtual void GameEnded(const GameSummary& summary) = 0;
+  // Marks the window while the game under way is a continued one.
+  virtual void MarkContinuedGame(bool continued) = 0;
 };
 
 }  // namespace quillane

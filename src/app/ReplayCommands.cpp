@@ -125,6 +125,9 @@ void TGameShell::EndLivePlay(PlayEnd end) {
   if (end != PlayEnd::Fell) LastPlay.ClicksAtEnd = ReplayRec.ClickCount;
   LastPlayEnd = end;
   LastPlayStageNo = GameMode == gmGame ? StageNo : 0;
+  LastPlayScore = Player.Score - StageStartScore;
+  LastPlayTimeLeft = TimeLeft;
+  LastPlayAssisted = LivePlayAssisted;
   LivePlayEnded = HaveLastPlay = KeepPending = true;
 }
 
@@ -136,7 +139,31 @@ void TGameShell::KeepEndedPlay() {
   info.StageNo = LastPlayStageNo;
   info.StageFile = CurrentFile;
   info.End = LastPlayEnd;
+  info.Score = LastPlayScore;
+  info.TimeLeft = LastPlayTimeLeft;
+  info.Clicks = LastPlay.ClickCount;
+  info.Assisted = LastPlayAssisted;
   P.KeepPlay(LastPlay, info);
+}
+
+void TGameShell::NoteGameEnd(bool allClear) {
+  // Figures only: this runs inside the frame step.
+  EndedGame.Score = Player.Score;
+  EndedGame.StageReached = allClear ? kLastStage : StageNo;
+  EndedGame.AllClear = allClear;
+  EndedGame.Continued = ContinuedGame;
+  GameEndPending = true;
+}
+
+void TGameShell::ReportEndedGame() {
+  if (ReachedPending && GameMode == gmGame) P.StageReached(Stage, StageNo);
+  ReachedPending = false;
+  if (!GameEndPending) return;
+  GameEndPending = false;
+  EndedGame.Name = PlayerNameSetting;
+  P.GameEnded(EndedGame);
+  ContinuedGame = false;
+  P.MarkContinuedGame(false);
 }
 
 void TGameShell::SaveReplayCommand() {

@@ -153,6 +153,7 @@ bool TGameShell::TakeOver() {
   WatchSpeed = 1;
   LivePlay = true;
   LivePlayEnded = false;
+  LivePlayAssisted = true;  // the replay played its part
   return true;
 }
 

@@ -19,6 +19,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 const std::string& TGameShell::StageFileName(int n) {
+  if (!SeriesFiles.empty() && n >= 1 && n <= SeriesLast) return SeriesFiles[static_cast<std::size_t>(n)];
   const bool known = n >= 1 && n <= kLastStage + 1;
   std::string& name = StageFiles[known ? n : 0];
   if (!known || name.empty()) name = AppDir + "system/stages/" + ThreeDigits(n) + ".qst";
@@ -85,8 +86,11 @@ bool TGameShell::StartStage(bool replay, const std::string& fileName) {
   if (!replay) Watching = false;
   LivePlay = !replay && GameMode != gmTitle;
   LivePlayEnded = false;
+  LivePlayAssisted = false;
+  StageStartScore = Player.Score;
   SetUpStage(fileName);
   if (!replay) ReplayRec.PlayerName = PlayerNameRecord;  // the player's own play
+  if (LivePlay && GameMode == gmGame) ReachedPending = true;  // told outside the frame step
   StartMap = Stage.Map;
   ActivateCreatures();
   GameState = gsReady;
@@ -103,9 +107,10 @@ bool TGameShell::StartStage(bool replay, const std::string& fileName) {
 }
 
 void TGameShell::GotoStage(int n) {
-  if (StageNo == kLastStage + 1) {
+  if (StageNo == SeriesLast + 1) {
     Playing = false;
     Player.PlayCue(Cue::Finale);
+    NoteGameEnd(true);
     P.ShowAllClear();
     GameMode = gmTitle;
     TitleCommand();
@@ -116,12 +121,17 @@ void TGameShell::GotoStage(int n) {
   if (!StartStage(false, StageFileName(n)) && GameMode == gmGame) ReturnToTitle();
 }
 
-void TGameShell::NewGame() {
+void TGameShell::NewGame() { StartGameAt(1); }
+
+void TGameShell::StartGameAt(int first) {
   Player.PlayCue(Cue::Chime);
   Player.ResetScoreBoard();
+  ContinuedGame = first != 1;
+  Player.HiScoreHeld = ContinuedGame;
+  P.MarkContinuedGame(ContinuedGame);
   Player.Lives = 3;
   Status.ShowLives(Player.Lives);
-  StageNo = 1;
+  StageNo = static_cast<std::uint8_t>(first);
   GameMode = gmGame;
   GotoStage(StageNo);
   Player.TenThousandLifeGiven = false;
@@ -131,7 +141,21 @@ void TGameShell::NewGame() {
   P.SetMenuEnabled(MenuItem::LoadReplay, false);
 }
 
+void TGameShell::NewPackGame(const std::string& folder, int last) {
+  last = last < 1 ? 1 : last > 254 ? 254 : last;  // the stage counter holds up to 255
+  SeriesFiles.assign(static_cast<std::size_t>(last) + 1, std::string());
+  for (int n = 1; n <= last; ++n) SeriesFiles[static_cast<std::size_t>(n)] = folder + "/" + ThreeDigits(n) + ".qst";
+  SeriesLast = last;
+  NewGame();
+}
+
+void TGameShell::UseShippedSeries() {
+  SeriesFiles.clear();
+  SeriesLast = kLastStage;
+}
+
 void TGameShell::ReturnToTitle() {
+  UseShippedSeries();
   Watching = false;
   StateWatch.Reset();
   Playing = false;
@@ -182,8 +206,24 @@ void TGameShell::ResetStageCommand() {
   StartStage(false, CurrentFile);
 }
 
+void TGameShell::PlayStageAlone(int n) {
+  if (!ConfirmWhileGame("現在のゲームをやめてステージをロードしますか？")) return;
+  OpenStageFile(StageFileName(n));
+}
+
+void TGameShell::WatchPlayFile(const std::string& fileName) {
+  if (!ConfirmWhileGame("現在のゲームをやめてベストプレイを見ますか？")) return;
+  OpenReplayFile(fileName);
+}
+
+void TGameShell::ContinueFrom(int n) {
+  if (!ConfirmWhileGame("現在のゲームをやめて、このステージからゲームを始めますか？")) return;
+  StartGameAt(n);
+}
+
 void TGameShell::GameStartCommand() {
   if (!ConfirmWhileGame("最初のステージからやり直しになります。よろしいですか？")) return;
+  UseShippedSeries();
   NewGame();
 }
 

@@ -39,6 +39,9 @@ void VirtualPlatform::Reset() {
   LabelRepaints = SymbolPanelShows = 0;
   QuitRequested = false;
   Kept.clear();
+  Reached.clear();
+  Games.clear();
+  ContinuedMark = false;
 }
 
 void VirtualPlatform::Step(TGameShell& shell) {

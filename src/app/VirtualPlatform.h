@@ -54,6 +54,9 @@ class VirtualPlatform : public Platform, public GameClock {
   void KeepPlay(const TReplayData& play, const KeptPlayInfo& info) override {
     Kept.push_back({play, info});
   }
+  void StageReached(const TStageData&, int stageNo) override { Reached.push_back(stageNo); }
+  void GameEnded(const GameSummary& summary) override { Games.push_back(summary); }
+  void MarkContinuedGame(bool continued) override { ContinuedMark = continued; }
   bool LoadPicture(std::string_view name, Bitmap& out) override {
     return pictures_.LoadPicture(name, out);
   }
@@ -92,6 +95,9 @@ class VirtualPlatform : public Platform, public GameClock {
     KeptPlayInfo Info;
   };
   std::vector<KeptPlay> Kept;  // every play handed over to be kept
+  std::vector<int> Reached;    // the stages games reached, in order
+  std::vector<GameSummary> Games;  // every game that ended
+  bool ContinuedMark = false;
 
  private:
   PictureSource& pictures_;

@@ -256,7 +256,7 @@ bool TLife::CheckClear() {
   PlayCue(Cue::Clear);
   if (!AnyEnemyFallen()) AddTimeBonus();
   Score = WrapAdd(Score, static_cast<std::int64_t>(Host->CurrentStageNo()) * 1000);
-  if (Score >= HiScore) {
+  if (!HiScoreHeld && Score >= HiScore) {
     HiScore = Score;
     Host->ShowHiScore(HiScore);
   }
@@ -282,13 +282,14 @@ void TLife::CheckExtraLife() {
     ThirtyThousandLifeGiven = true;
     TenThousandLifeGiven = false;
   }
-  if (Score >= HiScore) {
+  if (!HiScoreHeld && Score >= HiScore) {
     HiScore = Score;
     Host->ShowHiScore(HiScore);
   }
 }
 
 void TLife::ResetScoreBoard() {
+  HiScoreHeld = false;
   Host->SetTimeLimited(false);
   Score = 0;
   Host->ShowScore(0);

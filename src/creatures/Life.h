@@ -107,6 +107,8 @@ class TLife {
   std::int32_t PixelX = 0, PixelY = 0;
   std::uint8_t CellX = 0, CellY = 0;
   std::int32_t HiScore = 0;
+  // A game continued from a later stage never raises the high score.
+  bool HiScoreHeld = false;
   std::int32_t Score = 0;
   std::uint8_t Lives = 0;
 

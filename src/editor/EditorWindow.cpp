@@ -1,139 +1,63 @@
-// The stage editor's window.
+// The stage editor's window: its pages, menus and status bar, and the views of
+// the stage kept up to date with it; the playtest and the proof search answered.
 #include "EditorWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <array>
 
 #include "Crisp.h"
-#include "FramePump.h"
-#include "Language.h"
-#include "MainWindow.h"
+#include "Palette.h"
 #include "PlainText.h"
+#include "Playtest.h"
+#include "ProofSearch.h"
 #include "QtPictures.h"
-#include "kit/StageCheck.h"
 #include "StageEdits.h"
-#include "Widgets.h"
 #include "app/GameShell.h"
+#include "kit/StageCheck.h"
 #include "replay/Cp932.h"
 #include "ui/FieldDraw.h"
 
 namespace quillane::editor {
 
 namespace {
-
-constexpr int kPaintMerge = 1, kDesignerMerge = 2, kCommentMerge = 3, kTimeMerge = 4;
 constexpr int kCell = 32;
-
 QString FromCp932(std::string_view bytes) { return QString::fromStdString(Cp932ToUtf8(bytes)); }
-
-// A field with nothing on it but cyan glass, a minute on the clock and no enemies.
-TStageData BlankStage() {
-  TStageData stage;
-  stage.TimeLimit = 60;
-  return stage;
-}
-
-std::vector<solver::Click> ClicksOf(const TReplayData& play) {
-  std::vector<solver::Click> clicks;
-  const int n = play.ClickCount < 0 ? 0 : play.ClickCount > kLogEntries ? kLogEntries : play.ClickCount;
-  for (int i = 0; i < n; ++i) {
-    const TClickEntry& e = play.Clicks[i];
-    clicks.push_back({e.ClickX, e.ClickY, e.Button, e.ClickFrame});
-  }
-  return clicks;
-}
-
-bool WriteRecord(const QString& path, std::span<const std::uint8_t> bytes, QString& why) {
-  const std::string error = WriteFileAtomically(path.toStdString(), bytes);
-  why = QString::fromStdString(error);
-  return error.empty();
-}
-
 }  // namespace
 
-// ---------------------------------------------------------------------------
-// The palette: every code by its group
-
-namespace {
-struct PaletteGroup {
-  const char* Context;  // of the heading's translation
-  const char* Name;
-  std::vector<int> Codes;  // -kind for the enemies
-};
-
-// The palette's headings and entries: every placeable panel of the panel table by
-// its kind, in the kinds' order, then the enemies.
-const std::vector<PaletteGroup>& PaletteGroups() {
-  static const std::vector<PaletteGroup> groups = [] {
-    std::vector<PaletteGroup> out;
-    for (int k = 0; k < panel::kKinds; ++k) {
-      PaletteGroup group{"PanelKind", panel::kKindInfo[k].Heading, {}};
-      for (int c = 0; c < 256; ++c)
-        if (panel::kPanels[c].Placeable && static_cast<int>(panel::kPanels[c].Group) == k) group.Codes.push_back(c);
-      if (!group.Codes.empty()) out.push_back(std::move(group));
-    }
-    out.push_back({"Palette", QT_TRANSLATE_NOOP("Palette", "敵"), {-2, -1, -3}});
-    return out;
-  }();
-  return groups;
-}
-}  // namespace
-
-QString EditorWindow::ShortName(int code) {
-  if (code < 0) {
-    switch (-code) {
-      case 1: return QCoreApplication::translate("Palette", "緑の敵");
-      case 2: return QCoreApplication::translate("Palette", "黄の敵");
-      case 3: return QCoreApplication::translate("Palette", "赤の敵");
-      default: return QCoreApplication::translate("Palette", "敵");
-    }
-  }
-  if (code > 255) code = 0;
-  if (const char* name = panel::Info(static_cast<panel::Code>(code)).ShortName)
-    return QCoreApplication::translate("Palette", name);
-  return QCoreApplication::translate("Palette", "コード %1").arg(code);
-}
+QString EditorWindow::ShortName(int code) { return Palette::ShortName(code); }
 
 QIcon EditorWindow::IconOf(int code) {
   Bitmap picture;
   if (code < 0) {
     const int kind = -code;
-    if (!view_->EnemySprites[kind]) return {};
+    if (kind < 1 || kind > 3 || !view_->EnemySprites[kind]) return {};
     picture = view_->EnemySprites[kind]->Images[0];
   } else {
     const TRect r = TileRect(code);
@@ -144,117 +68,10 @@ QIcon EditorWindow::IconOf(int code) {
   return QIcon(QPixmap::fromImage(ToImage(picture)));
 }
 
-// ---------------------------------------------------------------------------
-// The field canvas
-
-FieldCanvas::FieldCanvas(EditorWindow& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
-  setObjectName(QStringLiteral("FieldCanvas"));
-  setMouseTracking(true);  // the cell under the mouse is told in the status bar
-  SetZoom(1);
-}
-
-void FieldCanvas::SetPicture(const QImage& field) {
-  picture_ = field;
-  update();
-}
-
-void FieldCanvas::SetZoom(int zoom) {
-  zoom_ = zoom < 1 ? 1 : zoom;
-  setFixedSize(kFieldWidth * zoom_, kFieldHeight * zoom_);
-  update();
-}
-
-void FieldCanvas::SetMarked(int x, int y) {
-  marked_ = QPoint(x, y);
-  update();
-}
-
-QPoint FieldCanvas::CellAt(QPointF position) const {
-  const QPoint pixel = GamePixelAt(position / zoom_);
-  if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= kFieldWidth || pixel.y() >= kFieldHeight) return {-1, -1};
-  return {pixel.x() / kCell + 1, pixel.y() / kCell + 1};
-}
-
-void FieldCanvas::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Qt::black);
-  DrawCrisp(painter, QRect(0, 0, kFieldWidth * zoom_, kFieldHeight * zoom_), picture_, picture_.rect());
-  // A faint grid, so that cells can be told apart on plain floors.
-  painter.setPen(QColor(255, 255, 255, 40));
-  for (int x = 1; x < 11; ++x) painter.drawLine(x * kCell * zoom_, 0, x * kCell * zoom_, height());
-  for (int y = 1; y < 10; ++y) painter.drawLine(0, y * kCell * zoom_, width(), y * kCell * zoom_);
-  if (startDir_ >= 0 && start_.x() >= 1) {
-    // The way the creature sets off, as a yellow arrow head on the side of its cell
-    // it leaves by (the creature's picture hides the start arrow below it).
-    const QPointF centre((start_.x() - 0.5) * kCell * zoom_, (start_.y() - 0.5) * kCell * zoom_);
-    static constexpr double kDx[4] = {0, -1, 0, 1}, kDy[4] = {-1, 0, 1, 0};
-    const QPointF ahead(kDx[startDir_], kDy[startDir_]), side(-kDy[startDir_], kDx[startDir_]);
-    const double r = kCell * zoom_ / 2.0;
-    const QPointF tip = centre + ahead * r, base = centre + ahead * (r * 0.55);
-    const QPolygonF head({tip, base + side * (r * 0.35), base - side * (r * 0.35)});
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(Qt::black, zoom_));
-    painter.setBrush(QColor(255, 220, 0));
-    painter.drawPolygon(head);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-  }
-  if (marked_.x() >= 0) {
-    // A finding's cell; the border ring lies outside the picture, so it is framed at the edge.
-    const int x = std::clamp(marked_.x() - 1, -1, 11), y = std::clamp(marked_.y() - 1, -1, 10);
-    QRect cell(x * kCell * zoom_, y * kCell * zoom_, kCell * zoom_, kCell * zoom_);
-    cell = cell.intersected(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(QPen(QColor(255, 40, 40), 2 * zoom_));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(cell.adjusted(zoom_, zoom_, -zoom_, -zoom_));
-  }
-}
-
-void FieldCanvas::mousePressEvent(QMouseEvent* event) {
-  const QPoint cell = CellAt(event->position());
-  if (cell.x() < 0) return;
-  editor_.PressCell(cell.x(), cell.y(), event->button());
-}
-
-void FieldCanvas::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint cell = CellAt(event->position());
-  if (cell.x() >= 0) editor_.ShowCellUnderMouse(cell.x(), cell.y());
-  if (!(event->buttons() & Qt::LeftButton)) return;
-  if (cell.x() >= 0) editor_.DragCell(cell.x(), cell.y());
-}
-
-void FieldCanvas::SetStart(int x, int y, int dir) {
-  start_ = QPoint(x, y);
-  startDir_ = dir;
-  update();
-}
-
-void FieldCanvas::mouseReleaseEvent(QMouseEvent*) { editor_.ReleaseCell(); }
-
-// ---------------------------------------------------------------------------
-// Undo commands
-
-RecordCommand::RecordCommand(EditorWindow& editor, const TStageData& before, const TStageData& after,
-                             const QString& text, int mergeId, int stroke)
-    : QUndoCommand(text), editor_(editor), before_(before), after_(after), mergeId_(mergeId), stroke_(stroke) {}
-
-void RecordCommand::undo() { editor_.ShowRecord(before_); }
-void RecordCommand::redo() { editor_.ShowRecord(after_); }
-
-bool RecordCommand::mergeWith(const QUndoCommand* other) {
-  const auto* next = dynamic_cast<const RecordCommand*>(other);
-  if (!next || next->mergeId_ != mergeId_ || next->stroke_ != stroke_) return false;
-  after_ = next->after_;
-  setObsolete(after_ == before_);
-  return true;
-}
-
-// ---------------------------------------------------------------------------
-// The window
-
-EditorWindow::EditorWindow(const Setup& setup, QWidget* parent)
-    : QMainWindow(parent), setup_(setup), record_(BlankStage()) {
+EditorWindow::EditorWindow(const Setup& setup, QWidget* parent) : QMainWindow(parent), setup_(setup) {
   setObjectName(QStringLiteral("StageEditor"));
-  undo_ = new QUndoStack(this);
+  document_ = new StageDocument(this);
+  search_ = new ProofSearch(this);
 
   // The field is composed by the game itself: a shell that is set up on the
   // record as a stage start does it, and never run.
@@ -263,6 +80,45 @@ EditorWindow::EditorWindow(const Setup& setup, QWidget* parent)
   view_ = std::make_unique<TGameShell>(*composer_);
   view_->StartUp(setup_.appDir, "");
 
+  SetUpQuestions();
+
+  stack_ = new QStackedWidget(this);
+  editPage_ = BuildEditPage();
+  PlaytestPage::Setup play;
+  play.appDir = setup_.appDir;
+  play.sound = setup_.sound;
+  play.realPacing = setup_.realPacing;
+  play.pump = setup_.pumpPlaytest;
+  playPage_ = new PlaytestPage(play, this);
+  connect(playPage_, &PlaytestPage::LeaveRequested, this, &EditorWindow::EndPlaytest);
+  stack_->addWidget(editPage_);
+  stack_->addWidget(playPage_);
+  setCentralWidget(stack_);
+
+  BuildStatusBar();
+  BuildMenus();
+  QUndoStack* undo = &document_->Undo();
+  connect(undo, &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
+  connect(undo, &QUndoStack::indexChanged, this, [this] { UpdateActions(); });
+  connect(document_, &StageDocument::RecordChanged, this, &EditorWindow::ShowRecord);
+  connect(document_, &StageDocument::ProofChanged, this, &EditorWindow::UpdateActions);
+  connect(search_, &ProofSearch::Finished, this, &EditorWindow::FinishProof);
+
+  const QImage icon = ToImage(view_->EnemySprites[2] ? view_->EnemySprites[2]->Images[0] : Bitmap());
+  if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+
+  ShowRecord();
+  UpdateTitle();
+}
+
+EditorWindow::~EditorWindow() {
+  // The document's signals would reach views that are going: it says nothing more.
+  disconnect(document_, nullptr, this, nullptr);
+  disconnect(&document_->Undo(), nullptr, this, nullptr);
+  disconnect(search_, nullptr, this, nullptr);
+}
+
+void EditorWindow::SetUpQuestions() {
   // Questions and notices name files: their texts are shown as written, never as markup.
   questions_.YesNo = [this](const QString& q) {
     return PlainMessage(this, QMessageBox::Question, tr("ステージエディタ"), q,
@@ -294,14 +150,9 @@ EditorWindow::EditorWindow(const Setup& setup, QWidget* parent)
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return QString();
     return chooser.selectedFiles().first();
   };
+}
 
-  stack_ = new QStackedWidget(this);
-  editPage_ = BuildEditPage();
-  playPage_ = BuildPlayPage();
-  stack_->addWidget(editPage_);
-  stack_->addWidget(playPage_);
-  setCentralWidget(stack_);
-
+void EditorWindow::BuildStatusBar() {
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("ProofProgress"));
   progress_->setRange(0, 1000);
@@ -322,30 +173,9 @@ EditorWindow::EditorWindow(const Setup& setup, QWidget* parent)
   progressTimer_ = new QTimer(this);
   progressTimer_->setInterval(100);
   connect(progressTimer_, &QTimer::timeout, this, [this] {
-    progress_->setValue(static_cast<int>(std::min<long>(1000, expanded_.load() * 1000 / proofNodes_)));
+    const long budget = std::max(1L, search_->Budget());
+    progress_->setValue(static_cast<int>(std::min<long>(1000, search_->Expanded() * 1000 / budget)));
   });
-
-  BuildMenus();
-  connect(undo_, &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
-  connect(undo_, &QUndoStack::indexChanged, this, [this] { UpdateActions(); });
-
-  const QImage icon = ToImage(view_->EnemySprites[2] ? view_->EnemySprites[2]->Images[0] : Bitmap());
-  if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
-
-  ShowRecord(record_);
-  UpdateTitle();
-}
-
-EditorWindow::~EditorWindow() {
-  // The undo stack goes with the window's children, after the members its signals
-  // would show: it says nothing more.
-  disconnect(undo_, nullptr, this, nullptr);
-  cancelProof_ = true;
-  if (proofThread_.joinable()) proofThread_.join();
-  if (game_) {
-    game_->Shutdown();
-    delete game_.data();
-  }
 }
 
 QWidget* EditorWindow::BuildEditPage() {
@@ -353,7 +183,11 @@ QWidget* EditorWindow::BuildEditPage() {
   auto* row = new QHBoxLayout(page);
 
   auto* left = new QVBoxLayout;
-  canvas_ = new FieldCanvas(*this, page);
+  canvas_ = new FieldCanvas(page);
+  connect(canvas_, &FieldCanvas::Pressed, this, &EditorWindow::PressCell);
+  connect(canvas_, &FieldCanvas::Dragged, this, &EditorWindow::DragCell);
+  connect(canvas_, &FieldCanvas::Released, this, &EditorWindow::ReleaseCell);
+  connect(canvas_, &FieldCanvas::Hovered, this, &EditorWindow::ShowCellUnderMouse);
   left->addWidget(canvas_, 0, Qt::AlignLeft | Qt::AlignTop);
   auto* hint = new QLabel(tr("左ボタン: 塗る・敵を置いて動かす　右ボタン: パネルを拾う・敵を消す"), page);
   hint->setWordWrap(true);
@@ -361,15 +195,9 @@ QWidget* EditorWindow::BuildEditPage() {
   left->addStretch(1);
   row->addLayout(left);
 
-  palette_ = new QTreeWidget(page);
-  palette_->setObjectName(QStringLiteral("Palette"));
-  palette_->setHeaderHidden(true);
-  palette_->setIconSize(QSize(kCell, kCell));
-  palette_->setMinimumWidth(190);
-  FillPalette();
-  connect(palette_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-    if (item && item->data(0, Qt::UserRole).isValid()) selected_ = item->data(0, Qt::UserRole).toInt();
-  });
+  palette_ = new Palette([this](int code) { return IconOf(code); }, page);
+  palette_->Show(selected_);
+  connect(palette_, &Palette::Chosen, this, [this](int code) { selected_ = code; });
   row->addWidget(palette_);
 
   auto* right = new QVBoxLayout;
@@ -435,48 +263,6 @@ QWidget* EditorWindow::BuildEditPage() {
   return page;
 }
 
-QWidget* EditorWindow::BuildPlayPage() {
-  auto* page = new QWidget(this);
-  auto* column = new QVBoxLayout(page);
-  auto* bar = new QHBoxLayout;
-  playCaption_ = new QLabel(page);
-  bar->addWidget(playCaption_, 1);
-  auto* restart = new QPushButton(tr("やり直す"), page);
-  restart->setObjectName(QStringLiteral("RestartPlaytest"));
-  restart->setFocusPolicy(Qt::NoFocus);
-  connect(restart, &QPushButton::clicked, this, [this] {
-    if (game_) game_->Shell().ResetStageCommand();
-  });
-  bar->addWidget(restart);
-  auto* back = new QPushButton(tr("編集に戻る (Esc)"), page);
-  back->setObjectName(QStringLiteral("EndPlaytest"));
-  back->setFocusPolicy(Qt::NoFocus);
-  connect(back, &QPushButton::clicked, this, &EditorWindow::EndPlaytest);
-  bar->addWidget(back);
-  column->addLayout(bar);
-  gameHost_ = new QVBoxLayout;
-  column->addLayout(gameHost_);
-  column->addStretch(1);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), page);
-  escape->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(escape, &QShortcut::activated, this, &EditorWindow::EndPlaytest);
-  return page;
-}
-
-void EditorWindow::FillPalette() {
-  for (const PaletteGroup& group : PaletteGroups()) {
-    auto* top = new QTreeWidgetItem(palette_, {QApplication::translate(group.Context, group.Name)});
-    top->setFlags(Qt::ItemIsEnabled);
-    for (int code : group.Codes) {
-      auto* item = new QTreeWidgetItem(top, {ShortName(code)});
-      item->setIcon(0, IconOf(code));
-      item->setData(0, Qt::UserRole, code);
-      item->setToolTip(0, code >= 0 ? tr("コード %1").arg(code) : tr("敵の種類 %1").arg(-code));
-    }
-  }
-  palette_->expandAll();
-  SelectCode(selected_);
-}
 
 void EditorWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
@@ -492,7 +278,7 @@ void EditorWindow::BuildMenus() {
   });
   add(file, tr("開く(&O)..."), QKeySequence::Open, [this] {
     if (!MayDiscardChanges()) return;
-    const QString start = path_.isEmpty() ? QString::fromStdString(setup_.stagesFolder) : QFileInfo(path_).absolutePath();
+    const QString start = FilePath().isEmpty() ? QString::fromStdString(setup_.stagesFolder) : QFileInfo(FilePath()).absolutePath();
     const QString chosen = questions_.ChooseFile(
         false, start, tr("Quillaneステージファイル (*.qst);;Quillaneリプレイファイル (*.qrp)"));
     if (!chosen.isEmpty()) OpenFile(chosen);
@@ -500,8 +286,8 @@ void EditorWindow::BuildMenus() {
   add(file, tr("保存(&S)"), QKeySequence::Save, [this] { Save(); });
   add(file, tr("名前を付けて保存(&A)..."), QKeySequence::SaveAs, [this] { SaveAs(); });
   saveProof_ = add(file, tr("証明を保存(&P)..."), QKeySequence(), [this] {
-    const QString start = path_.isEmpty() ? QString::fromStdString(setup_.stagesFolder)
-                                          : QString::fromStdString(ProofPathFor(path_.toStdString()));
+    const QString start = FilePath().isEmpty() ? QString::fromStdString(setup_.stagesFolder)
+                                          : QString::fromStdString(ProofPathFor(FilePath().toStdString()));
     const QString chosen = questions_.ChooseFile(true, start, tr("Quillaneリプレイファイル (*.qrp)"));
     if (!chosen.isEmpty()) SaveProofTo(chosen);
   });
@@ -514,16 +300,14 @@ void EditorWindow::BuildMenus() {
   undoAction_ = add(edit, tr("元に戻す"), QKeySequence::Undo, [this] { UndoStep(); });
   redoAction_ = add(edit, tr("やり直し"), QKeySequence(), [this] { RedoStep(); });
   redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  connect(undo_, &QUndoStack::canUndoChanged, this, [this] { UpdateActions(); });
-  connect(undo_, &QUndoStack::canRedoChanged, this, [this] { UpdateActions(); });
   for (QLineEdit* field : {designer_, comment_}) field->installEventFilter(this);
   edit->addSeparator();
-  add(edit, tr("左右反転(&M)"), QKeySequence(), [this] { Change(Mirrored(record_, Mirror::LeftRight), tr("左右反転")); });
-  add(edit, tr("上下反転(&F)"), QKeySequence(), [this] { Change(Mirrored(record_, Mirror::TopBottom), tr("上下反転")); });
-  add(edit, tr("180度回転(&R)"), QKeySequence(), [this] { Change(HalfTurned(record_), tr("180度回転")); });
+  add(edit, tr("左右反転(&M)"), QKeySequence(), [this] { Change(Mirrored(Record(), Mirror::LeftRight), tr("左右反転")); });
+  add(edit, tr("上下反転(&F)"), QKeySequence(), [this] { Change(Mirrored(Record(), Mirror::TopBottom), tr("上下反転")); });
+  add(edit, tr("180度回転(&R)"), QKeySequence(), [this] { Change(HalfTurned(Record()), tr("180度回転")); });
   edit->addSeparator();
   add(edit, tr("ステージをテキストでコピー(&C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(StageAsText(record_)));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(StageAsText(Record())));
     statusBar()->showMessage(tr("ステージをテキストとしてクリップボードにコピーしました"), 5000);
   });
   add(edit, tr("テキストから貼り付け(&V)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
@@ -558,21 +342,11 @@ void EditorWindow::SetZoom(int zoom) {
   for (int i = 0; i < static_cast<int>(zoomActions_.size()); ++i) zoomActions_[i]->setChecked(i + 1 == zoom);
 }
 
+
 // ---------------------------------------------------------------------------
 // The record and its views
 
-void EditorWindow::Change(const TStageData& after, const QString& what, int mergeId) {
-  if (after == record_) return;
-  if (InPlaytest()) {
-    Refuse(LockedWord());
-    ShowRecord(record_);  // the fields show the stage as it stays
-    return;
-  }
-  undo_->push(new RecordCommand(*this, record_, after, what, mergeId, mergeId == kPaintMerge ? stroke_ : 0));
-}
-
-void EditorWindow::ShowRecord(const TStageData& record) {
-  record_ = record;
+void EditorWindow::ShowRecord() {
   ComposeField();
   UpdateTexts();
   UpdateEnemies();
@@ -580,13 +354,12 @@ void EditorWindow::ShowRecord(const TStageData& record) {
   UpdateActions();
 }
 
-bool EditorWindow::IsModified() const { return !undo_->isClean(); }
-
 void EditorWindow::ComposeField() {
   // The stage as the game sets it up for a play: the field, the enemies on their
   // slots and the player where the start rule puts it.
   TGameShell& f = *view_;
-  f.ReplayRec.Stage = record_;
+  const TStageData& record = Record();
+  f.ReplayRec.Stage = record;
   f.Replaying = true;
   f.SetUpStage("");
   f.Replaying = false;
@@ -596,45 +369,45 @@ void EditorWindow::ComposeField() {
   f.FreezeCreatures();
   f.Player.Update(f.Stage.Map);
   for (int i = 1; i <= f.EnemyCount(); ++i) f.Enemies[i].Update(f.Stage.Map);
-  f.Stage = record_;
-  DrawField(f.FieldBmp, f.PanelSheet, record_.Map);
+  f.Stage = Record();
+  DrawField(f.FieldBmp, f.PanelSheet, Record().Map);
   f.ComposePlayfield();
   canvas_->SetPicture(ToImage(f.FrameBmp));
   // The start the game takes (the last start arrow in column order), with its way.
   int startX = -1, startY = -1, startDir = -1;
   for (int x = 0; x <= 11; ++x)
     for (int y = 0; y <= 11; ++y)
-      if (panel::KindOf(MapGet(record_.Map, x, y)) == panel::Kind::Start)
-        startX = x, startY = y, startDir = panel::PlayerArrowDir(MapGet(record_.Map, x, y));
+      if (panel::KindOf(MapGet(Record().Map, x, y)) == panel::Kind::Start)
+        startX = x, startY = y, startDir = panel::PlayerArrowDir(MapGet(Record().Map, x, y));
   canvas_->SetStart(startX, startY, startDir);
 }
 
 void EditorWindow::ShowCellUnderMouse(int x, int y) {
-  const int code = MapGet(record_.Map, x, y);
+  const int code = MapGet(Record().Map, x, y);
   QString text = QStringLiteral("(%1, %2) ").arg(x).arg(y) + ShortName(code);
-  const int slot = EnemyAt(record_, x, y);
-  if (slot >= 0) text += QStringLiteral(", ") + ShortName(-record_.EnemyStarts[slot].Kind);
+  const int slot = EnemyAt(Record(), x, y);
+  if (slot >= 0) text += QStringLiteral(", ") + ShortName(-Record().EnemyStarts[slot].Kind);
   statusBar()->showMessage(text, 3000);
 }
 
 void EditorWindow::UpdateTexts() {
-  const QString designer = FromCp932(record_.Designer.Text());
-  const QString comment = FromCp932(record_.DesignerComment.Text());
+  const QString designer = FromCp932(Record().Designer.Text());
+  const QString comment = FromCp932(Record().DesignerComment.Text());
   if (designer_->text() != designer) designer_->setText(designer);
   if (comment_->text() != comment) comment_->setText(comment);
-  designerCount_->setText(QStringLiteral("%1 / 24").arg(record_.Designer.Length()));
-  commentCount_->setText(QStringLiteral("%1 / 48").arg(record_.DesignerComment.Length()));
-  if (time_->value() != record_.TimeLimit) {
+  designerCount_->setText(QStringLiteral("%1 / 24").arg(Record().Designer.Length()));
+  commentCount_->setText(QStringLiteral("%1 / 48").arg(Record().DesignerComment.Length()));
+  if (time_->value() != Record().TimeLimit) {
     const QSignalBlocker quiet(time_);
-    time_->setValue(record_.TimeLimit < 0 ? 0 : record_.TimeLimit);
+    time_->setValue(Record().TimeLimit < 0 ? 0 : Record().TimeLimit);
   }
 }
 
 void EditorWindow::UpdateEnemies() {
-  const int count = record_.ActiveEnemies();
+  const int count = Record().ActiveEnemies();
   enemies_->setRowCount(count);
   for (int i = 0; i < count; ++i) {
-    const TEnemyStart& e = record_.EnemyStarts[i];
+    const TEnemyStart& e = Record().EnemyStarts[i];
     auto* kind = new QComboBox(enemies_);
     for (int k : {2, 1, 3}) kind->addItem(IconOf(-k), ShortName(-k), k);
     const int at = kind->findData(static_cast<int>(e.Kind));
@@ -661,7 +434,7 @@ QString EditorWindow::FindingText(const stages::Warning& w) {
 }
 
 void EditorWindow::UpdateFindings() {
-  const stages::Report report = stages::Check(record_);
+  const stages::Report report = stages::Check(Record());
   findings_->clear();
   for (const stages::Warning& w : report.Warnings) {
     auto* item = new QListWidgetItem(FindingText(w), findings_);
@@ -676,7 +449,7 @@ void EditorWindow::UpdateFindings() {
 }
 
 void EditorWindow::UpdateTitle() {
-  const QString name = path_.isEmpty() ? tr("無題") : QFileInfo(path_).fileName();
+  const QString name = FilePath().isEmpty() ? tr("無題") : QFileInfo(FilePath()).fileName();
   setWindowTitle(tr("%1[*] - Quillane ステージエディタ").arg(name));
   setWindowModified(IsModified());
 }
@@ -686,322 +459,19 @@ void EditorWindow::UpdateActions() {
   const bool proved = Proof() != nullptr;
   saveProof_->setEnabled(proved);
   watchProof_->setEnabled(proved && !InPlaytest());
-  prove_->setEnabled(!proving_);
+  prove_->setEnabled(!Proving());
   playtest_->setEnabled(!InPlaytest());
   undoAction_->setEnabled(!InPlaytest());
   redoAction_->setEnabled(!InPlaytest());
 }
 
-const TReplayData* EditorWindow::Proof() const {
-  return proof_ && proof_->Stage == record_ ? &*proof_ : nullptr;
-}
 
-// ---------------------------------------------------------------------------
-// Editing
-
-void EditorWindow::SelectCode(int code) {
-  selected_ = code;
-  for (int g = 0; g < palette_->topLevelItemCount(); ++g) {
-    QTreeWidgetItem* top = palette_->topLevelItem(g);
-    for (int i = 0; i < top->childCount(); ++i)
-      if (top->child(i)->data(0, Qt::UserRole).toInt() == code) {
-        const QSignalBlocker quiet(palette_);
-        palette_->setCurrentItem(top->child(i));
-      }
-  }
-}
-
-void EditorWindow::PressCell(int x, int y, Qt::MouseButton button) {
-  ++stroke_;
-  dragEnemy_ = -1;
-  const int enemy = EnemyAt(record_, x, y);
-  if (button == Qt::RightButton) {
-    // The right button picks: an enemy's kind, or the panel's code.
-    if (enemy >= 0 && selected_ < 0) {
-      RemoveEnemyAt(enemy);
-      return;
-    }
-    SelectCode(enemy >= 0 ? -static_cast<int>(record_.EnemyStarts[enemy].Kind) : MapGet(record_.Map, x, y));
-    return;
-  }
-  if (button != Qt::LeftButton) return;
-  if (selected_ < 0) {
-    if (enemy >= 0) {
-      dragEnemy_ = enemy;  // dragged to another cell, it moves there
-      return;
-    }
-    TStageData after = record_;
-    if (AddEnemy(after, -selected_, x, y) < 0) {
-      Refuse(tr("敵は10体までです。"));
-      return;
-    }
-    Change(after, tr("敵を置く"));
-    return;
-  }
-  DragCell(x, y);
-}
-
-void EditorWindow::DragCell(int x, int y) {
-  if (selected_ < 0) {
-    if (dragEnemy_ < 0) return;
-    TStageData after = record_;
-    if (MoveEnemy(after, dragEnemy_, x, y)) Change(after, tr("敵を動かす"), kPaintMerge);
-    return;
-  }
-  TStageData after = record_;
-  if (PaintCell(after, x, y, static_cast<std::uint8_t>(selected_))) Change(after, tr("パネルを塗る"), kPaintMerge);
-}
-
-void EditorWindow::ReleaseCell() {
-  dragEnemy_ = -1;
-  ++stroke_;
-}
-
-bool EditorWindow::PasteText(const QString& text) {
-  std::string error;
-  const auto stage = StageFromText(record_, text.toStdString(), error);
-  if (!stage) {
-    Refuse(tr("貼り付けたテキストはステージではありません (%1)").arg(QString::fromStdString(error)));
-    return false;
-  }
-  Change(*stage, tr("テキストから貼り付け"));
-  return true;
-}
-
-QString EditorWindow::LockedWord() {
-  return tr("テストプレイ中はステージを変えられません。Esc で編集に戻ってください");
-}
-
-// The text field that has the keyboard, if it is one of the stage's texts.
-QLineEdit* EditorWindow::FocusedText() const {
-  QWidget* focus = QApplication::focusWidget();
-  if (focus == designer_ || focus == comment_) return static_cast<QLineEdit*>(focus);
-  return nullptr;
-}
-
-// Carries a text field's own undo or redo into the record.
-void EditorWindow::TypeFrom(QLineEdit* field) {
-  if (field == designer_) TypeDesigner(field->text());
-  else if (field == comment_) TypeComment(field->text());
-}
-
-void EditorWindow::UndoStep() {
-  if (InPlaytest()) return Refuse(LockedWord());
-  if (QLineEdit* field = FocusedText(); field && field->isUndoAvailable()) {
-    field->undo();
-    return TypeFrom(field);
-  }
-  undo_->undo();
-}
-
-void EditorWindow::RedoStep() {
-  if (InPlaytest()) return Refuse(LockedWord());
-  if (QLineEdit* field = FocusedText(); field && field->isRedoAvailable()) {
-    field->redo();
-    return TypeFrom(field);
-  }
-  undo_->redo();
-}
-
-bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
-  // The text fields would keep the undo and redo keys to themselves: they go to the
-  // editor's undo and redo, which ask the field first.
-  if ((watched == designer_ || watched == comment_) &&
-      (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const QKeySequence pressed(key->keyCombination());
-    const bool undo = key->matches(QKeySequence::Undo);
-    const bool redo = redoAction_ && redoAction_->shortcuts().contains(pressed);
-    if (undo || redo) {
-      event->accept();
-      if (event->type() == QEvent::KeyPress) undo ? UndoStep() : RedoStep();
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void EditorWindow::Refuse(const QString& why) {
-  refusal_ = why;
-  message_->setText(why);
-  statusBar()->showMessage(why, 5000);
-}
-
-bool EditorWindow::TypeDesigner(const QString& text) {
-  const FittedText fit = FitText(text.toStdString(), ShortString<24>::kCapacity);
-  if (fit.Result != FittedText::Verdict::Fits) {
-    Refuse(fit.Result == FittedText::Verdict::TooLong
-               ? tr("作者名は24バイトまでです (%1バイトになります)。").arg(fit.Length)
-               : tr("作者名にコードページ932で表せない文字があります。"));
-    const int cursor = designer_->cursorPosition();
-    designer_->setText(FromCp932(record_.Designer.Text()));
-    designer_->setCursorPosition(std::max(0, cursor - 1));
-    return false;
-  }
-  message_->clear();
-  TStageData after = record_;
-  after.Designer.Assign(fit.Bytes);
-  // An unchanged text keeps the record's bytes exactly as they were.
-  if (after.Designer.Text() != record_.Designer.Text()) Change(after, tr("作者名"), kDesignerMerge);
-  designerCount_->setText(QStringLiteral("%1 / 24").arg(record_.Designer.Length()));
-  return true;
-}
-
-bool EditorWindow::TypeComment(const QString& text) {
-  const FittedText fit = FitText(text.toStdString(), ShortString<48>::kCapacity);
-  if (fit.Result != FittedText::Verdict::Fits) {
-    Refuse(fit.Result == FittedText::Verdict::TooLong
-               ? tr("コメントは48バイトまでです (%1バイトになります)。").arg(fit.Length)
-               : tr("コメントにコードページ932で表せない文字があります。"));
-    const int cursor = comment_->cursorPosition();
-    comment_->setText(FromCp932(record_.DesignerComment.Text()));
-    comment_->setCursorPosition(std::max(0, cursor - 1));
-    return false;
-  }
-  message_->clear();
-  TStageData after = record_;
-  after.DesignerComment.Assign(fit.Bytes);
-  if (after.DesignerComment.Text() != record_.DesignerComment.Text()) Change(after, tr("コメント"), kCommentMerge);
-  commentCount_->setText(QStringLiteral("%1 / 48").arg(record_.DesignerComment.Length()));
-  return true;
-}
-
-void EditorWindow::SetTimeLimit(int seconds) {
-  if (seconds < 0) seconds = 0;
-  // A record with a negative limit (also untimed) stays as it is until a real change.
-  if (seconds == 0 && record_.TimeLimit <= 0) return;
-  TStageData after = record_;
-  after.TimeLimit = seconds;
-  Change(after, tr("制限時間"), kTimeMerge);
-}
-
-bool EditorWindow::SetEnemyKindAt(int slot, int kind) {
-  TStageData after = record_;
-  if (!SetEnemyKind(after, slot, kind)) return false;
-  Change(after, tr("敵の種類"));
-  return true;
-}
-
-bool EditorWindow::RemoveEnemyAt(int slot) {
-  TStageData after = record_;
-  if (!RemoveEnemy(after, slot)) return false;
-  Change(after, tr("敵を消す"));
-  return true;
-}
-
-// ---------------------------------------------------------------------------
-// Files
-
-void EditorWindow::NewStage() {
-  path_.clear();
-  proof_.reset();
-  undo_->clear();
-  ShowRecord(BlankStage());
-  UpdateTitle();
-}
-
-bool EditorWindow::OpenFile(const QString& path) {
-  std::array<std::uint8_t, TReplayData::kSize> bytes{};
-  const bool replay = path.endsWith(QLatin1String(".qrp"), Qt::CaseInsensitive);
-  const std::span<std::uint8_t> want(bytes.data(), replay ? TReplayData::kSize : TStageData::kSize);
-  std::string why;
-  const ReadResult result = ReadFirstBytes(path.toStdString(), want, &why);
-  if (result != ReadResult::Ok) {
-    // What failed, the file, and why (in the language in use).
-    questions_.Inform(tr("ファイルを読み込めません:\n%1").arg(path) + QLatin1Char('\n') +
-                      TranslateReason(QString::fromStdString(why)));
-    return false;
-  }
-  TStageData stage;
-  stage.Read(std::span<const std::uint8_t, TStageData::kSize>(bytes.data(), TStageData::kSize));
-  proof_.reset();
-  if (replay) {
-    // A replay opens its stage as a new one; a replay that clears it is its proof.
-    TReplayData play;
-    play.Read(bytes);
-    if (std::string(solver::Verify(play.Stage, ClicksOf(play)).Result) == "clear") proof_ = play;
-    path_.clear();
-  } else {
-    path_ = QFileInfo(path).absoluteFilePath();
-    // A proof kept beside the stage comes with it.
-    std::array<std::uint8_t, TReplayData::kSize> proofBytes{};
-    if (ReadFirstBytes(ProofPathFor(path_.toStdString()), proofBytes) == ReadResult::Ok) {
-      TReplayData play;
-      play.Read(proofBytes);
-      if (play.Stage == stage && std::string(solver::Verify(stage, ClicksOf(play)).Result) == "clear")
-        proof_ = play;
-    }
-  }
-  undo_->clear();
-  ShowRecord(stage);
-  UpdateTitle();
-  return true;
-}
-
-bool EditorWindow::SaveTo(const QString& path) {
-  std::array<std::uint8_t, TStageData::kSize> bytes{};
-  record_.Write(bytes);
-  QString why;
-  if (!WriteRecord(path, bytes, why)) {
-    questions_.Inform(tr("保存できません:\n%1\n%2").arg(path, why));
-    return false;
-  }
-  path_ = QFileInfo(path).absoluteFilePath();
-  undo_->setClean();
-  UpdateTitle();
-  statusBar()->showMessage(tr("保存しました: %1").arg(path_), 5000);
-  if (Proof()) {
-    const QString proofPath = QString::fromStdString(ProofPathFor(path_.toStdString()));
-    if (questions_.YesNo(tr("証明のリプレイもステージの隣に保存しますか？\n%1").arg(proofPath)))
-      SaveProofTo(proofPath);
-  }
-  return true;
-}
-
-bool EditorWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
-
-bool EditorWindow::SaveAs() {
-  const QString start = path_.isEmpty() ? QString::fromStdString(setup_.stagesFolder) : path_;
-  const QString chosen = questions_.ChooseFile(true, start, tr("Quillaneステージファイル (*.qst)"));
-  return !chosen.isEmpty() && SaveTo(chosen);
-}
-
-bool EditorWindow::SaveProofTo(const QString& path) {
-  const TReplayData* proof = Proof();
-  if (!proof) return false;
-  std::array<std::uint8_t, TReplayData::kSize> bytes{};
-  proof->Write(bytes);
-  QString why;
-  if (!WriteRecord(path, bytes, why)) {
-    questions_.Inform(tr("保存できません:\n%1\n%2").arg(path, why));
-    return false;
-  }
-  statusBar()->showMessage(tr("証明を保存しました: %1").arg(path), 5000);
-  return true;
-}
-
-bool EditorWindow::MayDiscardChanges() {
-  if (!IsModified()) return true;
-  switch (questions_.SaveChanges(tr("ステージは変更されています。保存しますか？"))) {
-    case Questions::Keep::Save: return Save();
-    case Questions::Keep::Discard: return true;
-    case Questions::Keep::Cancel: return false;
-  }
-  return false;
-}
-
-void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (InPlaytest()) EndPlaytest();
-  if (!MayDiscardChanges()) {
-    event->ignore();
-    return;
-  }
-  CancelProof();
-  event->accept();
-}
 
 // ---------------------------------------------------------------------------
 // Playtest
+
+bool EditorWindow::InPlaytest() const { return playPage_ && playPage_->Running(); }
+MainWindow* EditorWindow::Game() const { return playPage_->Game(); }
 
 void EditorWindow::StartPlaytest() { StartGame(false); }
 
@@ -1010,89 +480,42 @@ void EditorWindow::WatchProof() {
 }
 
 void EditorWindow::StartGame(bool watch) {
-  if (game_) return;
-  // The game plays a copy of the record from a file of its own; the record is not touched.
-  playDir_ = std::make_unique<QTemporaryDir>();
-  QString file;
-  QString why;
-  if (watch) {
-    std::array<std::uint8_t, TReplayData::kSize> bytes{};
-    Proof()->Write(bytes);
-    file = playDir_->filePath(QStringLiteral("proof.qrp"));
-    if (!WriteRecord(file, bytes, why)) return questions_.Inform(why);
-  } else {
-    std::array<std::uint8_t, TStageData::kSize> bytes{};
-    record_.Write(bytes);
-    file = playDir_->filePath(QStringLiteral("playtest.qst"));
-    if (!WriteRecord(file, bytes, why)) return questions_.Inform(why);
-  }
-  MainWindow::Setup setup;
-  setup.appDir = setup_.appDir;
-  setup.sound = setup_.sound;
-  setup.realPacing = setup_.realPacing;
-  try {
-    game_ = new MainWindow(setup, playPage_);
-  } catch (const std::exception& e) {
-    questions_.Inform(tr("テストプレイを始められません:\n%1").arg(QString::fromUtf8(e.what())));
+  if (InPlaytest()) return;
+  stack_->setCurrentWidget(playPage_);
+  const QString why = watch ? playPage_->Watch(*Proof()) : playPage_->Play(Record());
+  if (!InPlaytest()) {
+    stack_->setCurrentWidget(editPage_);
+    if (!why.isEmpty()) questions_.Inform(why);
     return;
   }
-  watching_ = watch;
-  game_->setWindowFlags(Qt::Widget);
-  game_->menuBar()->hide();
-  gameHost_->addWidget(game_, 0, Qt::AlignLeft | Qt::AlignTop);
-  playCaption_->setText(watch ? tr("証明の再生中") : tr("テストプレイ中 (保存されていないステージ)"));
-  stack_->setCurrentWidget(playPage_);
-  game_->show();
-  if (watch) game_->Shell().OpenReplayFile(file.toStdString());
-  else game_->Shell().OpenStageFile(file.toStdString());
-  game_->Shell().ShowFirstFrame();
-  if (setup_.pumpPlaytest) game_->StartPump();
-  game_->Field()->setFocus();
+  document_->SetLocked(true);
   UpdateActions();
 }
 
 void EditorWindow::EndPlaytest() {
-  if (!game_) return;
-  MainWindow* game = game_;
-  TGameShell& f = game->Shell();
-  std::optional<TReplayData> clear;
-  if (!watching_ && f.HaveLastPlay && f.LastPlayEnd == PlayEnd::Clear) clear = f.LastPlay;
-  game->Pump().Stop();
-  game->Platform().StopTimer();
-  game->hide();
-  game_ = nullptr;
+  if (!InPlaytest()) return;
+  const std::optional<TReplayData> clear = playPage_->End();
+  document_->SetLocked(false);
   stack_->setCurrentWidget(editPage_);
-  DisposeGame(game);
   UpdateActions();
   // Asked once the key press that ended the play is over.
   if (clear) QTimer::singleShot(0, this, [this, play = *clear] { OfferProof(play); });
 }
 
-void EditorWindow::DisposeGame(MainWindow* game) {
-  // A frame step may still be on the stack (the key came in the step's wait):
-  // the game is taken down once it has unwound.
-  if (game->Pump().InStep()) {
-    QTimer::singleShot(10, this, [this, game] { DisposeGame(game); });
-    return;
-  }
-  game->Shutdown();
-  game->deleteLater();
-}
-
 void EditorWindow::OfferProof(const TReplayData& clear) {
   // A play that clears the stage as it stands, checked again headless, can be its proof.
-  if (!(clear.Stage == record_)) {
+  if (!(clear.Stage == Record())) {
     statusBar()->showMessage(tr("クリアしましたが、ステージがテストプレイの後に変わったので証明にはなりません"), 10000);
     return;
   }
-  const solver::Verdict v = solver::Verify(record_, ClicksOf(clear));
+  const solver::Verdict v = solver::Verify(Record(), ClicksOf(clear));
   if (std::string(v.Result) != "clear") {
     statusBar()->showMessage(tr("クリアしましたが、最初から再生するとクリアにならないので証明にはなりません"), 10000);
     return;
   }
   if (!questions_.YesNo(tr("クリアしました。このプレイをステージの証明として残しますか？"))) return;
   TReplayData play = clear;
-  play.PlayerName = record_.Designer;
+  play.PlayerName = Record().Designer;
   KeepProof(play);
   statusBar()->showMessage(tr("証明を残しました (残り %1 秒)").arg(v.TimeLeft), 5000);
 }
@@ -1100,18 +523,13 @@ void EditorWindow::OfferProof(const TReplayData& clear) {
 // ---------------------------------------------------------------------------
 // Proof
 
+bool EditorWindow::Proving() const { return search_->Running(); }
+long EditorWindow::ProofProgress() const { return search_->Expanded(); }
+const solver::Answer& EditorWindow::LastAnswer() const { return search_->Answer(); }
+bool EditorWindow::WaitForProof(int ms) { return search_->Wait(ms); }
+
 void EditorWindow::Prove() {
-  if (proving_) return;
-  if (proofThread_.joinable()) proofThread_.join();
-  proving_ = true;
-  cancelProof_ = false;
-  expanded_ = 0;
-  provingStage_ = record_;
-  solver::Options options;
-  options.ClickCost = 30;  // as the shipped solutions were found
-  options.Quiet = true;
-  options.Nodes = std::max(options.Nodes, proofNodes_);
-  proofNodes_ = options.Nodes;
+  if (!search_->Start(Record(), proofNodes_)) return;
   searchLonger_->hide();
   progress_->setValue(0);
   progress_->show();
@@ -1119,39 +537,23 @@ void EditorWindow::Prove() {
   progressTimer_->start();
   statusBar()->showMessage(tr("証明を探しています..."));
   UpdateActions();
-  proofThread_ = std::thread([this, stage = provingStage_, options] {
-    solver::Answer answer = solver::Prove(stage, options, [this](long n) {
-      expanded_ = n;
-      return !cancelProof_.load();
-    });
-    QMetaObject::invokeMethod(
-        this,
-        [this, answer = std::move(answer)] {
-          answer_ = answer;
-          FinishProof();
-        },
-        Qt::QueuedConnection);
-  });
 }
 
 void EditorWindow::ProveLonger() {
-  proofNodes_ *= 4;
+  proofNodes_ = search_->Budget() * 4;
   Prove();
 }
 
-void EditorWindow::CancelProof() {
-  if (proving_) cancelProof_ = true;
-}
+void EditorWindow::CancelProof() { search_->Cancel(); }
 
 void EditorWindow::FinishProof() {
   using Kind = solver::Answer::Kind;
-  if (proofThread_.joinable()) proofThread_.join();
-  proving_ = false;
   progressTimer_->stop();
   progress_->hide();
   cancel_->hide();
   UpdateActions();
-  const solver::Answer& a = answer_;
+  const solver::Answer& a = search_->Answer();
+  const TStageData& proved = search_->Stage();
   switch (a.Result) {
     case Kind::Stopped:
       statusBar()->showMessage(tr("証明を中止しました"), 5000);
@@ -1170,10 +572,10 @@ void EditorWindow::FinishProof() {
       searchLonger_->setVisible(!a.Exhausted);
       break;
     case Kind::Cleared: {
-      TReplayData play = solver::ReplayOf(provingStage_, a.Clicks, std::string(record_.Designer.Text()));
-      play.PlayerName = provingStage_.Designer;
-      const solver::Verdict v = solver::Verify(provingStage_, a.Clicks);
-      if (provingStage_ == record_) {
+      TReplayData play = solver::ReplayOf(proved, a.Clicks, std::string(Record().Designer.Text()));
+      play.PlayerName = proved.Designer;
+      const solver::Verdict v = solver::Verify(proved, a.Clicks);
+      if (proved == Record()) {
         KeepProof(play);
         statusBar()->showMessage(tr("クリアできます: クリック %1 回, 残り %2 秒").arg(a.Clicks.size()).arg(v.TimeLeft),
                                  10000);
@@ -1183,7 +585,8 @@ void EditorWindow::FinishProof() {
       break;
     }
   }
-  if (a.Result != Kind::NotFound) proofNodes_ = solver::Options().Nodes;
+  // After any answer but "not found", the next search starts from the usual budget.
+  proofNodes_ = a.Result == Kind::NotFound ? search_->Budget() : solver::Options().Nodes;
   const bool found = Proof() != nullptr && a.Result == Kind::Cleared;
   emit ProofEnded(found);
   if (found && isVisible() && !InPlaytest() &&
@@ -1191,11 +594,14 @@ void EditorWindow::FinishProof() {
     WatchProof();
 }
 
-bool EditorWindow::WaitForProof(int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (proving_ && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  return !proving_;
+void EditorWindow::closeEvent(QCloseEvent* event) {
+  if (InPlaytest()) EndPlaytest();
+  if (!MayDiscardChanges()) {
+    event->ignore();
+    return;
+  }
+  CancelProof();
+  event->accept();
 }
 
 }  // namespace quillane::editor

@@ -1,24 +1,18 @@
-// The stage editor's window: the field as the game shows it, a palette of every
-// panel by its group, the enemies, the time limit and the texts, the checker's
-// findings, undo and redo, the stage files, a playtest of the stage being edited
-// right in the window, and a proof that it can be cleared found by the solver in
-// the background.
+// The stage editor's window: it wires the stage being edited (StageDocument) to
+// the field canvas, the palette, the enemies, the time limit and the texts, the
+// checker's findings, the menus and their keys, the stage files, the playtest page
+// and the proof search in the background.
 #pragma once
 
-#include <QImage>
 #include <QMainWindow>
-#include <QPointer>
-#include <QUndoCommand>
-#include <QWidget>
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "FieldCanvas.h"
 #include "MainWindow.h"
+#include "StageDocument.h"
 #include "kit/Solver.h"
 #include "app/VirtualPlatform.h"
 #include "field/StageData.h"
@@ -33,11 +27,8 @@ class QPushButton;
 class QSpinBox;
 class QStackedWidget;
 class QTableWidget;
-class QTemporaryDir;
 class QTimer;
-class QTreeWidget;
 class QUndoStack;
-class QVBoxLayout;
 
 namespace quillane {
 class ResourcePictures;
@@ -45,39 +36,9 @@ class ResourcePictures;
 
 namespace quillane::editor {
 
-class EditorWindow;
-
-// The field being edited, enlarged by the zoom factor, with the cell a finding
-// points at framed. Presses and drags go to the editor as cells.
-class FieldCanvas : public QWidget {
-  Q_OBJECT
- public:
-  FieldCanvas(EditorWindow& editor, QWidget* parent);
-  void SetPicture(const QImage& field);
-  void SetZoom(int zoom);
-  int Zoom() const { return zoom_; }
-  void SetMarked(int x, int y);
-  // The start cell and the way the creature sets off (0 up, 1 left, 2 down, 3 right),
-  // shown beside the creature; dir -1 for none.
-  void SetStart(int x, int y, int dir);
-  // The visible cell (1..11, 1..10) under a point of the widget, or (-1, -1).
-  QPoint CellAt(QPointF position) const;
-  const QImage& Picture() const { return picture_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  EditorWindow& editor_;
-  QImage picture_;
-  int zoom_ = 1;
-  QPoint marked_{-1, -1};
-  QPoint start_{-1, -1};
-  int startDir_ = -1;
-};
+class Palette;
+class PlaytestPage;
+class ProofSearch;
 
 // What the editor asks the person at the keyboard; tests answer in their place.
 struct Questions {
@@ -104,14 +65,14 @@ class EditorWindow : public QMainWindow {
   ~EditorWindow() override;
 
   // --- the record
-  const TStageData& Record() const { return record_; }
+  const TStageData& Record() const { return document_->Record(); }
+  StageDocument& Document() { return *document_; }
   // Makes a change to the record as one undoable step; mergeId > 0 merges it with the
-  // last step of the same id and stroke (a drag, a run of typing).
+  // last step of the same id and stroke (a drag, a run of typing). Refused with a
+  // word while the stage is test played.
   void Change(const TStageData& after, const QString& what, int mergeId = 0);
-  // Sets the record and shows it everywhere (the undo commands call it).
-  void ShowRecord(const TStageData& record);
-  QUndoStack& Undo() { return *undo_; }
-  bool IsModified() const;
+  QUndoStack& Undo() { return document_->Undo(); }
+  bool IsModified() const { return document_->IsModified(); }
 
   // --- files
   void NewStage();
@@ -120,7 +81,7 @@ class EditorWindow : public QMainWindow {
   bool Save();
   bool SaveAs();
   bool SaveProofTo(const QString& path);
-  const QString& FilePath() const { return path_; }
+  const QString& FilePath() const { return document_->Path(); }
   // Asks what to do with unsaved changes; false when the person cancels.
   bool MayDiscardChanges();
 
@@ -152,25 +113,25 @@ class EditorWindow : public QMainWindow {
   // Watches a replay of this stage (the proof) in the window.
   void WatchProof();
   void EndPlaytest();
-  bool InPlaytest() const { return game_ != nullptr; }
-  MainWindow* Game() const { return game_; }
+  bool InPlaytest() const;
+  MainWindow* Game() const;
 
   // --- proof
   void Prove();
   // Proves again with four times the last budget (offered after "not found").
   void ProveLonger();
   // The last proof search's answer.
-  const solver::Answer& LastAnswer() const { return answer_; }
+  const solver::Answer& LastAnswer() const;
   // A finding of the checker in the editor's language.
   static QString FindingText(const stages::Warning& w);
   void CancelProof();
-  bool Proving() const { return proving_; }
+  bool Proving() const;
   // Waits for a running proof (tests); true when it ended.
   bool WaitForProof(int ms);
-  long ProofProgress() const { return expanded_.load(); }
+  long ProofProgress() const;
   // The proof replay of the record, when there is one for it as it stands.
-  const TReplayData* Proof() const;
-  void KeepProof(const TReplayData& play) { proof_ = play; UpdateActions(); }
+  const TReplayData* Proof() const { return document_->Proof(); }
+  void KeepProof(const TReplayData& play) { document_->KeepProof(play); }
 
   Questions& Ask() { return questions_; }
 
@@ -193,8 +154,10 @@ class EditorWindow : public QMainWindow {
   void TypeFrom(QLineEdit* field);
   static QString LockedWord();
   QWidget* BuildEditPage();
-  QWidget* BuildPlayPage();
-  void FillPalette();
+  void BuildStatusBar();
+  void SetUpQuestions();
+  // Shows the record everywhere.
+  void ShowRecord();
   void UpdateTitle();
   void UpdateActions();
   void UpdateTexts();
@@ -203,7 +166,6 @@ class EditorWindow : public QMainWindow {
   void ComposeField();
   void Refuse(const QString& why);
   void StartGame(bool watch);
-  void DisposeGame(MainWindow* game);
   void OfferProof(const TReplayData& clear);
   void FinishProof();
   void SetZoom(int zoom);
@@ -211,11 +173,8 @@ class EditorWindow : public QMainWindow {
   void ShowHelp();
 
   Setup setup_;
-  TStageData record_;
-  QString path_;
-  QUndoStack* undo_ = nullptr;
+  StageDocument* document_ = nullptr;
   Questions questions_;
-  std::optional<TReplayData> proof_;
   int selected_ = 1;     // the palette's choice: a code, or -kind
   int stroke_ = 0;       // press number: one drag is one undo step
   int dragEnemy_ = -1;   // slot of the enemy being moved
@@ -228,11 +187,9 @@ class EditorWindow : public QMainWindow {
 
   QStackedWidget* stack_ = nullptr;
   QWidget* editPage_ = nullptr;
-  QWidget* playPage_ = nullptr;
-  QVBoxLayout* gameHost_ = nullptr;
-  QLabel* playCaption_ = nullptr;
+  PlaytestPage* playPage_ = nullptr;
   FieldCanvas* canvas_ = nullptr;
-  QTreeWidget* palette_ = nullptr;
+  Palette* palette_ = nullptr;
   QSpinBox* time_ = nullptr;
   QLineEdit* designer_ = nullptr;
   QLineEdit* comment_ = nullptr;
@@ -243,6 +200,7 @@ class EditorWindow : public QMainWindow {
   QListWidget* findings_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QPushButton* cancel_ = nullptr;
+  QPushButton* searchLonger_ = nullptr;
   QTimer* progressTimer_ = nullptr;
   QAction* saveProof_ = nullptr;
   QAction* undoAction_ = nullptr;
@@ -252,35 +210,8 @@ class EditorWindow : public QMainWindow {
   QAction* playtest_ = nullptr;
   std::vector<QAction*> zoomActions_;
 
-  QPointer<MainWindow> game_;
-  std::unique_ptr<QTemporaryDir> playDir_;
-  bool watching_ = false;
-
-  std::thread proofThread_;
-  std::atomic<bool> proving_{false};
-  std::atomic<bool> cancelProof_{false};
-  std::atomic<long> expanded_{0};
-  TStageData provingStage_;
-  solver::Answer answer_;         // of the last proof search
-  long proofNodes_ = 400000;      // the budget of the search under way
-  QPushButton* searchLonger_ = nullptr;
-};
-
-// One change of the record: the whole record before and after it.
-class RecordCommand : public QUndoCommand {
- public:
-  RecordCommand(EditorWindow& editor, const TStageData& before, const TStageData& after,
-                const QString& text, int mergeId, int stroke);
-  void undo() override;
-  void redo() override;
-  int id() const override { return mergeId_ > 0 ? mergeId_ : -1; }
-  bool mergeWith(const QUndoCommand* other) override;
-
- private:
-  EditorWindow& editor_;
-  TStageData before_, after_;
-  int mergeId_;
-  int stroke_;
+  ProofSearch* search_ = nullptr;
+  long proofNodes_ = 400000;      // the budget of the next search
 };
 
 }  // namespace quillane::editor

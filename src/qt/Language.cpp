@@ -20,6 +20,8 @@ const char* const kQuestions[] = {
     QT_TRANSLATE_NOOP("Game", "現在のゲームをやめてステージをロードしますか？"),
     QT_TRANSLATE_NOOP("Game", "最初のステージからやり直しになります。よろしいですか？"),
     QT_TRANSLATE_NOOP("Game", "タイトル画面に戻ります。よろしいですか？"),
+    QT_TRANSLATE_NOOP("Game", "現在のゲームをやめて、このステージからゲームを始めますか？"),
+    QT_TRANSLATE_NOOP("Game", "現在のゲームをやめてベストプレイを見ますか？"),
     QT_TRANSLATE_NOOP("Game", "セーブできるプレイがまだありません。(There is no play of yours to save yet.)"),
 };
 const char* const kErrorLines[] = {

@@ -9,10 +9,20 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Crisp.h"
+#include "PackCommands.h"
+#include "StageSelect.h"
+#include "replay/FileIo.h"
+#include "replay/Par.h"
+#include "ui/FieldDraw.h"
 #include "QtPictures.h"
 #include "Widgets.h"
 
@@ -44,6 +54,7 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   platform_.SetRealPacing(setup.realPacing);
   platform_.SetKeptPlaysFolder(setup.keptPlaysFolder);
   platform_.SetStagesFolder(setup.stagesFolder);
+  platform_.SetRecords(setup.recordsFile, setup.recordPlaysFolder);
 
   // The client area: fixed, black, laid out in the game's own pixels, inside a
   // black view area of the same size (of the screen's size when full screen).
@@ -91,6 +102,7 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
   BuildMenus();
+  packs_ = new PackCommands(*this, setup.packsFolder, setup.pastedFolder);
   // The window is exactly as large as the menu bar and the client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   // Title bar with the system menu, minimize and close; no maximize.
@@ -182,6 +194,16 @@ void MainWindow::BuildMenus() {
              &TGameShell::ReplayInfoCommand);
 
   BuildViewMenu(AddMenu(nullptr, QStringLiteral("ViewMenu"), QT_TR_NOOP("&View")));
+
+  QMenu* records = AddMenu(nullptr, QStringLiteral("RecordsMenu"), QT_TR_NOOP("記録(&K)"));
+  QAction* select = records->addAction(tr(QT_TR_NOOP("ステージセレクト(&S)")));
+  select->setObjectName(QStringLiteral("StageSelect"));
+  captions_.emplace_back(select, QT_TR_NOOP("ステージセレクト(&S)"));
+  connect(select, &QAction::triggered, this, [this] { ShowStageSelect(); });
+  QAction* top = records->addAction(tr(QT_TR_NOOP("ベスト10(&B)")));
+  top->setObjectName(QStringLiteral("TopTen"));
+  captions_.emplace_back(top, QT_TR_NOOP("ベスト10(&B)"));
+  connect(top, &QAction::triggered, this, [this] { ShowTopTen(); });
 
   QMenu* about = AddMenu(nullptr, QStringLiteral("AboutMenu"), QT_TR_NOOP("&About"));
   AddCommand(about, QStringLiteral("Help"), QT_TR_NOOP("ヘルプ(&H)"), &TGameShell::HelpCommand);
@@ -423,6 +445,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     switch (key) {
       case Qt::Key_F1: command = QStringLiteral("Help"); break;
       case Qt::Key_F2: command = QStringLiteral("GameStart"); break;
+      case Qt::Key_F3: command = QStringLiteral("StageSelect"); break;
       case Qt::Key_F5: command = QStringLiteral("ResetStage"); break;
       case Qt::Key_F11: command = QStringLiteral("FullScreen"); break;
       case Qt::Key_M: command = QStringLiteral("Sound"); break;
@@ -477,6 +500,99 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // (main() does it when the event loop ends); otherwise at once.
   if (!pump_.InStep()) Shutdown();
   event->accept();
+}
+
+// ---------------------------------------------------------------------------
+// The player's records
+
+void MainWindow::ShowStageSelect() {
+  if (!created_ || shutDown_) return;
+  QElapsedTimer opening;
+  opening.start();
+  const Records& records = platform_.PlayerRecords();
+  const std::string first = shell_.StageFileName(1);
+  const ParTable par = ReadParTable(first.substr(0, first.find_last_of('/') + 1) + "par.ini");
+  std::vector<StageSelectDialog::Entry> entries;
+  Bitmap field(11 * 32, 10 * 32);
+  int furthest = 1;
+  for (int n = 1; n <= kLastStage; ++n) {
+    StageSelectDialog::Entry e;
+    e.Number = n;
+    std::array<std::uint8_t, TStageData::kSize> bytes{};
+    e.Readable = ReadFirstBytes(shell_.StageFileName(n), bytes) == ReadResult::Ok;
+    if (e.Readable) {
+      e.Stage.Read(bytes);
+      e.Record = records.Find(e.Stage);
+      // The field as the game draws it, a third of its size.
+      if (!shell_.PanelSheet.Empty()) {
+        DrawField(field, shell_.PanelSheet, e.Stage.Map);
+        e.Thumbnail = ToImage(field).scaled(110, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      }
+      const BestFigure& best = e.Record.Score;
+      if (best.Set() && !best.Play.empty() && !platform_.RecordPlaysFolder().empty()) {
+        const std::string path = platform_.RecordPlaysFolder() + "/" + best.Play;
+        if (QFileInfo::exists(QString::fromStdString(path))) e.BestPlay = path;
+      }
+    }
+    e.Open = n == 1 || e.Record.Reached;
+    if (e.Record.Reached) furthest = n;
+    if (const auto it = par.find(n); it != par.end()) e.Par = it->second;
+    entries.push_back(std::move(e));
+  }
+  StageSelectDialog dialog(QStringLiteral("Quillane"), std::move(entries), furthest, this);
+  dialog.show();
+  if (std::getenv("QUILLANE_STARTUP_LOG") != nullptr)
+    std::fprintf(stderr, "stage select open in %lld ms\n", static_cast<long long>(opening.elapsed()));
+  {
+    FramePump::ModalScope modal(pump_);
+    if (dialog.exec() != QDialog::Accepted) return;
+  }
+  switch (dialog.Chosen()) {
+    case StageSelectDialog::Choice::PlayAlone: shell_.PlayStageAlone(dialog.ChosenStage()); break;
+    case StageSelectDialog::Choice::StartGame: shell_.ContinueFrom(dialog.ChosenStage()); break;
+    case StageSelectDialog::Choice::WatchBest: shell_.WatchPlayFile(dialog.ChosenPlay()); break;
+    case StageSelectDialog::Choice::None: break;
+  }
+  pump_.Kick();
+}
+
+void MainWindow::ShowTopTen() {
+  if (!created_ || shutDown_) return;
+  QString text;
+  const std::vector<TopGame>& top = platform_.PlayerRecords().TopTen();
+  if (top.empty()) text = tr("まだ記録はありません。");
+  for (std::size_t i = 0; i < top.size(); ++i)
+    text += tr("%1位  %2点  ステージ %3  %4  %5\n")
+                .arg(i + 1)
+                .arg(top[i].Score)
+                .arg(top[i].Stage)
+                .arg(QString::fromStdString(top[i].Name))
+                .arg(QString::fromStdString(top[i].Date));
+  QMessageBox box(QMessageBox::Information, tr("ベスト10"), text, QMessageBox::Ok, this);
+  FramePump::ModalScope modal(pump_);
+  box.exec();
+}
+
+void MainWindow::ShowGameSummary(const GameSummary& summary, int topTenPlace) {
+  QString text = summary.AllClear ? tr("オールクリア！") : tr("ゲームオーバー");
+  text += QLatin1Char('\n') + tr("最終スコア %1　ステージ %2 まで").arg(summary.Score).arg(summary.StageReached);
+  if (summary.Continued) {
+    text += QLatin1Char('\n') + tr("続きからのゲームは、ハイスコアとベスト10には残りません。");
+  } else {
+    if (summary.Score > 0 && summary.Score >= shell_.Player.HiScore) text += QLatin1Char('\n') + tr("ハイスコア更新！");
+    if (topTenPlace > 0) text += QLatin1Char('\n') + tr("ベスト10の %1 位に入りました。").arg(topTenPlace);
+  }
+  // Beside the game, never in its way: the title comes on as always.
+  auto* box = new QMessageBox(QMessageBox::Information, tr("ゲームの結果"), text, QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("GameSummary"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setAttribute(Qt::WA_ShowWithoutActivating);
+  box->setModal(false);
+  box->show();
+}
+
+void MainWindow::MarkContinuedGame(bool continued) {
+  setWindowTitle(continued ? tr("Quillane - 続きからのゲーム（ハイスコアに残りません）") : QStringLiteral("Quillane"));
 }
 
 }  // namespace quillane

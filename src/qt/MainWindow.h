@@ -27,6 +27,7 @@ namespace quillane {
 
 class CounterView;
 class FieldView;
+class PackCommands;
 class PictureBox;
 class SymbolBox;
 class UrlView;
@@ -42,6 +43,10 @@ class MainWindow : public QMainWindow {
     bool realPacing = true;                // false: see QtPlatform::SetRealPacing
     std::string keptPlaysFolder;           // the player's kept plays; "" keeps none
     std::string stagesFolder;              // the player's own stages; "" lists none
+    std::string packsFolder;               // installed packs; "" installs none
+    std::string pastedFolder;              // where a pasted code is kept as a file
+    std::string recordsFile;               // the player's records; "" keeps none
+    std::string recordPlaysFolder;         // the plays behind the records' bests
   };
 
   static constexpr int kClientWidth = 371, kClientHeight = 381;
@@ -71,8 +76,19 @@ class MainWindow : public QMainWindow {
   UrlView* Url() const { return url_; }
   CounterView* CounterFor(const TBitmapLabel& label) const;
   QAction* Action(MenuItem item) const;
+  PackCommands& Packs() const { return *packs_; }
   // A menu item by its name ("GameStart", "Zoom2", "Sound"), or nullptr.
   QAction* Command(const QString& name) const;
+
+  // --- the player's records
+  // The stage select (Records menu, F3): the stages with their records, par and medals.
+  void ShowStageSelect();
+  // The table of the ten best games.
+  void ShowTopTen();
+  // What a game that ended made: shown beside the game, which goes on to the title.
+  void ShowGameSummary(const GameSummary& summary, int topTenPlace);
+  // The window's title says while a continued game is under way.
+  void MarkContinuedGame(bool continued);
 
   // --- the View menu
   void SetZoom(int zoom);  // 1..4, the window 371 x zoom wide
@@ -132,6 +148,7 @@ class MainWindow : public QMainWindow {
   std::array<QAction*, 3> languageItems_{};  // auto, ja, en
   int scale_ = 1;
   QPoint windowedPos_;
+  PackCommands* packs_ = nullptr;  // the Pack menu, drops and codes (a child object)
   bool created_ = false;
   bool shutDown_ = false;
 };

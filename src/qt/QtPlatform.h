@@ -9,6 +9,7 @@
 
 #include "app/GameClock.h"
 #include "app/Platform.h"
+#include "replay/Records.h"
 
 namespace quillane {
 
@@ -58,6 +59,15 @@ class QtPlatform : public Platform {
   void WindowPosition(int& left, int& top) override;
   void Quit() override;
   void KeepPlay(const TReplayData& play, const KeptPlayInfo& info) override;
+  void StageReached(const TStageData& stage, int stageNo) override;
+  void GameEnded(const GameSummary& summary) override;
+  void MarkContinuedGame(bool continued) override;
+  // The player's records file and the folder of the plays behind their bests
+  // ("" keeps no records). A records file that cannot be read is reported once and
+  // left as it is.
+  void SetRecords(const std::string& file, const std::string& playsFolder);
+  const Records& PlayerRecords() const { return records_; }
+  const std::string& RecordPlaysFolder() const { return recordPlays_; }
   // The folder of the player's kept plays ("" keeps none).
   void SetKeptPlaysFolder(const std::string& folder) { keptPlays_ = folder; }
   const std::string& KeptPlaysFolder() const { return keptPlays_; }
@@ -89,6 +99,11 @@ class QtPlatform : public Platform {
   bool realPacing_ = true;
   int stepDelayMs_ = 0;
   std::string keptPlays_;
+  Records records_;
+  std::string recordPlays_;
+  bool recordsOn_ = false;
+  // Writes what changed in the records; a failure is only told of.
+  void SaveRecords();
   std::string stages_;
 };
 

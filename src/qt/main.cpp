@@ -21,11 +21,13 @@
 #include "Crisp.h"
 #include "DisplayCheck.h"
 #include "MainWindow.h"
+#include "PackCommands.h"
 #include "Paths.h"
 #include "PlainText.h"
 #include "SoundBank.h"
 #include "StartupLog.h"
 #include "Widgets.h"
+#include "replay/Codes.h"
 
 using namespace quillane;
 
@@ -34,7 +36,9 @@ const char kUsage[] =
     "Usage: quillane [FILE]\n"
     "\n"
     "A panel action puzzle game. FILE, when given, is opened at once:\n"
-    "  a replay file (.qrp) is watched, a stage file (.qst) is played alone.\n"
+    "  a replay file (.qrp) is watched, a stage file (.qst) is played alone,\n"
+    "  a pack file (.qpk) is installed. FILE may also be a code (QS1... for a\n"
+    "  stage, QR1... for a replay), played or watched as its file.\n"
     "\n"
     "Options:\n"
     "  -h, --help   show this help and exit\n"
@@ -113,6 +117,10 @@ int main(int argc, char* argv[]) {
   setup.settingsPath = SettingsPathForThisProgram();
   setup.keptPlaysFolder = PlayerFolder("replays");
   setup.stagesFolder = PlayerFolder("stages");
+  setup.packsFolder = PlayerFolder("packs");
+  setup.pastedFolder = PlayerFolder("pasted");
+  setup.recordsFile = PlayerFolder("records.ini");
+  setup.recordPlaysFolder = PlayerFolder("records");
   std::unique_ptr<MainWindow> window;
   try {
     window = std::make_unique<MainWindow>(setup);
@@ -126,6 +134,14 @@ int main(int argc, char* argv[]) {
   window->show();
   if (args.file.empty()) {
     window->Shell().ShowFirstFrame();
+  } else if (!QFileInfo::exists(QString::fromLocal8Bit(args.file.c_str())) && LooksLikeCode(args.file)) {
+    // A code: played or watched as the file it was made from.
+    window->Shell().ShowFirstFrame();
+    window->Packs().OpenCode(QString::fromStdString(args.file));
+  } else if (QString::fromLocal8Bit(args.file.c_str()).endsWith(QStringLiteral(".qpk"), Qt::CaseInsensitive)) {
+    // A pack file: installed, and its first stage offered.
+    window->Shell().ShowFirstFrame();
+    window->Packs().OpenPackFile(QFileInfo(QString::fromLocal8Bit(args.file.c_str())).absoluteFilePath());
   } else {
     // A relative name is taken from the folder the game was started in. The
     // pump's first step shows the file's first frame, so a replay opened here

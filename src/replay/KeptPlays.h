@@ -24,6 +24,11 @@ struct KeptPlayInfo {
   int StageNo = 0;        // the stage of a game, 1..30; 0 for a stage played alone
   std::string StageFile;  // the file of a stage played alone
   PlayEnd End = PlayEnd::Clear;
+  // What the play made of the stage, for the player's records.
+  std::int32_t Score = 0;     // points earned in the stage
+  std::int32_t TimeLeft = 0;  // seconds left at the end
+  std::int32_t Clicks = 0;    // clicks in its log
+  bool Assisted = false;      // taken over from a replay, or helped by practice aids
 };
 
 // The file name of a kept play made at `when` (local time): the date and time,

@@ -463,7 +463,7 @@ void ViewTest::viewMenuSitsBetweenReplayAndAbout() {
   TestGame game;
   QStringList titles;
   for (QAction* a : game.window->menuBar()->actions()) titles << a->text();
-  QCOMPARE(titles, QStringList({"&Game", "&Replay", "&View", "&About"}));
+  QCOMPARE(titles, QStringList({"&Game", "&Replay", "&View", "記録(&K)", "&Pack", "&About"}));
   for (const char* name : {"Zoom1", "Zoom2", "Zoom3", "Zoom4", "FullScreen", "Sound", "LanguageAuto",
                            "LanguageJapanese", "LanguageEnglish"}) {
     QAction* item = Command(game, name);

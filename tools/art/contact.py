@@ -107,7 +107,7 @@ def build(pics, icondir):
     s.row(icons + [pix.scale_nn(P("icon.png"), 2), pix.scale_nn(P("hand.png"), 4)], 1)
     s.heading("FILE TYPES  stage (.qst)  replay (.qrp)")
     mime = []
-    for name in ("application-x-quillane-stage", "application-x-quillane-replay"):
+    for name in ("application-x-quillane-stage", "application-x-quillane-replay", "application-x-quillane-pack"):
         for n in (16, 32, 48, 64, 128):
             im = Image.open("%s/hicolor/%dx%d/mimetypes/%s.png" % (icondir, n, n, name)).convert("RGBA")
             ground = Image.new("RGBA", im.size, BG + (255,))

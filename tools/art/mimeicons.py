@@ -1,7 +1,8 @@
-"""Icons of the game's two file types, for file managers.
+"""Icons of the game's three file types, for file managers.
 
 application-x-quillane-stage   a page with a cyan arrow panel on it (.qst)
 application-x-quillane-replay  a page with a panel and a red play button (.qrp)
+application-x-quillane-pack    a stack of pages, the front one with a panel (.qpk)
 
 Each is drawn at 32 x 32 (and 16 x 16 by itself, so that the small one stays
 sharp), then enlarged by whole factors for 64, 128 and 256; 48 is the 16 one
@@ -18,7 +19,7 @@ PAGE_SHADE = (214, 216, 226)
 PLAY = (232, 70, 78)
 PLAY_LIGHT = (255, 150, 150)
 
-NAMES = ("application-x-quillane-stage", "application-x-quillane-replay")
+NAMES = ("application-x-quillane-stage", "application-x-quillane-replay", "application-x-quillane-pack")
 
 
 def page(n):
@@ -116,6 +117,24 @@ def replay_icon(n):
     return img
 
 
+def pack_icon(n):
+    """Two pages behind the front one, each a step further right and up."""
+    img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    step = 2 if n <= 16 else 3
+    for k in (2, 1):
+        back, _ = page(n)
+        img.alpha_composite(back, (k * step - step, 0) if n <= 16 else (k * step - step, -k + 1))
+    front, (x0, y0, x1, y1) = page(n)
+    shift = -step
+    img.alpha_composite(front, (shift, 0))
+    if n <= 16:
+        img.alpha_composite(drawn(SMALL_PANEL), (4 + shift, 5))
+        return img
+    k = 16
+    img.alpha_composite(arrow_panel(k), ((x0 + x1 + 1 - k) // 2 + shift, (y0 + y1 + 1 - k) // 2 + 2))
+    return img
+
+
 def scaled(img, k):
     return img.resize((img.width * k, img.height * k), Image.NEAREST)
 
@@ -131,7 +150,7 @@ def sizes(draw):
 if __name__ == "__main__":
     icondir = sys.argv[1]
     import os
-    for name, draw in zip(NAMES, (stage_icon, replay_icon)):
+    for name, draw in zip(NAMES, (stage_icon, replay_icon, pack_icon)):
         for n, im in sizes(draw).items():
             folder = "%s/hicolor/%dx%d/mimetypes" % (icondir, n, n)
             os.makedirs(folder, exist_ok=True)
