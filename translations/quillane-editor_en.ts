@@ -402,6 +402,98 @@
         <source>緑枠右</source>
         <translation>Green framed right</translation>
     </message>
+    <message>
+        <source>床</source>
+        <translation>Floors</translation>
+    </message>
+    <message>
+        <source>矢印</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>穴</source>
+        <translation>Pits</translation>
+    </message>
+    <message>
+        <source>集めるもの</source>
+        <translation>Things to collect</translation>
+    </message>
+    <message>
+        <source>速さのパネル</source>
+        <translation>Speed panels</translation>
+    </message>
+    <message>
+        <source>反転パネル</source>
+        <translation>Reverse panels</translation>
+    </message>
+    <message>
+        <source>ただの床です。キャラクターはまっすぐ通り過ぎます。</source>
+        <translation>Plain floor. The creature walks straight over it.</translation>
+    </message>
+    <message>
+        <source>ただの床です。シンボル・つぼ・葉っぱは取られると最初のパネルになります。</source>
+        <translation>Plain floor. Symbols, jars and leaves turn into the first of them once they are taken.</translation>
+    </message>
+    <message>
+        <source>絵のついた床です。キャラクターはまっすぐ通り過ぎます。</source>
+        <translation>Floor with a picture on it. The creature walks straight over it.</translation>
+    </message>
+    <message>
+        <source>キャラクターのスタート位置と歩き出す向きです。回せません。</source>
+        <translation>Where the creature starts and the way it sets off. It cannot be turned.</translation>
+    </message>
+    <message>
+        <source>クリックで回せます。左クリックで左回り、右クリックで右回り。</source>
+        <translation>Turned by clicks: left click anticlockwise, right click clockwise.</translation>
+    </message>
+    <message>
+        <source>固定されていて、クリックでは回りません。灰色か黄色の R パネルだけが向きを反対にできます。</source>
+        <translation>Fixed: clicks do not turn it. Only a grey or yellow R panel can reverse it.</translation>
+    </message>
+    <message>
+        <source>キャラクターが乗るたびに左回りに90度回ります。クリックでも回せます。</source>
+        <translation>Turns a quarter anticlockwise each time a creature enters it. Clicks turn it too.</translation>
+    </message>
+    <message>
+        <source>キャラクターが乗るたびに右回りに90度回ります。クリックでも回せます。</source>
+        <translation>Turns a quarter clockwise each time a creature enters it. Clicks turn it too.</translation>
+    </message>
+    <message>
+        <source>キャラクターが乗ると回りますが、クリックでは回らず、R パネルでも反対になりません。</source>
+        <translation>Turns when a creature enters it, but clicks do not turn it and R panels never reverse it.</translation>
+    </message>
+    <message>
+        <source>入ったキャラクターを飲みこみます。</source>
+        <translation>Swallows any creature that walks in.</translation>
+    </message>
+    <message>
+        <source>1000点。4つそろうまでゴールは開きません。</source>
+        <translation>1000 points. The goal opens only when all four are taken.</translation>
+    </message>
+    <message>
+        <source>4つのシンボルを持ってたどり着くとステージクリアです。</source>
+        <translation>Reached with the four symbols, the stage is cleared.</translation>
+    </message>
+    <message>
+        <source>1000点。取ったキャラクターの速さが変わり、敵はつぼの色になります。</source>
+        <translation>1000 points. It changes the speed of the creature that takes it; an enemy takes the jar&apos;s colour.</translation>
+    </message>
+    <message>
+        <source>5000点。葉っぱを取った敵は消えます。</source>
+        <translation>5000 points. An enemy that takes it is gone.</translation>
+    </message>
+    <message>
+        <source>キャラクターを遅くします。</source>
+        <translation>Slows a creature down.</translation>
+    </message>
+    <message>
+        <source>キャラクターを速くします。</source>
+        <translation>Speeds a creature up.</translation>
+    </message>
+    <message>
+        <source>フィールドにある同じ色の矢印をすべて反対向きにします。</source>
+        <translation>Reverses every arrow of its colour on the field.</translation>
+    </message>
 </context>
 <context>
     <name>PanelKind</name>
@@ -511,10 +603,6 @@
     <message>
         <source>中止</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>左ボタン: 塗る・敵を置いて動かす&#x3000;右ボタン: パネルを拾う・敵を消す</source>
-        <translation>Left button: paint, place and move enemies   Right button: pick a panel, remove an enemy</translation>
     </message>
     <message>
         <source>ステージ</source>
@@ -805,10 +893,6 @@
         <translation>Turn half round</translation>
     </message>
     <message>
-        <source>ステージをテキストでコピー(&amp;C)</source>
-        <translation>&amp;Copy the stage as text</translation>
-    </message>
-    <message>
         <source>ステージをテキストとしてクリップボードにコピーしました</source>
         <translation>The stage is on the clipboard as text</translation>
     </message>
@@ -836,6 +920,232 @@
         <source>クリアしましたが、最初から再生するとクリアにならないので証明にはなりません</source>
         <translation>Cleared, but played again from the start the play does not clear, so it cannot be the proof</translation>
     </message>
+    <message>
+        <source>消しゴム</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>線を引く</source>
+        <translation>Draw a line</translation>
+    </message>
+    <message>
+        <source>四角を描く</source>
+        <translation>Draw a rectangle</translation>
+    </message>
+    <message>
+        <source>四角を塗る</source>
+        <translation>Draw a filled rectangle</translation>
+    </message>
+    <message>
+        <source>塗りつぶし</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>リプレイファイルは %1 バイトですが、このファイルは %2 バイトです。先頭の %1 バイトを読みました。</source>
+        <translation>A replay file is %1 bytes, but this file is %2 bytes. Its first %1 bytes were read.</translation>
+    </message>
+    <message>
+        <source>ステージファイルは %1 バイトですが、このファイルは %2 バイトです。先頭の %1 バイトを読みました。</source>
+        <translation>A stage file is %1 bytes, but this file is %2 bytes. Its first %1 bytes were read.</translation>
+    </message>
+    <message>
+        <source>そのまま開く</source>
+        <translation>Open as it is</translation>
+    </message>
+    <message>
+        <source>開かない</source>
+        <translation>Do not open</translation>
+    </message>
+    <message>
+        <source>範囲内に直して開く</source>
+        <translation>Put into range and open</translation>
+    </message>
+    <message>
+        <source>このファイルはステージとして正しくないかもしれません:
+%1
+
+%2</source>
+        <translation>This file may not be a proper stage:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>範囲内に直す</source>
+        <translation>Put into range</translation>
+    </message>
+    <message>
+        <source>敵の数が %1 です (10 まで)。</source>
+        <translation>The number of enemies is %1 (at most 10).</translation>
+    </message>
+    <message>
+        <source>%1 番目の敵の種類が %2 です (1 から 3 まで)。</source>
+        <translation>Enemy %1 is of kind %2 (kinds are 1 to 3).</translation>
+    </message>
+    <message>
+        <source>%1 番目の敵の位置が (%2, %3) です (列は 1 から 11、行は 1 から 10 まで)。</source>
+        <translation>Enemy %1 starts at (%2, %3) (columns are 1 to 11, rows 1 to 10).</translation>
+    </message>
+    <message>
+        <source>制限時間が %1 秒です (%2 秒まで)。</source>
+        <translation>The time limit is %1 seconds (at most %2).</translation>
+    </message>
+    <message>
+        <source>ステージの隣の証明 %1 は、変わる前のステージのもので、いまのステージの証明になりません。どうしますか？</source>
+        <translation>The proof beside the stage, %1, was made for the stage before it changed and does not prove it now. What should be done with it?</translation>
+    </message>
+    <message>
+        <source>名前を変える</source>
+        <translation>Rename it</translation>
+    </message>
+    <message>
+        <source>削除する</source>
+        <translation>Delete it</translation>
+    </message>
+    <message>
+        <source>そのままにする</source>
+        <translation>Leave it</translation>
+    </message>
+    <message>
+        <source>名前を変えられません:
+%1</source>
+        <translation>Cannot rename:
+%1</translation>
+    </message>
+    <message>
+        <source>古い証明の名前を変えました: %1</source>
+        <translation>The old proof was renamed: %1</translation>
+    </message>
+    <message>
+        <source>削除できません:
+%1</source>
+        <translation>Cannot delete:
+%1</translation>
+    </message>
+    <message>
+        <source>古い証明を削除しました: %1</source>
+        <translation>The old proof was deleted: %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 マスをコピーしました</source>
+        <translation>Copied %1 × %2 cells</translation>
+    </message>
+    <message>
+        <source>切り取り</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>貼り付けたテキストはマスの並びではありません (%1)</source>
+        <translation>The pasted text is no rows of cells (%1)</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>敵は10体までです。貼り付けた敵のうち %1 体は置けませんでした。</source>
+        <translation>At most ten enemies: %1 of the pasted enemies could not be placed.</translation>
+    </message>
+    <message>
+        <source>右に90度回転</source>
+        <translation>Quarter turn clockwise</translation>
+    </message>
+    <message>
+        <source>左に90度回転</source>
+        <translation>Quarter turn anticlockwise</translation>
+    </message>
+    <message>
+        <source>マウスの下のマス: (列, 行) とパネル。チェックの言葉と同じ数え方です</source>
+        <translation>The cell under the mouse: (column, row) and its panel, counted as the checks count</translation>
+    </message>
+    <message>
+        <source>左ボタン: 道具で描く・敵を置いて動かす&#x3000;右ボタン: パネルを拾う・敵を消す&#x3000;Ctrl+ホイール: 拡大</source>
+        <translation>Left button: draw with the tool, place and move enemies   Right button: pick up a panel, remove an enemy   Ctrl+wheel: zoom</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル(&amp;R)</source>
+        <translation>&amp;Recent Files</translation>
+    </message>
+    <message>
+        <source>切り取り(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>すべて選択(&amp;A)</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>選択を解除(&amp;D)</source>
+        <translation>&amp;Deselect</translation>
+    </message>
+    <message>
+        <source>右に90度回転(&amp;W)</source>
+        <translation>Quarter turn clock&amp;wise</translation>
+    </message>
+    <message>
+        <source>左に90度回転(&amp;Q)</source>
+        <translation>&amp;Quarter turn anticlockwise</translation>
+    </message>
+    <message>
+        <source>ステージをテキストでコピー(&amp;S)</source>
+        <translation>Copy the &amp;stage as text</translation>
+    </message>
+    <message>
+        <source>ツール(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>鉛筆(&amp;P)</source>
+        <translation>&amp;Pencil</translation>
+    </message>
+    <message>
+        <source>直線(&amp;L)</source>
+        <translation>&amp;Line</translation>
+    </message>
+    <message>
+        <source>四角(&amp;R)</source>
+        <translation>&amp;Rectangle</translation>
+    </message>
+    <message>
+        <source>塗った四角(&amp;B)</source>
+        <translation>Filled rectangle (&amp;B)</translation>
+    </message>
+    <message>
+        <source>塗りつぶし(&amp;F)</source>
+        <translation>&amp;Fill</translation>
+    </message>
+    <message>
+        <source>消しゴム(&amp;E)</source>
+        <translation>&amp;Eraser</translation>
+    </message>
+    <message>
+        <source>範囲選択(&amp;S)</source>
+        <translation>&amp;Select a region</translation>
+    </message>
+    <message>
+        <source>途中からテストプレイ(&amp;M)</source>
+        <translation>Play on from a &amp;moment</translation>
+    </message>
+    <message>
+        <source>グリッドと座標(&amp;G)</source>
+        <translation>&amp;Grid and coordinates</translation>
+    </message>
+    <message>
+        <source>ツール</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>途中から遊ぶには、先にテストプレイするか証明を見つけてください</source>
+        <translation>To play on from a moment, test play the stage or find its proof first</translation>
+    </message>
 </context>
 <context>
     <name>quillane::editor::Palette</name>
@@ -846,6 +1156,30 @@
     <message>
         <source>敵の種類 %1</source>
         <translation>Enemy kind %1</translation>
+    </message>
+    <message>
+        <source>敵の種類 %1: ふつうの速さで矢印に従って歩きます。</source>
+        <translation>Enemy kind %1: walks the arrows at the usual speed.</translation>
+    </message>
+    <message>
+        <source>敵の種類 %1: 遅い速さで矢印に従って歩きます。</source>
+        <translation>Enemy kind %1: walks the arrows slowly.</translation>
+    </message>
+    <message>
+        <source>敵の種類 %1: 速い速さで矢印に従って歩きます。</source>
+        <translation>Enemy kind %1: walks the arrows fast.</translation>
+    </message>
+    <message>
+        <source>記号 %1</source>
+        <translation>token %1</translation>
+    </message>
+    <message>
+        <source>パネルを探す (名前・記号・コード)</source>
+        <translation>Find a panel (name, token, code)</translation>
+    </message>
+    <message>
+        <source>最近使ったもの</source>
+        <translation>Last used</translation>
     </message>
 </context>
 <context>
@@ -871,6 +1205,18 @@
     <message>
         <source>テストプレイ中 (保存されていないステージ)</source>
         <translation>Test play (the stage as it stands, unsaved)</translation>
+    </message>
+    <message>
+        <source>見たいところまで動かし、「ここから遊ぶ」で続きを自分で遊べます</source>
+        <translation>Move to the moment you want, then &quot;Play from here&quot; plays on yourself</translation>
+    </message>
+    <message>
+        <source>ここから遊ぶ</source>
+        <translation>Play from here</translation>
+    </message>
+    <message>
+        <source>テストプレイ中 (%1 秒目から)</source>
+        <translation>Test play (from %1 s)</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,13 @@
 #include "EditorWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
+#include <QToolBar>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -94,6 +101,7 @@ EditorWindow::EditorWindow(const Setup& setup, QWidget* parent) : QMainWindow(pa
   stack_->addWidget(editPage_);
   stack_->addWidget(playPage_);
   setCentralWidget(stack_);
+  setAcceptDrops(true);  // a stage or replay file dropped on the window opens
 
   BuildStatusBar();
   BuildMenus();
@@ -133,6 +141,17 @@ void EditorWindow::SetUpQuestions() {
   questions_.Inform = [this](const QString& m) {
     PlainMessage(this, QMessageBox::Information, tr("ステージエディタ"), m);
   };
+  questions_.Fail = [this](const QString& m) {
+    PlainMessage(this, QMessageBox::Critical, tr("ステージエディタ"), m);
+  };
+  questions_.Choose = [this](const QString& q, const QStringList& answers) {
+    QMessageBox box(QMessageBox::Warning, tr("ステージエディタ"), q, QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> buttons;
+    for (const QString& a : answers) buttons << box.addButton(a, QMessageBox::AcceptRole);
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
+  };
   questions_.ChooseFile = [this](bool save, const QString& start, const QString& filter) {
     if (!setup_.stagesFolder.empty()) QDir().mkpath(QString::fromStdString(setup_.stagesFolder));
     QFileDialog chooser(this, save ? tr("名前を付けて保存") : tr("開く"), start, filter);
@@ -163,6 +182,11 @@ void EditorWindow::BuildStatusBar() {
   searchLonger_->setToolTip(tr("探索の上限を4倍にして、もう一度証明を探します"));
   searchLonger_->hide();
   connect(searchLonger_, &QPushButton::clicked, this, &EditorWindow::ProveLonger);
+  cellReadout_ = new QLabel(this);
+  cellReadout_->setObjectName(QStringLiteral("CellReadout"));
+  cellReadout_->setToolTip(tr("マウスの下のマス: (列, 行) とパネル。チェックの言葉と同じ数え方です"));
+  MakePlain(cellReadout_);
+  statusBar()->addPermanentWidget(cellReadout_);
   statusBar()->addPermanentWidget(searchLonger_);
   cancel_ = new QPushButton(tr("中止"), this);
   cancel_->setObjectName(QStringLiteral("CancelProof"));
@@ -188,8 +212,9 @@ QWidget* EditorWindow::BuildEditPage() {
   connect(canvas_, &FieldCanvas::Dragged, this, &EditorWindow::DragCell);
   connect(canvas_, &FieldCanvas::Released, this, &EditorWindow::ReleaseCell);
   connect(canvas_, &FieldCanvas::Hovered, this, &EditorWindow::ShowCellUnderMouse);
+  connect(canvas_, &FieldCanvas::ZoomStep, this, [this](int step) { SetZoom(canvas_->Zoom() + step); });
   left->addWidget(canvas_, 0, Qt::AlignLeft | Qt::AlignTop);
-  auto* hint = new QLabel(tr("左ボタン: 塗る・敵を置いて動かす　右ボタン: パネルを拾う・敵を消す"), page);
+  auto* hint = new QLabel(tr("左ボタン: 道具で描く・敵を置いて動かす　右ボタン: パネルを拾う・敵を消す　Ctrl+ホイール: 拡大"), page);
   hint->setWordWrap(true);
   left->addWidget(hint);
   left->addStretch(1);
@@ -205,7 +230,7 @@ QWidget* EditorWindow::BuildEditPage() {
   auto* form = new QFormLayout(stageBox);
   time_ = new QSpinBox(stageBox);
   time_->setObjectName(QStringLiteral("TimeLimit"));
-  time_->setRange(0, 9999);
+  time_->setRange(0, kMaxTimeLimit);
   time_->setSuffix(tr(" 秒"));
   time_->setSpecialValueText(tr("制限なし"));
   connect(time_, &QSpinBox::valueChanged, this, [this](int v) { SetTimeLimit(v); });
@@ -274,17 +299,23 @@ void EditorWindow::BuildMenus() {
     return a;
   };
   add(file, tr("新規(&N)"), QKeySequence::New, [this] {
+    if (InPlaytest()) return Refuse(LockedWord());
     if (MayDiscardChanges()) NewStage();
   });
   add(file, tr("開く(&O)..."), QKeySequence::Open, [this] {
+    if (InPlaytest()) return Refuse(LockedWord());
     if (!MayDiscardChanges()) return;
     const QString start = FilePath().isEmpty() ? QString::fromStdString(setup_.stagesFolder) : QFileInfo(FilePath()).absolutePath();
     const QString chosen = questions_.ChooseFile(
         false, start, tr("Quillaneステージファイル (*.qst);;Quillaneリプレイファイル (*.qrp)"));
     if (!chosen.isEmpty()) OpenFile(chosen);
   });
+  recentMenu_ = file->addMenu(tr("最近使ったファイル(&R)"));
+  recentMenu_->setObjectName(QStringLiteral("RecentFiles"));
+  ShowRecentFiles();
   add(file, tr("保存(&S)"), QKeySequence::Save, [this] { Save(); });
-  add(file, tr("名前を付けて保存(&A)..."), QKeySequence::SaveAs, [this] { SaveAs(); });
+  // Ctrl+Shift+S on every desktop (some give Save As no key of its own).
+  add(file, tr("名前を付けて保存(&A)..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveAs(); });
   saveProof_ = add(file, tr("証明を保存(&P)..."), QKeySequence(), [this] {
     const QString start = FilePath().isEmpty() ? QString::fromStdString(setup_.stagesFolder)
                                           : QString::fromStdString(ProofPathFor(FilePath().toStdString()));
@@ -302,21 +333,55 @@ void EditorWindow::BuildMenus() {
   redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   for (QLineEdit* field : {designer_, comment_}) field->installEventFilter(this);
   edit->addSeparator();
-  add(edit, tr("左右反転(&M)"), QKeySequence(), [this] { Change(Mirrored(Record(), Mirror::LeftRight), tr("左右反転")); });
-  add(edit, tr("上下反転(&F)"), QKeySequence(), [this] { Change(Mirrored(Record(), Mirror::TopBottom), tr("上下反転")); });
-  add(edit, tr("180度回転(&R)"), QKeySequence(), [this] { Change(HalfTurned(Record()), tr("180度回転")); });
+  // A selected region through the clipboard, as text.
+  regionActions_.push_back(add(edit, tr("切り取り(&T)"), QKeySequence::Cut, [this] { CutSelection(); }));
+  regionActions_.push_back(add(edit, tr("コピー(&C)"), QKeySequence::Copy, [this] { CopySelection(); }));
+  add(edit, tr("貼り付け(&P)"), QKeySequence::Paste, [this] { PasteRegionText(QGuiApplication::clipboard()->text()); });
+  add(edit, tr("すべて選択(&A)"), QKeySequence::SelectAll, [this] {
+    SetTool(Tool::Select);
+    Select(CellRect::Between({1, 1}, {11, 10}));
+  });
+  regionActions_.push_back(add(edit, tr("選択を解除(&D)"), QKeySequence(), [this] { Select({}); }));
   edit->addSeparator();
-  add(edit, tr("ステージをテキストでコピー(&C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] {
+  // Mirrors and turns: of the selected region, or of the whole field.
+  add(edit, tr("左右反転(&M)"), QKeySequence(), [this] { MirrorSelection(Mirror::LeftRight); });
+  add(edit, tr("上下反転(&F)"), QKeySequence(), [this] { MirrorSelection(Mirror::TopBottom); });
+  add(edit, tr("180度回転(&R)"), QKeySequence(), [this] {
+    if (selection_.Empty()) return Change(HalfTurned(Record()), tr("180度回転"));
+    ReplaceSelection(TurnedRegion(TurnedRegion(CopyRegion(Record(), selection_), true), true), tr("180度回転"));
+  });
+  regionActions_.push_back(add(edit, tr("右に90度回転(&W)"), QKeySequence(), [this] { TurnSelection(true); }));
+  regionActions_.push_back(add(edit, tr("左に90度回転(&Q)"), QKeySequence(), [this] { TurnSelection(false); }));
+  edit->addSeparator();
+  add(edit, tr("ステージをテキストでコピー(&S)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] {
     QGuiApplication::clipboard()->setText(QString::fromStdString(StageAsText(Record())));
     statusBar()->showMessage(tr("ステージをテキストとしてクリップボードにコピーしました"), 5000);
   });
   add(edit, tr("テキストから貼り付け(&V)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
       [this] { PasteText(QGuiApplication::clipboard()->text()); });
 
+  QMenu* tools = bar->addMenu(tr("ツール(&T)"));
+  auto* group = new QActionGroup(this);
+  const std::pair<QString, QKeySequence> toolCaptions[] = {
+      {tr("鉛筆(&P)"), QKeySequence(Qt::Key_P)},          {tr("直線(&L)"), QKeySequence(Qt::Key_L)},
+      {tr("四角(&R)"), QKeySequence(Qt::Key_R)},          {tr("塗った四角(&B)"), QKeySequence(Qt::SHIFT | Qt::Key_R)},
+      {tr("塗りつぶし(&F)"), QKeySequence(Qt::Key_F)},    {tr("消しゴム(&E)"), QKeySequence(Qt::Key_E)},
+      {tr("範囲選択(&S)"), QKeySequence(Qt::Key_S)},
+  };
+  for (int i = 0; i < static_cast<int>(std::size(toolCaptions)); ++i) {
+    const auto tool = static_cast<Tool>(i);
+    QAction* a = add(tools, toolCaptions[i].first, toolCaptions[i].second, [this, tool] { SetTool(tool); });
+    a->setCheckable(true);
+    a->setChecked(tool == tool_);
+    a->setActionGroup(group);
+    toolActions_.push_back(a);
+  }
+
   QMenu* stage = bar->addMenu(tr("ステージ(&S)"));
   playtest_ = add(stage, tr("テストプレイ(&T)"), QKeySequence(Qt::Key_F5), [this] { StartPlaytest(); });
   prove_ = add(stage, tr("クリアできるか証明(&P)"), QKeySequence(Qt::Key_F6), [this] { Prove(); });
   watchProof_ = add(stage, tr("証明を再生(&W)"), QKeySequence(Qt::Key_F7), [this] { WatchProof(); });
+  playFrom_ = add(stage, tr("途中からテストプレイ(&M)"), QKeySequence(Qt::Key_F8), [this] { StartPlaytestFrom(); });
 
   QMenu* view = bar->addMenu(tr("表示(&V)"));
   for (int zoom = 1; zoom <= 3; ++zoom) {
@@ -325,6 +390,20 @@ void EditorWindow::BuildMenus() {
     a->setChecked(zoom == 1);
     zoomActions_.push_back(a);
   }
+  view->addSeparator();
+  gridAction_ = add(view, tr("グリッドと座標(&G)"), QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
+    SetGrid(gridAction_->isChecked());
+  });
+  gridAction_->setCheckable(true);
+  gridAction_->setChecked(true);
+
+  // The tools at hand above the field.
+  QToolBar* toolbar = addToolBar(tr("ツール"));
+  toolbar->setObjectName(QStringLiteral("Tools"));
+  toolbar->setMovable(false);
+  for (QAction* a : toolActions_) toolbar->addAction(a);
+  toolbar->addSeparator();
+  toolbar->addAction(gridAction_);
 
   QMenu* help = bar->addMenu(tr("ヘルプ(&H)"));
   add(help, tr("ヘルプ(&H)"), QKeySequence::HelpContents, [this] { ShowHelp(); });
@@ -338,8 +417,109 @@ void EditorWindow::ShowHelp() {
 }
 
 void EditorWindow::SetZoom(int zoom) {
+  zoom = std::clamp(zoom, 1, MaxZoom());
+  const int before = canvas_->Zoom();
+  if (zoom == before) return;
+  zoomSizes_[before] = size();
+  const QSize shrunk = canvas_->size() - QSize(kFieldWidth * zoom, kFieldHeight * zoom);
   canvas_->SetZoom(zoom);
   for (int i = 0; i < static_cast<int>(zoomActions_.size()); ++i) zoomActions_[i]->setChecked(i + 1 == zoom);
+  if (zoom < before && !isMaximized() && !isFullScreen()) {
+    // Smaller again: the window goes back to the size it had at this zoom (or
+    // gives back what the field gave up).
+    for (QWidget* w = canvas_->parentWidget(); w; w = w->parentWidget())
+      if (w->layout()) w->layout()->activate();
+    const QSize back = zoomSizes_[zoom].isValid() ? zoomSizes_[zoom] : size() - shrunk;
+    resize(back.expandedTo(minimumSizeHint()));
+  }
+}
+
+int EditorWindow::MaxZoom() const {
+  const QScreen* shown = screen();
+  if (!shown) return 3;
+  // The window less its field, the frame the desktop draws round it, and the
+  // field at each zoom must fit the screen's free area.
+  const QSize free = shown->availableGeometry().size();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize rest = minimumSizeHint() - canvas_->size() + frame;
+  int zoom = 1;
+  while (zoom < 3 && rest.width() + kFieldWidth * (zoom + 1) <= free.width() &&
+         rest.height() + kFieldHeight * (zoom + 1) <= free.height())
+    ++zoom;
+  return zoom;
+}
+
+void EditorWindow::SetGrid(bool shown) {
+  canvas_->SetGrid(shown);
+  if (gridAction_ && gridAction_->isChecked() != shown) gridAction_->setChecked(shown);
+}
+
+// ---------------------------------------------------------------------------
+// Recent files and dropped files
+
+QStringList EditorWindow::RecentFiles() const {
+  if (setup_.settingsFile.empty()) return {};
+  QSettings settings(QString::fromStdString(setup_.settingsFile), QSettings::IniFormat);
+  return settings.value(QStringLiteral("Recent/Files")).toStringList();
+}
+
+void EditorWindow::RememberFile(const QString& path) {
+  if (setup_.settingsFile.empty() || path.isEmpty()) return;
+  QStringList files = RecentFiles();
+  files.removeAll(path);
+  files.prepend(path);
+  while (files.size() > 8) files.removeLast();
+  QSettings settings(QString::fromStdString(setup_.settingsFile), QSettings::IniFormat);
+  settings.setValue(QStringLiteral("Recent/Files"), files);
+  settings.sync();
+  ShowRecentFiles();
+}
+
+void EditorWindow::ShowRecentFiles() {
+  if (!recentMenu_) return;
+  recentMenu_->clear();
+  const QStringList files = RecentFiles();
+  for (int i = 0; i < files.size(); ++i) {
+    // Shown as written (a name may hold an "&"), numbered for the keyboard.
+    QString shown = files[i];
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+    connect(a, &QAction::triggered, this, [this, path = files[i]] { OpenAsked(path); });
+  }
+  recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void EditorWindow::OpenAsked(const QString& path) {
+  if (InPlaytest()) return Refuse(LockedWord());
+  if (!MayDiscardChanges()) return;
+  OpenFile(path);
+}
+
+namespace {
+// The stage or replay files among what is dragged over the window.
+QStringList StageFilesIn(const QMimeData* data) {
+  QStringList files;
+  if (!data || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    const QString path = url.toLocalFile();
+    if (path.endsWith(QLatin1String(".qst"), Qt::CaseInsensitive) ||
+        path.endsWith(QLatin1String(".qrp"), Qt::CaseInsensitive))
+      files << path;
+  }
+  return files;
+}
+}  // namespace
+
+void EditorWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!StageFilesIn(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void EditorWindow::dropEvent(QDropEvent* event) {
+  const QStringList files = StageFilesIn(event->mimeData());
+  if (files.isEmpty()) return;
+  event->acceptProposedAction();
+  // Opened once the drop is over (the questions it may ask are windows of their own).
+  QTimer::singleShot(0, this, [this, path = files.first()] { OpenAsked(path); });
 }
 
 
@@ -387,7 +567,7 @@ void EditorWindow::ShowCellUnderMouse(int x, int y) {
   QString text = QStringLiteral("(%1, %2) ").arg(x).arg(y) + ShortName(code);
   const int slot = EnemyAt(Record(), x, y);
   if (slot >= 0) text += QStringLiteral(", ") + ShortName(-Record().EnemyStarts[slot].Kind);
-  statusBar()->showMessage(text, 3000);
+  cellReadout_->setText(text);
 }
 
 void EditorWindow::UpdateTexts() {
@@ -461,8 +641,12 @@ void EditorWindow::UpdateActions() {
   watchProof_->setEnabled(proved && !InPlaytest());
   prove_->setEnabled(!Proving());
   playtest_->setEnabled(!InPlaytest());
+  if (playFrom_) playFrom_->setEnabled(!InPlaytest() && (LastTest() || proved));
   undoAction_->setEnabled(!InPlaytest());
   redoAction_->setEnabled(!InPlaytest());
+  for (QAction* a : regionActions_) a->setEnabled(!selection_.Empty());
+  const int most = MaxZoom();
+  for (int i = 0; i < static_cast<int>(zoomActions_.size()); ++i) zoomActions_[i]->setVisible(i + 1 <= most);
 }
 
 
@@ -485,7 +669,7 @@ void EditorWindow::StartGame(bool watch) {
   const QString why = watch ? playPage_->Watch(*Proof()) : playPage_->Play(Record());
   if (!InPlaytest()) {
     stack_->setCurrentWidget(editPage_);
-    if (!why.isEmpty()) questions_.Inform(why);
+    if (!why.isEmpty()) questions_.Fail(why);
     return;
   }
   document_->SetLocked(true);
@@ -494,12 +678,37 @@ void EditorWindow::StartGame(bool watch) {
 
 void EditorWindow::EndPlaytest() {
   if (!InPlaytest()) return;
-  const std::optional<TReplayData> clear = playPage_->End();
+  const PlaytestPage::Ending ending = playPage_->End();
+  const std::optional<TReplayData>& clear = ending.Clear;
+  if (ending.Played && ending.Played->Stage == Record()) lastTest_ = ending.Played;
   document_->SetLocked(false);
   stack_->setCurrentWidget(editPage_);
   UpdateActions();
   // Asked once the key press that ended the play is over.
   if (clear) QTimer::singleShot(0, this, [this, play = *clear] { OfferProof(play); });
+}
+
+const TReplayData* EditorWindow::LastTest() const {
+  return lastTest_ && lastTest_->Stage == Record() ? &*lastTest_ : nullptr;
+}
+
+bool EditorWindow::StartPlaytestFrom(int frame) {
+  if (InPlaytest()) return false;
+  const TReplayData* from = LastTest() ? LastTest() : Proof();
+  if (!from) {
+    Refuse(tr("途中から遊ぶには、先にテストプレイするか証明を見つけてください"));
+    return false;
+  }
+  stack_->setCurrentWidget(playPage_);
+  const QString why = playPage_->WatchFrom(*from, frame);
+  if (!InPlaytest()) {
+    stack_->setCurrentWidget(editPage_);
+    if (!why.isEmpty()) questions_.Fail(why);
+    return false;
+  }
+  document_->SetLocked(true);
+  UpdateActions();
+  return true;
 }
 
 void EditorWindow::OfferProof(const TReplayData& clear) {

@@ -5,20 +5,25 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FieldCanvas.h"
 #include "MainWindow.h"
 #include "StageDocument.h"
+#include "Tools.h"
 #include "kit/Solver.h"
 #include "app/VirtualPlatform.h"
 #include "field/StageData.h"
 #include "replay/ReplayData.h"
 
 class QAction;
+class QActionGroup;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -46,6 +51,10 @@ struct Questions {
   std::function<bool(const QString& question)> YesNo;
   std::function<Keep(const QString& question)> SaveChanges;
   std::function<void(const QString& message)> Inform;
+  // A failure: what could not be done and why, with the error icon.
+  std::function<void(const QString& message)> Fail;
+  // One of several answers, by their captions; -1 when the box is closed.
+  std::function<int(const QString& question, const QStringList& answers)> Choose;
   // A file to open or save to ("" when none was chosen).
   std::function<QString(bool save, const QString& start, const QString& filter)> ChooseFile;
 };
@@ -59,6 +68,7 @@ class EditorWindow : public QMainWindow {
     bool sound = true;             // playtests play the game's sounds
     bool realPacing = true;        // false: playtests step as fast as the tests like
     bool pumpPlaytest = true;      // false: the test steps the playtest itself
+    std::string settingsFile;      // the editor's own settings (recent files); "" keeps none
   };
 
   explicit EditorWindow(const Setup& setup, QWidget* parent = nullptr);
@@ -91,6 +101,10 @@ class EditorWindow : public QMainWindow {
   void PressCell(int x, int y, Qt::MouseButton button);
   void DragCell(int x, int y);
   void ReleaseCell();
+  // The tool the left button draws with. Each use of a tool is one undo step.
+  enum class Tool { Pencil, Line, Rectangle, FilledRectangle, Fill, Eraser, Select };
+  void SetTool(Tool tool);
+  Tool CurrentTool() const { return tool_; }
   // Texts as typed: refused (with a message) when they do not fit.
   bool TypeDesigner(const QString& text);
   bool TypeComment(const QString& text);
@@ -104,6 +118,31 @@ class EditorWindow : public QMainWindow {
   // refused with the first error when the text is no stage.
   bool PasteText(const QString& text);
 
+  // --- regions
+  const CellRect& Selection() const { return selection_; }
+  void Select(const CellRect& cells);  // an empty rectangle selects nothing
+  // Copies the selected region to the clipboard as text (also returned; "" with none).
+  QString CopySelection();
+  // Copies the selected region and erases it, as one step.
+  bool CutSelection();
+  // Lays a region given as text on the selection's top-left cell (the field's
+  // top-left with none) as one step, and selects it; the text of a whole stage is
+  // pasted as the stage.
+  bool PasteRegionText(const QString& text);
+  // Mirrors the selected region, or the whole field when none is selected.
+  void MirrorSelection(Mirror how);
+  // Turns the selected region a quarter round about its top-left corner.
+  bool TurnSelection(bool clockwise);
+
+  // --- view
+  void SetZoom(int zoom);
+  // The largest zoom whose window fits the screen (1 at least).
+  int MaxZoom() const;
+  void SetGrid(bool shown);
+
+  // --- recent files (newest first)
+  QStringList RecentFiles() const;
+
   // --- findings
   QListWidget* Findings() const { return findings_; }
   FieldCanvas* Canvas() const { return canvas_; }
@@ -113,6 +152,13 @@ class EditorWindow : public QMainWindow {
   // Watches a replay of this stage (the proof) in the window.
   void WatchProof();
   void EndPlaytest();
+  // Watches the last test's play (or, when there is none for the stage as it
+  // stands, the proof) held at a frame, with the time slider to choose where to
+  // play on from; false when there is neither.
+  bool StartPlaytestFrom(int frame = 1);
+  PlaytestPage* PlayPage() const { return playPage_; }
+  // The last test's play, when it was of the stage as it stands.
+  const TReplayData* LastTest() const;
   bool InPlaytest() const;
   MainWindow* Game() const;
 
@@ -144,9 +190,25 @@ class EditorWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenus();
+  void BuildTools();
+  void ApplyStroke(const std::vector<Cell>& cells);
+  std::vector<Cell> ShapeCells() const;
+  void ReplaceSelection(const Region& region, const QString& what);
+  void RememberFile(const QString& path);
+  void ShowRecentFiles();
+  // Opens a file chosen from the menu, a drop or the command line, asking first
+  // about unsaved changes.
+  void OpenAsked(const QString& path);
+  // After a save without its proof: a proof beside the stage that no longer
+  // proves it is renamed or removed, as the maker chooses.
+  void OfferToMoveStaleProof();
+  // What a value out of range in a file is, in the maker's words.
+  static QString OutOfRangeText(const OutOfRange& wrong);
   // Undo and redo as the Edit menu and its keys do them.
   void UndoStep();
   void RedoStep();
@@ -168,7 +230,6 @@ class EditorWindow : public QMainWindow {
   void StartGame(bool watch);
   void OfferProof(const TReplayData& clear);
   void FinishProof();
-  void SetZoom(int zoom);
   QIcon IconOf(int code);
   void ShowHelp();
 
@@ -179,6 +240,10 @@ class EditorWindow : public QMainWindow {
   int stroke_ = 0;       // press number: one drag is one undo step
   int dragEnemy_ = -1;   // slot of the enemy being moved
   QString refusal_;
+  Tool tool_ = Tool::Pencil;
+  bool pressing_ = false;  // the left button went down on the field
+  Cell anchor_, last_;     // where the press was, and the last cell dragged over
+  CellRect selection_;
 
   // The game's own composition of the field (a shell that is never run).
   std::unique_ptr<ResourcePictures> pictures_;
@@ -209,9 +274,17 @@ class EditorWindow : public QMainWindow {
   QAction* prove_ = nullptr;
   QAction* playtest_ = nullptr;
   std::vector<QAction*> zoomActions_;
+  std::array<QSize, 4> zoomSizes_{};  // the window's size when each zoom was left
+  std::vector<QAction*> toolActions_;
+  std::vector<QAction*> regionActions_;  // need a selection
+  QAction* gridAction_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QLabel* cellReadout_ = nullptr;
 
   ProofSearch* search_ = nullptr;
   long proofNodes_ = 400000;      // the budget of the next search
+  std::optional<TReplayData> lastTest_;
+  QAction* playFrom_ = nullptr;
 };
 
 }  // namespace quillane::editor

@@ -2,6 +2,7 @@
 #include "FieldCanvas.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -42,6 +43,21 @@ void FieldCanvas::SetStart(int x, int y, int dir) {
   update();
 }
 
+void FieldCanvas::SetGrid(bool shown) {
+  grid_ = shown;
+  update();
+}
+
+void FieldCanvas::SetPreview(std::vector<QPoint> cells) {
+  preview_ = std::move(cells);
+  update();
+}
+
+void FieldCanvas::SetSelection(const QRect& cells) {
+  selection_ = cells;
+  update();
+}
+
 QPoint FieldCanvas::CellAt(QPointF position) const {
   const QPoint pixel = GamePixelAt(position / zoom_);
   if (pixel.x() < 0 || pixel.y() < 0 || pixel.x() >= kFieldWidth || pixel.y() >= kFieldHeight) return {-1, -1};
@@ -52,10 +68,41 @@ void FieldCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
   DrawCrisp(painter, QRect(0, 0, kFieldWidth * zoom_, kFieldHeight * zoom_), picture_, picture_.rect());
-  // A faint grid, so that cells can be told apart on plain floors.
-  painter.setPen(QColor(255, 255, 255, 40));
-  for (int x = 1; x < 11; ++x) painter.drawLine(x * kCell * zoom_, 0, x * kCell * zoom_, height());
-  for (int y = 1; y < 10; ++y) painter.drawLine(0, y * kCell * zoom_, width(), y * kCell * zoom_);
+  const int side = kCell * zoom_;
+  if (grid_) {
+    // A faint grid, so that cells can be told apart on plain floors, and the
+    // columns and rows numbered as the checks count them.
+    painter.setPen(QColor(255, 255, 255, 40));
+    for (int x = 1; x < 11; ++x) painter.drawLine(x * side, 0, x * side, height());
+    for (int y = 1; y < 10; ++y) painter.drawLine(0, y * side, width(), y * side);
+    QFont small = font();
+    small.setPixelSize(std::max(8, 5 * zoom_ + 3));
+    painter.setFont(small);
+    const auto number = [&](int x, int y, int n, Qt::Alignment where) {
+      const QRect box(x * side + 2, y * side + 1, side - 4, side - 2);
+      painter.setPen(QColor(0, 0, 0, 200));
+      painter.drawText(box.translated(1, 1), where, QString::number(n));
+      painter.setPen(QColor(255, 255, 255, 220));
+      painter.drawText(box, where, QString::number(n));
+    };
+    for (int x = 1; x <= 11; ++x) number(x - 1, 0, x, Qt::AlignTop | Qt::AlignHCenter);
+    for (int y = 2; y <= 10; ++y) number(0, y - 1, y, Qt::AlignVCenter | Qt::AlignLeft);
+  }
+  if (!preview_.empty()) {
+    painter.setPen(QPen(QColor(255, 255, 255, 220), zoom_));
+    painter.setBrush(QColor(255, 255, 255, 70));
+    for (const QPoint c : preview_)
+      if (c.x() >= 1 && c.x() <= 11 && c.y() >= 1 && c.y() <= 10)
+        painter.drawRect((c.x() - 1) * side, (c.y() - 1) * side, side - 1, side - 1);
+  }
+  if (!selection_.isEmpty()) {
+    const QRect r((selection_.left() - 1) * side, (selection_.top() - 1) * side, selection_.width() * side - 1,
+                  selection_.height() * side - 1);
+    painter.setBrush(QColor(80, 160, 255, 50));
+    painter.setPen(QPen(Qt::white, zoom_, Qt::DashLine));
+    painter.drawRect(r);
+  }
+  painter.setBrush(Qt::NoBrush);
   if (startDir_ >= 0 && start_.x() >= 1) {
     // The way the creature sets off, as a yellow arrow head on the side of its cell
     // it leaves by (the creature's picture hides the start arrow below it).
@@ -96,5 +143,14 @@ void FieldCanvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FieldCanvas::mouseReleaseEvent(QMouseEvent*) { emit Released(); }
+
+void FieldCanvas::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) return QWidget::wheelEvent(event);
+  event->accept();
+  // One step for each notch (120 eighths of a degree), touchpads' small turns added up.
+  wheel_ += event->angleDelta().y();
+  while (wheel_ >= 120) wheel_ -= 120, emit ZoomStep(+1);
+  while (wheel_ <= -120) wheel_ += 120, emit ZoomStep(-1);
+}
 
 }  // namespace quillane::editor

@@ -1,6 +1,8 @@
 // The playtest page: the game itself, run in the editor's window on a copy of the
 // stage being edited (or watching its proof), with a caption, a button to start
-// again and one to go back to editing. The stage in the editor is not touched.
+// again and one to go back to editing. A play watched (the proof, or the last
+// test) has a time slider: any frame of it can be shown, and the play taken over
+// from there, its clicks so far kept. The stage in the editor is not touched.
 #pragma once
 
 #include <QPointer>
@@ -13,6 +15,9 @@
 #include "replay/ReplayData.h"
 
 class QLabel;
+class QPushButton;
+class QSlider;
+class QTimer;
 class QTemporaryDir;
 class QVBoxLayout;
 
@@ -37,8 +42,24 @@ class PlaytestPage : public QWidget {
   // Plays a stage as it stands, or watches a replay of it; "" or why it cannot start.
   QString Play(const TStageData& stage);
   QString Watch(const TReplayData& play);
-  // Ends the play; the play that cleared the stage, when a playtest did.
-  std::optional<TReplayData> End();
+  // Watches a replay held at one of its frames (1 is its first), to be played on
+  // from a frame the slider chooses; "" or why it cannot start.
+  QString WatchFrom(const TReplayData& play, int frame);
+  // While a replay is watched: the frame shown, the replay's last, showing another.
+  int Frame() const;
+  int LastFrame() const;
+  void SeekTo(int frame);
+  // Takes the watched play over at the frame shown: from here it is a test play.
+  // False when nothing is left to play there (the play has ended).
+  bool PlayFromHere();
+
+  // How a play ended: the play that cleared the stage (not a watched one), and
+  // the test's play as far as it went (for playing on from one of its frames).
+  struct Ending {
+    std::optional<TReplayData> Clear;
+    std::optional<TReplayData> Played;
+  };
+  Ending End();
   bool Running() const { return game_ != nullptr; }
   bool Watching() const { return watching_; }
   MainWindow* Game() const { return game_; }
@@ -49,11 +70,18 @@ class PlaytestPage : public QWidget {
 
  private:
   QString Start(bool watch, const std::string& file);
+  // The slider follows the watched play.
+  void FollowWatch();
   void Dispose(MainWindow* game);
 
   Setup setup_;
   QLabel* caption_ = nullptr;
   QVBoxLayout* host_ = nullptr;
+  QWidget* seekBar_ = nullptr;
+  QSlider* slider_ = nullptr;
+  QLabel* when_ = nullptr;
+  QPushButton* takeOver_ = nullptr;
+  QTimer* follow_ = nullptr;
   QPointer<MainWindow> game_;
   std::unique_ptr<QTemporaryDir> dir_;
   bool watching_ = false;

@@ -18,11 +18,11 @@ QString WriteRecord(const QString& path, std::span<const std::uint8_t> bytes) {
   return QString::fromStdString(WriteFileAtomically(path.toStdString(), bytes));
 }
 
-bool Clears(const TStageData& stage, const TReplayData& play) {
-  return std::string(solver::Verify(stage, ClicksOf(play)).Result) == "clear";
-}
-
 }  // namespace
+
+bool Proves(const TReplayData& play, const TStageData& stage) {
+  return play.Stage == stage && std::string(solver::Verify(stage, ClicksOf(play)).Result) == "clear";
+}
 
 TStageData BlankStage() {
   TStageData stage;
@@ -72,35 +72,45 @@ void StageDocument::Show(const TStageData& record) {
   emit RecordChanged();
 }
 
-QString StageDocument::Open(const QString& path) {
+StageDocument::Read StageDocument::ReadFile(const QString& path) {
+  Read read;
   std::array<std::uint8_t, TReplayData::kSize> bytes{};
-  const bool replay = path.endsWith(QLatin1String(".qrp"), Qt::CaseInsensitive);
-  const std::span<std::uint8_t> want(bytes.data(), replay ? TReplayData::kSize : TStageData::kSize);
+  read.Replay = path.endsWith(QLatin1String(".qrp"), Qt::CaseInsensitive);
+  read.Size = QFileInfo(path).size();
+  const std::span<std::uint8_t> want(bytes.data(), read.Replay ? TReplayData::kSize : TStageData::kSize);
   std::string why;
-  if (ReadFirstBytes(path.toStdString(), want, &why) != ReadResult::Ok)
-    return QString::fromStdString(why.empty() ? std::string("?") : why);
-  TStageData stage;
-  stage.Read(std::span<const std::uint8_t, TStageData::kSize>(bytes.data(), TStageData::kSize));
-  std::optional<TReplayData> proof;
-  QString from;
-  if (replay) {
+  if (ReadFirstBytes(path.toStdString(), want, &why) != ReadResult::Ok) {
+    read.Error = QString::fromStdString(why.empty() ? std::string("?") : why);
+    return read;
+  }
+  read.Stage.Read(std::span<const std::uint8_t, TStageData::kSize>(bytes.data(), TStageData::kSize));
+  if (read.Replay) {
     // A replay opens its stage as a new one; a replay that clears it is its proof.
     TReplayData play;
     play.Read(bytes);
-    if (Clears(play.Stage, play)) proof = play;
+    if (Proves(play, play.Stage)) read.Proof = play;
   } else {
-    from = QFileInfo(path).absoluteFilePath();
+    read.From = QFileInfo(path).absoluteFilePath();
     // A proof kept beside the stage comes with it.
     std::array<std::uint8_t, TReplayData::kSize> proofBytes{};
-    if (ReadFirstBytes(ProofPathFor(from.toStdString()), proofBytes) == ReadResult::Ok) {
+    if (ReadFirstBytes(ProofPathFor(read.From.toStdString()), proofBytes) == ReadResult::Ok) {
       TReplayData play;
       play.Read(proofBytes);
-      if (play.Stage == stage && Clears(stage, play)) proof = play;
+      if (Proves(play, read.Stage)) read.Proof = play;
     }
   }
-  Reset(stage, from);
-  if (proof) KeepProof(*proof);
-  return {};
+  return read;
+}
+
+void StageDocument::Take(const Read& read) {
+  Reset(read.Stage, read.From);
+  if (read.Proof) KeepProof(*read.Proof);
+}
+
+QString StageDocument::Open(const QString& path) {
+  const Read read = ReadFile(path);
+  if (read.Error.isEmpty()) Take(read);
+  return read.Error;
 }
 
 QString StageDocument::SaveTo(const QString& path) {

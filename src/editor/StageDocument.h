@@ -21,6 +21,8 @@ namespace quillane::editor {
 TStageData BlankStage();
 // The clicks of a replay as the solver takes them.
 std::vector<solver::Click> ClicksOf(const TReplayData& play);
+// Whether a replay is a proof of a stage: made on it, and it clears it played again.
+bool Proves(const TReplayData& play, const TStageData& stage);
 
 class StageDocument : public QObject {
   Q_OBJECT
@@ -49,8 +51,20 @@ class StageDocument : public QObject {
   // The file the stage was read from or saved to ("" for a new stage).
   const QString& Path() const { return path_; }
 
-  // Reads a .qst, or a .qrp whose stage becomes a new one (its play the proof when
-  // it clears it); a stage finds its proof beside it. "" or why the file cannot be read.
+  // A file read, not yet taken: a .qst, or a .qrp whose stage becomes a new one
+  // (its play the proof when it clears it); a stage finds its proof beside it.
+  struct Read {
+    QString Error;       // why the file cannot be read ("" when it was)
+    TStageData Stage;
+    std::optional<TReplayData> Proof;
+    QString From;        // the stage file ("" for a replay: its stage is a new one)
+    bool Replay = false;
+    qint64 Size = 0;     // the file's size in bytes
+  };
+  static Read ReadFile(const QString& path);
+  // Takes a file read as the stage, with no history.
+  void Take(const Read& read);
+  // Reads and takes a file; "" or why it cannot be read.
   QString Open(const QString& path);
   // Writes the record; "" or why not. The saved stage is the unmodified one.
   QString SaveTo(const QString& path);

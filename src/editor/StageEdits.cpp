@@ -98,6 +98,41 @@ std::string ProofPathFor(const std::string& stagePath) {
   return stagePath.substr(0, dot) + ".qrp";
 }
 
+std::string StaleProofPathFor(const std::string& proofPath, const std::function<bool(const std::string&)>& exists) {
+  const std::string base = proofPath.size() > 4 ? proofPath.substr(0, proofPath.size() - 4) : proofPath;
+  for (int n = 1;; ++n) {
+    const std::string name = base + ".old" + (n > 1 ? std::to_string(n) : std::string()) + ".qrp";
+    if (!exists(name)) return name;
+  }
+}
+
+std::vector<OutOfRange> OutOfRangeIn(const TStageData& stage) {
+  using What = OutOfRange::What;
+  std::vector<OutOfRange> found;
+  if (stage.EnemyCount > kMaxEnemies) found.push_back({What::EnemyCount, -1, stage.EnemyCount});
+  for (int i = 0; i < stage.ActiveEnemies(); ++i) {
+    const TEnemyStart& e = stage.EnemyStarts[i];
+    if (e.Kind < 1 || e.Kind > 3) found.push_back({What::EnemyKind, i, e.Kind});
+    if (!Paintable(e.Column + 1, e.Row + 1))
+      found.push_back({What::EnemyPlace, i, (e.Column + 1) * 100LL + (e.Row + 1)});
+  }
+  if (stage.TimeLimit > kMaxTimeLimit) found.push_back({What::TimeLimit, -1, stage.TimeLimit});
+  return found;
+}
+
+TStageData Clamped(const TStageData& stage) {
+  TStageData out = stage;
+  if (out.EnemyCount > kMaxEnemies) out.EnemyCount = kMaxEnemies;
+  for (int i = 0; i < out.ActiveEnemies(); ++i) {
+    TEnemyStart& e = out.EnemyStarts[i];
+    e.Kind = static_cast<std::uint8_t>(std::clamp<int>(e.Kind, 1, 3));
+    e.Column = static_cast<std::uint8_t>(std::min<int>(e.Column, 10));
+    e.Row = static_cast<std::uint8_t>(std::min<int>(e.Row, 9));
+  }
+  if (out.TimeLimit > kMaxTimeLimit) out.TimeLimit = kMaxTimeLimit;
+  return out;
+}
+
 namespace {
 // A kind's mirror twin: red and green trade places, everything else stays.
 panel::Kind Twin(panel::Kind k) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,5 +69,22 @@ std::optional<TStageData> StageFromText(const TStageData& current, std::string_v
 
 // The proof replay kept beside a stage file: the same name with ".qrp".
 std::string ProofPathFor(const std::string& stagePath);
+// A free name to move a stale proof to: "NAME.old.qrp", or "NAME.old2.qrp" and on
+// when that is taken (exists tells whether a name is taken).
+std::string StaleProofPathFor(const std::string& proofPath, const std::function<bool(const std::string&)>& exists);
+
+// What a record read from a file holds that no stage the editor makes holds.
+struct OutOfRange {
+  enum class What { EnemyCount, EnemyKind, EnemyPlace, TimeLimit };
+  What Field = What::TimeLimit;
+  int Slot = -1;          // the enemy's slot (0-based), for kinds and places
+  long long Value = 0;    // what the file holds (a place as column * 100 + row, from 1)
+};
+// The longest time limit the editor offers, in seconds.
+inline constexpr int kMaxTimeLimit = 9999;
+std::vector<OutOfRange> OutOfRangeIn(const TStageData& stage);
+// The record with every such value brought into range: at most ten enemies, kinds
+// 1..3, starts on visible cells, the time limit at most the editor's maximum.
+TStageData Clamped(const TStageData& stage);
 
 }  // namespace quillane::editor

@@ -6,9 +6,11 @@
 // FILE, when given, is opened at once: a stage (.qst), or a replay (.qrp) whose
 // stage is opened as a new one (and whose play, when it clears it, is its proof).
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTranslator>
 #include <cstdio>
 #include <cstring>
@@ -86,6 +88,12 @@ int main(int argc, char* argv[]) {
   Languages gameTexts;
   if (!translation.isEmpty()) gameTexts.Apply(TLanguage::lnEnglish);
   setup.stagesFolder = PlayerFolder("stages");
+  // The editor's own settings (its recent files) beside the game's, in a file of its own.
+  const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (!configHome.isEmpty()) {
+    QDir().mkpath(QDir(configHome).filePath(QStringLiteral("quillane")));
+    setup.settingsFile = QDir(configHome).filePath(QStringLiteral("quillane/quillane-editor.ini")).toStdString();
+  }
   setup.sound = true;  // the sound stream is looked for as long as the editor runs
   std::unique_ptr<editor::EditorWindow> window;
   try {

@@ -82,6 +82,11 @@ struct Editor {
       return answer ? Questions::Keep::Discard : Questions::Keep::Cancel;
     };
     q.Inform = [this](const QString& text) { told << text; };
+    q.Fail = [this](const QString& text) { told << text; };
+    q.Choose = [this](const QString& text, const QStringList&) {
+      asked << text;
+      return -1;
+    };
     q.ChooseFile = [](bool, const QString&, const QString&) { return QString(); };
   }
   EditorWindow* operator->() { return window.get(); }
