@@ -1218,5 +1218,9 @@
         <source>テストプレイ中 (%1 秒目から)</source>
         <translation>Test play (from %1 s)</translation>
     </message>
+    <message>
+        <source>前のテストプレイの再生中</source>
+        <translation>Watching the last test play</translation>
+    </message>
 </context>
 </TS>

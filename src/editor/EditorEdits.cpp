@@ -258,42 +258,40 @@ void EditorWindow::Refuse(const QString& why) {
   statusBar()->showMessage(why, 5000);
 }
 
-bool EditorWindow::TypeDesigner(const QString& text) {
-  const FittedText fit = FitText(text.toStdString(), ShortString<24>::kCapacity);
-  if (fit.Result != FittedText::Verdict::Fits) {
-    Refuse(fit.Result == FittedText::Verdict::TooLong
-               ? tr("作者名は24バイトまでです (%1バイトになります)。").arg(fit.Length)
-               : tr("作者名にコードページ932で表せない文字があります。"));
-    const int cursor = designer_->cursorPosition();
-    designer_->setText(FromCp932(Record().Designer.Text()));
-    designer_->setCursorPosition(std::max(0, cursor - 1));
-    return false;
-  }
-  message_->clear();
-  TStageData after = Record();
-  after.Designer.Assign(fit.Bytes);
-  // An unchanged text keeps the record's bytes exactly as they were.
-  if (after.Designer.Text() != Record().Designer.Text()) Change(after, tr("作者名"), kDesignerMerge);
-  designerCount_->setText(QStringLiteral("%1 / 24").arg(Record().Designer.Length()));
-  return true;
-}
+bool EditorWindow::TypeDesigner(const QString& text) { return TypeText(true, text); }
+bool EditorWindow::TypeComment(const QString& text) { return TypeText(false, text); }
 
-bool EditorWindow::TypeComment(const QString& text) {
-  const FittedText fit = FitText(text.toStdString(), ShortString<48>::kCapacity);
+bool EditorWindow::TypeText(bool designer, const QString& text) {
+  // The designer's name (24 bytes) or the comment (48 bytes), as the record holds it.
+  const auto held = [designer](const TStageData& s) {
+    return designer ? s.Designer.Text() : s.DesignerComment.Text();
+  };
+  const std::size_t capacity = designer ? ShortString<24>::kCapacity : ShortString<48>::kCapacity;
+  QLineEdit* field = designer ? designer_ : comment_;
+  const FittedText fit = FitText(text.toStdString(), capacity);
   if (fit.Result != FittedText::Verdict::Fits) {
-    Refuse(fit.Result == FittedText::Verdict::TooLong
-               ? tr("コメントは48バイトまでです (%1バイトになります)。").arg(fit.Length)
-               : tr("コメントにコードページ932で表せない文字があります。"));
-    const int cursor = comment_->cursorPosition();
-    comment_->setText(FromCp932(Record().DesignerComment.Text()));
-    comment_->setCursorPosition(std::max(0, cursor - 1));
+    if (fit.Result == FittedText::Verdict::TooLong)
+      Refuse(designer ? tr("作者名は24バイトまでです (%1バイトになります)。").arg(fit.Length)
+                      : tr("コメントは48バイトまでです (%1バイトになります)。").arg(fit.Length));
+    else
+      Refuse(designer ? tr("作者名にコードページ932で表せない文字があります。")
+                      : tr("コメントにコードページ932で表せない文字があります。"));
+    // The field shows the text the record holds again, the cursor where the letter was.
+    const int cursor = field->cursorPosition();
+    field->setText(FromCp932(held(Record())));
+    field->setCursorPosition(std::max(0, cursor - 1));
     return false;
   }
   message_->clear();
   TStageData after = Record();
-  after.DesignerComment.Assign(fit.Bytes);
-  if (after.DesignerComment.Text() != Record().DesignerComment.Text()) Change(after, tr("コメント"), kCommentMerge);
-  commentCount_->setText(QStringLiteral("%1 / 48").arg(Record().DesignerComment.Length()));
+  if (designer) after.Designer.Assign(fit.Bytes);
+  else after.DesignerComment.Assign(fit.Bytes);
+  // An unchanged text keeps the record's bytes exactly as they were.
+  if (held(after) != held(Record()))
+    Change(after, designer ? tr("作者名") : tr("コメント"), designer ? kDesignerMerge : kCommentMerge);
+  (designer ? designerCount_ : commentCount_)
+      ->setText(QStringLiteral("%1 / %2").arg(designer ? Record().Designer.Length() : Record().DesignerComment.Length())
+                    .arg(capacity));
   return true;
 }
 

@@ -213,6 +213,9 @@ class EditorWindow : public QMainWindow {
   void UndoStep();
   void RedoStep();
   QLineEdit* FocusedText() const;
+  // The designer's name or the comment as typed: refused (with a word) when the
+  // record cannot hold it, otherwise one step that merges with the typing before.
+  bool TypeText(bool designer, const QString& text);
   void TypeFrom(QLineEdit* field);
   static QString LockedWord();
   QWidget* BuildEditPage();

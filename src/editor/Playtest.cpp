@@ -137,9 +137,10 @@ QString PlaytestPage::Start(bool watch, const std::string& file) {
   return {};
 }
 
-QString PlaytestPage::WatchFrom(const TReplayData& play, int frame) {
+QString PlaytestPage::WatchFrom(const TReplayData& play, int frame, bool ofTest) {
   const QString why = Watch(play);
   if (!why.isEmpty() || !game_) return why;
+  if (ofTest) caption_->setText(tr("前のテストプレイの再生中"));
   TGameShell& f = game_->Shell();
   if (!f.WatchPaused) f.ToggleWatchPause();
   SeekTo(frame);

@@ -44,7 +44,8 @@ class PlaytestPage : public QWidget {
   QString Watch(const TReplayData& play);
   // Watches a replay held at one of its frames (1 is its first), to be played on
   // from a frame the slider chooses; "" or why it cannot start.
-  QString WatchFrom(const TReplayData& play, int frame);
+  // (ofTest: the replay is a test's play, not the proof).
+  QString WatchFrom(const TReplayData& play, int frame, bool ofTest = false);
   // While a replay is watched: the frame shown, the replay's last, showing another.
   int Frame() const;
   int LastFrame() const;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <random>
 
+#include "EditorFixture.h"
 #include "EditorWindow.h"
 #include "MainWindow.h"
 #include "Playtest.h"
@@ -28,99 +29,8 @@
 
 using namespace quillane;
 using namespace quillane::editor;
+using namespace quillane::editor::testing;
 
-namespace {
-
-QString ShippedStage(int n) {
-  return QStringLiteral(QUILLANE_SOURCE_DIR "/data/system/stages/%1.qst").arg(n, 3, 10, QLatin1Char('0'));
-}
-QString Solution(int n) {
-  return QStringLiteral(QUILLANE_SOURCE_DIR "/tests/solutions/%1.qrp").arg(n, 3, 10, QLatin1Char('0'));
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray Bytes(const TStageData& s) {
-  std::array<std::uint8_t, TStageData::kSize> b{};
-  s.Write(b);
-  return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
-}
-
-int Px(int cell) { return 32 * (cell - 1) + 16; }
-
-// The editor with its questions answered by the test.
-struct Editor {
-  QTemporaryDir dir;
-  std::unique_ptr<EditorWindow> window;
-  bool answer = true;  // yes to every question
-  int choice = -1;     // the answer chosen among several
-  QStringList asked, told, failed, offered;
-
-  Editor() {
-    EditorWindow::Setup setup;
-    setup.appDir = QStringLiteral(QUILLANE_BUILD_DIR "/").toStdString();
-    setup.stagesFolder = dir.filePath(QStringLiteral("stages")).toStdString();
-    setup.sound = false;
-    setup.realPacing = false;
-    setup.pumpPlaytest = false;
-    window = std::make_unique<EditorWindow>(setup);
-    window->show();
-    Questions& q = window->Ask();
-    q.YesNo = [this](const QString& text) {
-      asked << text;
-      return answer;
-    };
-    q.SaveChanges = [](const QString&) { return Questions::Keep::Discard; };
-    q.Inform = [this](const QString& text) { told << text; };
-    q.Fail = [this](const QString& text) { failed << text; };
-    q.Choose = [this](const QString& text, const QStringList& answers) {
-      asked << text;
-      offered = answers;
-      return choice;
-    };
-    q.ChooseFile = [](bool, const QString&, const QString&) { return QString(); };
-  }
-  EditorWindow* operator->() { return window.get(); }
-  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-  void Frame() {
-    bool done = false;
-    window->Game()->Platform().RunIdle(done);
-  }
-  bool FramesUntil(const std::function<bool()>& condition, int limit = 4000) {
-    for (int i = 0; i < limit; ++i) {
-      if (condition()) return true;
-      Frame();
-    }
-    return condition();
-  }
-};
-
-// The short stage of the editor's tests: one right click on (6, 1) turns the
-// creature towards the goal after the four symbols.
-TStageData OneClickStage() {
-  using namespace panel;
-  TStageData s;
-  s.TimeLimit = 30;
-  s.Designer.Assign("Tester");
-  MapSet(s.Map, 1, 1, kStartArrow + kRight);
-  MapSet(s.Map, 2, 1, kBlossom);
-  MapSet(s.Map, 3, 1, kSwan);
-  MapSet(s.Map, 4, 1, kWaves);
-  MapSet(s.Map, 5, 1, kCrescent);
-  MapSet(s.Map, 6, 1, kCyanArrow + kUp);
-  MapSet(s.Map, 7, 1, kGoal);
-  return s;
-}
-
-}  // namespace
 
 class MakerTest : public QObject {
   Q_OBJECT

@@ -23,6 +23,7 @@
 #include <memory>
 #include <set>
 
+#include "EditorFixture.h"
 #include "EditorWindow.h"
 #include "FieldCanvas.h"
 #include "Palette.h"
@@ -33,77 +34,15 @@
 
 using namespace quillane;
 using namespace quillane::editor;
+using namespace quillane::editor::testing;
 
 namespace {
-
-QString ShippedStage(int n) {
-  return QStringLiteral(QUILLANE_SOURCE_DIR "/data/system/stages/%1.qst").arg(n, 3, 10, QLatin1Char('0'));
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray Bytes(const TStageData& s) {
-  std::array<std::uint8_t, TStageData::kSize> b{};
-  s.Write(b);
-  return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
-}
-
-TStageData StageOf(const QByteArray& bytes) {
-  TStageData s;
-  s.Read(std::span<const std::uint8_t, TStageData::kSize>(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                                         TStageData::kSize));
-  return s;
-}
 
 std::set<std::pair<int, int>> AsSet(const std::vector<Cell>& cells) {
   std::set<std::pair<int, int>> out;
   for (const Cell c : cells) out.insert({c.X, c.Y});
   return out;
 }
-
-// The editor with its questions answered by the test and its settings in a folder of the test's.
-struct Editor {
-  QTemporaryDir dir;
-  std::unique_ptr<EditorWindow> window;
-  QStringList told;
-
-  Editor() { Make(); }
-  void Make() {
-    EditorWindow::Setup setup;
-    setup.appDir = QStringLiteral(QUILLANE_BUILD_DIR "/").toStdString();
-    setup.stagesFolder = dir.filePath(QStringLiteral("stages")).toStdString();
-    setup.settingsFile = dir.filePath(QStringLiteral("editor.ini")).toStdString();
-    setup.sound = false;
-    setup.realPacing = false;
-    setup.pumpPlaytest = false;
-    window = std::make_unique<EditorWindow>(setup);
-    window->show();
-    Questions& q = window->Ask();
-    q.YesNo = [](const QString&) { return false; };
-    q.SaveChanges = [](const QString&) { return Questions::Keep::Discard; };
-    q.Inform = [this](const QString& text) { told << text; };
-    q.Fail = [this](const QString& text) { told << text; };
-    q.Choose = [](const QString&, const QStringList&) { return -1; };
-    q.ChooseFile = [](bool, const QString&, const QString&) { return QString(); };
-  }
-  EditorWindow* operator->() { return window.get(); }
-  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-  // A press, drags over the cells and a release, as the mouse makes them.
-  void Stroke(std::initializer_list<Cell> cells) {
-    auto c = cells.begin();
-    window->PressCell(c->X, c->Y, Qt::LeftButton);
-    for (++c; c != cells.end(); ++c) window->DragCell(c->X, c->Y);
-    window->ReleaseCell();
-  }
-  QAction* Action(const QString& caption) {
-    for (QAction* a : window->findChildren<QAction*>())
-      if (a->text() == caption) return a;
-    return nullptr;
-  }
-};
 
 }  // namespace
 
@@ -125,6 +64,7 @@ class ToolsTest : public QObject {
   void paletteFindsPanelsAndKeepsTheLastUsed();
   void recentFilesAreKeptAndDroppedFilesOpen();
   void cellReadoutAndGridAndKeys();
+  void theMouseDrawsOnTheCanvas();
   void scriptedMakerBuildsStageFiveWithTheTools();
 };
 
@@ -514,6 +454,30 @@ void ToolsTest::cellReadoutAndGridAndKeys() {
   QCOMPARE(offered, most);
 }
 
+// The mouse on the field: a line drawn with a press, a drag and a release, shown
+// while it is drawn and painted as one step; the right button picks a panel up.
+void ToolsTest::theMouseDrawsOnTheCanvas() {
+  using namespace panel;
+  Editor e;
+  e->NewStage();
+  e->SelectCode(kGreyArrow + kRight);
+  e->SetTool(EditorWindow::Tool::Line);
+  const auto at = [](int x, int y) { return QPoint(32 * (x - 1) + 16, 32 * (y - 1) + 16); };
+  const QImage before = e->Canvas()->grab().toImage();
+  QTest::mousePress(e->Canvas(), Qt::LeftButton, {}, at(2, 3));
+  QTest::mouseMove(e->Canvas(), at(4, 3));
+  QTest::mouseMove(e->Canvas(), at(7, 3));
+  QCOMPARE(e->Record().Map, TStageData().Map);        // nothing painted while the line is drawn
+  QVERIFY(e->Canvas()->grab().toImage() != before);  // but it is shown
+  QTest::mouseRelease(e->Canvas(), Qt::LeftButton, {}, at(7, 3));
+  for (int x = 1; x <= 11; ++x)
+    QCOMPARE(MapGet(e->Record().Map, x, 3), x >= 2 && x <= 7 ? Code(kGreyArrow + kRight) : kCyanGlass);
+  QCOMPARE(e->Undo().count(), 1);
+  e->SelectCode(kGoal);
+  QTest::mouseClick(e->Canvas(), Qt::RightButton, {}, at(5, 3));
+  QCOMPARE(e->SelectedCode(), int(kGreyArrow + kRight));
+}
+
 // A stage maker with a script builds stage 5 again from an empty field with the
 // tools: for each panel, most cells first, straight lines over its cells and the
 // cells later panels will paint anyway (a one-cell line is a dot); then the enemy,
@@ -524,6 +488,7 @@ void ToolsTest::scriptedMakerBuildsStageFiveWithTheTools() {
   QElapsedTimer clock;
   clock.start();
   Editor e;
+  e.answer = false;  // the proof found is not watched
   const QByteArray bytes = ReadAll(ShippedStage(5));
   const TStageData want = StageOf(bytes);
   int steps = 0;
