@@ -53,12 +53,21 @@ def main():
     title = Image.open(os.path.join(pictures, "title1.png")).convert("RGB")
     sheet = Image.open(os.path.join(pictures, "y11.png")).convert("RGB")
 
-    display = ":%d" % (90 + os.getpid() % 100)
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+    # Xvfb picks a free display itself and writes its number on a pipe: a display
+    # number of our own choosing may be taken by another server on a busy machine,
+    # and the screenshots would then be of that server's empty screen.
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24",
+                             "-nolisten", "tcp"], pass_fds=(write_end,),
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
     game = None
     try:
-        time.sleep(1.5)
+        with os.fdopen(read_end) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            sys.exit("Xvfb did not start")
+        display = ":" + number
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         # A private copy, so the settings file of the run stays out of the build folder.
         home = os.path.join(out, "smoke-home")
