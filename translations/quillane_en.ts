@@ -137,6 +137,53 @@
     </message>
 </context>
 <context>
+    <name>PracticeOverlay</name>
+    <message>
+        <source>F3: ステージセレクト・続きから</source>
+        <translation>F3: Stage Select and Continue</translation>
+    </message>
+    <message>
+        <source>キャラクターがフィールドの外に出ました。</source>
+        <translation>The creature has walked off the field.</translation>
+    </message>
+    <message>
+        <source>F5: やり直す&#x3000;Backspace: 5秒戻る</source>
+        <translation>F5: start again   Backspace: 5 s back</translation>
+    </message>
+    <message>
+        <source>ヒント: 印のパネルを左クリック（左回り）</source>
+        <translation>Hint: left-click the marked panel (anticlockwise)</translation>
+    </message>
+    <message>
+        <source>ヒント: 印のパネルを右クリック（右回り）</source>
+        <translation>Hint: right-click the marked panel (clockwise)</translation>
+    </message>
+    <message>
+        <source>キャラクターが近づいてからでも間に合います</source>
+        <translation>It can wait until the creature comes near</translation>
+    </message>
+    <message>
+        <source>ヒント: このままでクリアできます</source>
+        <translation>Hint: the play clears as it is</translation>
+    </message>
+    <message>
+        <source>もうクリアできません。</source>
+        <translation>No clear is possible any more.</translation>
+    </message>
+    <message>
+        <source>ヒントが見つかりませんでした</source>
+        <translation>No hint was found</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>R</translation>
+    </message>
+</context>
+<context>
     <name>QtPlatform</name>
     <message>
         <source>情報</source>
@@ -417,6 +464,157 @@
     </message>
 </context>
 <context>
+    <name>quillane::PackCommands</name>
+    <message>
+        <source>コードが空です。</source>
+        <translation>The code is empty.</translation>
+    </message>
+    <message>
+        <source>コードではありません。コードは QS（ステージ）か QR（リプレイ）で始まります。</source>
+        <translation>This is not a code. A code begins with QS (a stage) or QR (a replay).</translation>
+    </message>
+    <message>
+        <source>このゲームでは読めない版のコードです。</source>
+        <translation>This code is of a version this game cannot read.</translation>
+    </message>
+    <message>
+        <source>コードが途中で切れています。</source>
+        <translation>The code is cut short.</translation>
+    </message>
+    <message>
+        <source>コードに使われない文字が入っています。</source>
+        <translation>The code holds a character that no code has.</translation>
+    </message>
+    <message>
+        <source>コードの検査が合いません。文字が変わったか、抜けたか、増えています。</source>
+        <translation>The code&apos;s check does not match: a character was changed, lost or added.</translation>
+    </message>
+    <message>
+        <source>コードのデータが壊れています。</source>
+        <translation>The code&apos;s data is damaged.</translation>
+    </message>
+    <message>
+        <source>コードのデータがステージやリプレイになりません。</source>
+        <translation>The code&apos;s data is not a stage or a replay.</translation>
+    </message>
+    <message>
+        <source>コードにしては長すぎます。</source>
+        <translation>This is too long to be a code.</translation>
+    </message>
+    <message>
+        <source>&amp;Pack</source>
+        <translation>&amp;Pack</translation>
+    </message>
+    <message>
+        <source>パックで遊ぶ(&amp;P)</source>
+        <translation>&amp;Play a Pack</translation>
+    </message>
+    <message>
+        <source>パックをインストール(&amp;I)...</source>
+        <translation>&amp;Install a Pack...</translation>
+    </message>
+    <message>
+        <source>パックを書き出す(&amp;E)</source>
+        <translation>&amp;Export a Pack</translation>
+    </message>
+    <message>
+        <source>ステージのコードをコピー(&amp;C)</source>
+        <translation>&amp;Copy the Stage&apos;s Code</translation>
+    </message>
+    <message>
+        <source>リプレイのコードをコピー(&amp;R)</source>
+        <translation>Copy the &amp;Replay&apos;s Code</translation>
+    </message>
+    <message>
+        <source>コードを貼り付け(&amp;V)</source>
+        <translation>Paste a Code (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Quillane（30 ステージ）</source>
+        <translation>Quillane (30 stages)</translation>
+    </message>
+    <message>
+        <source>%1（%2 ステージ）</source>
+        <translation>%1 (%2 stages)</translation>
+    </message>
+    <message>
+        <source>パックを読めません：%1</source>
+        <translation>Cannot read the pack: %1</translation>
+    </message>
+    <message>
+        <source>パックファイルを読めません：%1</source>
+        <translation>Cannot read the pack file: %1</translation>
+    </message>
+    <message>
+        <source>パック「%1」はもうインストールされています。置き換えますか？</source>
+        <translation>The pack “%1” is installed already. Replace it?</translation>
+    </message>
+    <message>
+        <source>パックをインストールできません：%1</source>
+        <translation>Cannot install the pack: %1</translation>
+    </message>
+    <message>
+        <source>パック「%1」（%2 ステージ、うち %3 ステージに証明のリプレイ）をインストールしました。今すぐ遊びますか？</source>
+        <translation>The pack “%1” (%2 stages, %3 of them with a proof replay) is installed. Play it now?</translation>
+    </message>
+    <message>
+        <source>パックをインストール</source>
+        <translation>Install a Pack</translation>
+    </message>
+    <message>
+        <source>パックファイル (*.qpk)</source>
+        <translation>Pack files (*.qpk)</translation>
+    </message>
+    <message>
+        <source>パックを書き出す</source>
+        <translation>Export a Pack</translation>
+    </message>
+    <message>
+        <source>パックファイルを書けません：%1</source>
+        <translation>Cannot write the pack file: %1</translation>
+    </message>
+    <message>
+        <source>コピーできるステージがまだありません。</source>
+        <translation>There is no stage to copy yet.</translation>
+    </message>
+    <message>
+        <source>コピーできるリプレイがまだありません。</source>
+        <translation>There is no replay to copy yet.</translation>
+    </message>
+    <message>
+        <source>コードを読めません：%1</source>
+        <translation>Cannot read the code: %1</translation>
+    </message>
+    <message>
+        <source>ステージのコードです。ステージチェッカーの指摘はありません。</source>
+        <translation>This is a stage&apos;s code. The stage checker finds nothing to warn of.</translation>
+    </message>
+    <message>
+        <source>ステージのコードです。ステージチェッカーの指摘が %1 件あります：</source>
+        <translation>This is a stage&apos;s code. The stage checker warns of %1 things:</translation>
+    </message>
+    <message>
+        <source>リプレイのコードです。このリプレイはステージをクリアします（%1 フレーム、%2 クリック）。</source>
+        <translation>This is a replay&apos;s code. The replay clears its stage (%1 frames, %2 clicks).</translation>
+    </message>
+    <message>
+        <source>リプレイのコードです。このリプレイはステージをクリアしません（%1 フレームで終わります）。</source>
+        <translation>This is a replay&apos;s code. The replay does not clear its stage (it ends after %1 frames).</translation>
+    </message>
+    <message>
+        <source>このステージを遊びますか？</source>
+        <translation>Play this stage?</translation>
+    </message>
+    <message>
+        <source>このリプレイを見ますか？</source>
+        <translation>Watch this replay?</translation>
+    </message>
+    <message>
+        <source>コードを保存できません：%1</source>
+        <translation>Cannot keep the code as a file: %1</translation>
+    </message>
+</context>
+<context>
     <name>quillane::StageSelectDialog</name>
     <message>
         <source>未到達</source>
@@ -493,157 +691,6 @@
     <message>
         <source>メダル獲得</source>
         <translation>Medal won</translation>
-    </message>
-</context>
-<context>
-    <name>quillane::PackCommands</name>
-    <message>
-        <source>コードが空です。</source>
-        <translation>The code is empty.</translation>
-    </message>
-    <message>
-        <source>コードではありません。コードは QS（ステージ）か QR（リプレイ）で始まります。</source>
-        <translation>This is not a code. A code begins with QS (a stage) or QR (a replay).</translation>
-    </message>
-    <message>
-        <source>このゲームでは読めない版のコードです。</source>
-        <translation>This code is of a version this game cannot read.</translation>
-    </message>
-    <message>
-        <source>コードが途中で切れています。</source>
-        <translation>The code is cut short.</translation>
-    </message>
-    <message>
-        <source>コードに使われない文字が入っています。</source>
-        <translation>The code holds a character that no code has.</translation>
-    </message>
-    <message>
-        <source>コードの検査が合いません。文字が変わったか、抜けたか、増えています。</source>
-        <translation>The code's check does not match: a character was changed, lost or added.</translation>
-    </message>
-    <message>
-        <source>コードのデータが壊れています。</source>
-        <translation>The code's data is damaged.</translation>
-    </message>
-    <message>
-        <source>コードのデータがステージやリプレイになりません。</source>
-        <translation>The code's data is not a stage or a replay.</translation>
-    </message>
-    <message>
-        <source>コードにしては長すぎます。</source>
-        <translation>This is too long to be a code.</translation>
-    </message>
-    <message>
-        <source>&amp;Pack</source>
-        <translation>&amp;Pack</translation>
-    </message>
-    <message>
-        <source>パックで遊ぶ(&amp;P)</source>
-        <translation>&amp;Play a Pack</translation>
-    </message>
-    <message>
-        <source>パックをインストール(&amp;I)...</source>
-        <translation>&amp;Install a Pack...</translation>
-    </message>
-    <message>
-        <source>パックを書き出す(&amp;E)</source>
-        <translation>&amp;Export a Pack</translation>
-    </message>
-    <message>
-        <source>ステージのコードをコピー(&amp;C)</source>
-        <translation>&amp;Copy the Stage's Code</translation>
-    </message>
-    <message>
-        <source>リプレイのコードをコピー(&amp;R)</source>
-        <translation>Copy the &amp;Replay's Code</translation>
-    </message>
-    <message>
-        <source>コードを貼り付け(&amp;V)</source>
-        <translation>Paste a Code (&amp;V)</translation>
-    </message>
-    <message>
-        <source>Quillane（30 ステージ）</source>
-        <translation>Quillane (30 stages)</translation>
-    </message>
-    <message>
-        <source>%1（%2 ステージ）</source>
-        <translation>%1 (%2 stages)</translation>
-    </message>
-    <message>
-        <source>パックを読めません：%1</source>
-        <translation>Cannot read the pack: %1</translation>
-    </message>
-    <message>
-        <source>パックファイルを読めません：%1</source>
-        <translation>Cannot read the pack file: %1</translation>
-    </message>
-    <message>
-        <source>パック「%1」はもうインストールされています。置き換えますか？</source>
-        <translation>The pack “%1” is installed already. Replace it?</translation>
-    </message>
-    <message>
-        <source>パックをインストールできません：%1</source>
-        <translation>Cannot install the pack: %1</translation>
-    </message>
-    <message>
-        <source>パック「%1」（%2 ステージ、うち %3 ステージに証明のリプレイ）をインストールしました。今すぐ遊びますか？</source>
-        <translation>The pack “%1” (%2 stages, %3 of them with a proof replay) is installed. Play it now?</translation>
-    </message>
-    <message>
-        <source>パックをインストール</source>
-        <translation>Install a Pack</translation>
-    </message>
-    <message>
-        <source>パックファイル (*.qpk)</source>
-        <translation>Pack files (*.qpk)</translation>
-    </message>
-    <message>
-        <source>パックを書き出す</source>
-        <translation>Export a Pack</translation>
-    </message>
-    <message>
-        <source>パックファイルを書けません：%1</source>
-        <translation>Cannot write the pack file: %1</translation>
-    </message>
-    <message>
-        <source>コピーできるステージがまだありません。</source>
-        <translation>There is no stage to copy yet.</translation>
-    </message>
-    <message>
-        <source>コピーできるリプレイがまだありません。</source>
-        <translation>There is no replay to copy yet.</translation>
-    </message>
-    <message>
-        <source>コードを読めません：%1</source>
-        <translation>Cannot read the code: %1</translation>
-    </message>
-    <message>
-        <source>ステージのコードです。ステージチェッカーの指摘はありません。</source>
-        <translation>This is a stage's code. The stage checker finds nothing to warn of.</translation>
-    </message>
-    <message>
-        <source>ステージのコードです。ステージチェッカーの指摘が %1 件あります：</source>
-        <translation>This is a stage's code. The stage checker warns of %1 things:</translation>
-    </message>
-    <message>
-        <source>リプレイのコードです。このリプレイはステージをクリアします（%1 フレーム、%2 クリック）。</source>
-        <translation>This is a replay's code. The replay clears its stage (%1 frames, %2 clicks).</translation>
-    </message>
-    <message>
-        <source>リプレイのコードです。このリプレイはステージをクリアしません（%1 フレームで終わります）。</source>
-        <translation>This is a replay's code. The replay does not clear its stage (it ends after %1 frames).</translation>
-    </message>
-    <message>
-        <source>このステージを遊びますか？</source>
-        <translation>Play this stage?</translation>
-    </message>
-    <message>
-        <source>このリプレイを見ますか？</source>
-        <translation>Watch this replay?</translation>
-    </message>
-    <message>
-        <source>コードを保存できません：%1</source>
-        <translation>Cannot keep the code as a file: %1</translation>
     </message>
 </context>
 <context>

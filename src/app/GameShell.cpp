@@ -142,6 +142,7 @@ void TGameShell::IdleStep(bool& done) {
     } else {
       FrameStep();
     }
+    Rewinder.Note(*this);
     KeepEndedPlay();
     ReportEndedGame();
     const std::uint32_t elapsed = P.TickCount() - t0;
@@ -149,6 +150,7 @@ void TGameShell::IdleStep(bool& done) {
     done = false;
   } else {
     FrameStep();
+    Rewinder.Note(*this);
     KeepEndedPlay();
     ReportEndedGame();
     done = true;

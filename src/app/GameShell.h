@@ -13,6 +13,7 @@
 #include "app/Platform.h"
 #include "app/PlayCore.h"
 #include "app/PlayState.h"
+#include "app/Practice.h"
 #include "app/ViewSettings.h"
 #include "creatures/Life.h"
 #include "field/PanelEdits.h"
@@ -273,6 +274,8 @@ class TGameShell : public TLifeHost, public TPlayState {
   bool GameEndPending = false;
   bool ReachedPending = false;
   GameSummary EndedGame;
+  // The live play alone a second apart, for going back in it (Backspace).
+  TRewind Rewinder;
 
   // The stage or replay file the play came from.
   std::string CurrentFile;

@@ -87,6 +87,7 @@ bool TGameShell::StartStage(bool replay, const std::string& fileName) {
   LivePlay = !replay && GameMode != gmTitle;
   LivePlayEnded = false;
   LivePlayAssisted = false;
+  Rewinder.Clear();
   StageStartScore = Player.Score;
   SetUpStage(fileName);
   if (!replay) ReplayRec.PlayerName = PlayerNameRecord;  // the player's own play

@@ -95,6 +95,23 @@ class Engine {
     waited_ = INT_MIN;
   }
 
+  // The play from a moment of another play: the same state, played on as a replay
+  // whose log holds the clicks made so far; the search's clicks come after them.
+  void StartFrom(const TPlaySnapshot& from) {
+    RestoreSnapshot(shell_, from);
+    shell_.LivePlay = false;
+    // A play asked about while paused plays on here.
+    const std::uint8_t state = shell_.GameState;
+    if (state == gsReady || state == gsGo || state == gsPlay) shell_.Playing = shell_.Running = true;
+    shell_.Replaying = true;
+    base_ = std::max(0, std::min<int>(shell_.ReplayRec.ClickCount, kLogEntries));
+    for (std::size_t i = static_cast<std::size_t>(base_); i < kLogEntries; ++i)
+      shell_.ReplayRec.Clicks[i] = {0, 0, 0, 0, INT32_MAX};
+    stage_ = shell_.Stage;
+    step_ = 0;
+    waited_ = INT_MIN;
+  }
+
   void Save(Snapshot& s) const {
     const TGameShell& f = shell_;
     s.Stage = f.Stage;
@@ -126,10 +143,11 @@ class Engine {
     TGameShell& f = shell_;
     f.Stage = s.Stage;
     f.StartMap = s.StartMap;
-    for (std::size_t i = 0; i < kLogEntries; ++i) {
+    for (std::size_t i = static_cast<std::size_t>(base_); i < kLogEntries; ++i) {
       TClickEntry& e = f.ReplayRec.Clicks[i];
-      if (i < clicks.size())
-        e = {clicks[i].X, clicks[i].Y, clicks[i].Button, 0, clicks[i].Frame};
+      const std::size_t k = i - static_cast<std::size_t>(base_);
+      if (k < clicks.size())
+        e = {clicks[k].X, clicks[k].Y, clicks[k].Button, 0, clicks[k].Frame};
       else
         e = {0, 0, 0, 0, INT32_MAX};
     }
@@ -196,6 +214,7 @@ class Engine {
   TStageData stage_;
   int step_ = 0;
   std::int32_t waited_ = INT_MIN;
+  int base_ = 0;  // log entries made before the search's start (a play searched on from a moment)
 };
 
 enum class Outcome { Running, Clear, Dead };
@@ -447,7 +466,8 @@ bool Solver::MakePresets(const std::vector<Click>& prior, int presetCount, const
 }
 
 bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keepGoing) {
-  engine_.Start({}, true);
+  if (opt_.From) engine_.StartFrom(*opt_.From);
+  else engine_.Start({}, true);
   engine_.Save(root_);
   Push(-1, 0, true);
   expanded = 0;
@@ -547,7 +567,7 @@ bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keep
     }
     if (found_ && !opt_.Best && !opt_.FewestClicks) break;
   }
-  complete_ = opt_.FewestClicks && !stopped;
+  complete_ = !stopped;
   best = best_;
   return found_;
 }

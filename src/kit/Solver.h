@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PlayCore.h"
 #include "field/StageData.h"
 #include "kit/StageCheck.h"
 #include "replay/ReplayData.h"
@@ -42,6 +43,9 @@ struct Options {
   // can be left unexplored.
   bool FewestClicks = false;
   std::string Player = "Wexley";
+  // Search on from this moment of a play instead of from the stage's start: the
+  // clicks found are those still to make (a hint asks so).
+  const TPlaySnapshot* From = nullptr;
 };
 
 // A click of the log.

@@ -82,6 +82,7 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   field_ = new FieldView(shell_, client_);
   sounds_.HoldUntilPainted(field_);  // the first frame does not wait for the sound device
   field_->setGeometry(10, 52, 353, 321);
+  connect(field_, &FieldView::StageSelectAsked, this, [this] { ShowStageSelect(); });
 
   TStatusPanel& status = shell_.Status;
   TBitmapLabel* labels[5] = {&status.HiScoreLab, &status.ScoreLab, &status.LifeLab,
@@ -455,6 +456,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Pause:
         shell_.PauseKey();
         pump_.Kick();
+        return event->accept();
+      case Qt::Key_Backspace:
+        RewindKey();
+        return event->accept();
+      case Qt::Key_H:
+        HintKey();
         return event->accept();
       case Qt::Key_Z:
         field_->PressAtCursor(TMouseButton::mbLeft);

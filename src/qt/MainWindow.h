@@ -90,6 +90,13 @@ class MainWindow : public QMainWindow {
   // The window's title says while a continued game is under way.
   void MarkContinuedGame(bool continued);
 
+  // --- practice aids of a stage played alone (Practice.cpp)
+  // Backspace: the live play 5 seconds back (marked assisted).
+  void RewindKey();
+  // H: the solver asked from the play as it stands; its next click is shown over
+  // the field (marked assisted), or that no clear is left.
+  void HintKey();
+
   // --- the View menu
   void SetZoom(int zoom);  // 1..4, the window 371 x zoom wide
   void SetFullScreen(bool on);

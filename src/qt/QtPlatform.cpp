@@ -276,13 +276,15 @@ std::string RecordLabel(int stageNo, const std::string& file) {
 }  // namespace
 
 void QtPlatform::KeepPlay(const TReplayData& play, const KeptPlayInfo& info) {
-  if (keptPlays_.empty()) return;
-  const std::time_t now = std::time(nullptr);
-  std::tm when{};
-  localtime_r(&now, &when);
-  const std::string error = quillane::KeepPlay(keptPlays_, play, info, when);
-  // The game goes on whatever happened; a play that could not be kept is told of once.
-  if (!error.empty()) std::fprintf(stderr, "quillane: could not keep the play: %s\n", error.c_str());
+  if (!keptPlays_.empty()) {
+    const std::time_t now = std::time(nullptr);
+    std::tm when{};
+    localtime_r(&now, &when);
+    const std::string error = quillane::KeepPlay(keptPlays_, play, info, when);
+    // The game goes on whatever happened; a play that could not be kept is told of once.
+    if (!error.empty()) std::fprintf(stderr, "quillane: could not keep the play: %s\n", error.c_str());
+  }
+  // The records count the play whether or not the player's plays are kept.
   if (!recordsOn_) return;
   RecordedPlay outcome;
   outcome.Label = RecordLabel(info.StageNo, info.StageFile);

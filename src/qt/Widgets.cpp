@@ -78,7 +78,12 @@ void FieldView::PressAtCursor(TMouseButton button) {
 void FieldView::ShowFrame(const Bitmap& frame) {
   // A frame like the one on screen (the title, a pause) costs no repaint, but for
   // the counter of a watched replay.
-  if (CopyToImage(frame, frame_) || shell_.WatchingReplay()) update();
+  const bool overlay = overlay_.Refresh(shell_);
+  if (CopyToImage(frame, frame_) || shell_.WatchingReplay() || overlay) update();
+}
+
+void FieldView::RefreshOverlay() {
+  if (overlay_.Refresh(shell_)) update();
 }
 
 QPoint FieldView::FieldPixelAt(QPointF position) const {
@@ -102,6 +107,8 @@ void FieldView::paintEvent(QPaintEvent*) {
     painter.drawRect(cell.adjusted(2, 2, -3, -3));
   }
   if (shell_.WatchingReplay()) DrawReplayOverlay(painter);
+  overlay_.Refresh(shell_);
+  overlay_.Draw(painter);
 }
 
 void FieldView::DrawReplayOverlay(QPainter& painter) {
@@ -151,6 +158,10 @@ void FieldView::mousePressEvent(QMouseEvent* event) {
     default: return;
   }
   const QPoint p = FieldPixelAt(event->position());
+  if (button == TMouseButton::mbLeft && overlay_.OnTitleOffer(p)) {
+    emit StageSelectAsked();
+    return event->accept();
+  }
   shell_.PlayfieldPress(button, p.x(), p.y());
   event->accept();
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/GameShell.h"
+#include "PracticeOverlay.h"
 
 class QPainter;
 
@@ -57,6 +58,14 @@ class FieldView : public QWidget {
   QPoint CursorCell() const { return cursor_; }
   // A press of a button on the cursor's cell, as a mouse press in its middle.
   void PressAtCursor(TMouseButton button);
+  // The words and marks laid over the frame (the title's offer, the practice aids).
+  PracticeOverlay& Overlay() { return overlay_; }
+  // Repaints when what the overlay shows has changed.
+  void RefreshOverlay();
+
+ signals:
+  // A press on the title's offer of the stage select.
+  void StageSelectAsked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -72,6 +81,7 @@ class FieldView : public QWidget {
   QPoint cursor_{6, 5};
   bool cursorShown_ = false;
   QPointF lastMouse_{-1, -1};
+  PracticeOverlay overlay_;
 };
 
 // The 35 x 35 panel of collected symbols; its paint asks the game for the picture.

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QPainter>
 #include <QTest>
 
 #include "Crisp.h"
@@ -211,7 +212,19 @@ void WindowTest::openingThenTitleThroughThePump() {
   // On screen: the frame at the playfield's top-left; its last column and row stay black.
   const QImage shown = FieldOnScreen(w);
   QCOMPARE(shown.size(), QSize(353, 321));
-  QCOMPARE(shown.copy(0, 0, 352, 320), title);
+  // The window lays its offer of the stage select over the title's top-left corner
+  // (never into the frame); everywhere else the title shows exactly.
+  QVERIFY(w.Field()->Overlay().Lines().join(QString()).contains(QStringLiteral("F3")));
+  const QRect offer = w.Field()->Overlay().DrawnBox();
+  QVERIFY(!offer.isEmpty() && offer.top() >= 0 && offer.bottom() < 24);
+  QImage onScreen = shown.copy(0, 0, 352, 320).convertToFormat(QImage::Format_RGB32);
+  QImage expected = title.convertToFormat(QImage::Format_RGB32);
+  QVERIFY(onScreen.copy(offer) != expected.copy(offer));
+  for (QImage* image : {&onScreen, &expected}) {
+    QPainter blank(image);
+    blank.fillRect(offer, Qt::magenta);
+  }
+  QCOMPARE(onScreen, expected);
   QCOMPARE(QColor(shown.pixel(352, 100)), QColor(Qt::black));
   QCOMPARE(QColor(shown.pixel(100, 320)), QColor(Qt::black));
 }
@@ -486,7 +499,8 @@ void WindowTest::restingGameWaitsForEvents() {
   const long resting = w.Pump().Steps();
   for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
   QCOMPARE(w.Pump().Steps(), resting);
-  QTest::mouseClick(w.Field(), Qt::LeftButton, {}, QPoint(5, 5));
+  // (Below the title's offer of the stage select, which a press would open.)
+  QTest::mouseClick(w.Field(), Qt::LeftButton, {}, QPoint(5, 100));
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   const long afterClick = w.Pump().Steps();
   QVERIFY(afterClick > resting);

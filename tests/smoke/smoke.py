@@ -80,7 +80,12 @@ def main():
             if where:
                 fx, fy = where[0] - 24 + 10, where[1] - 8 + 52
                 field = shot.crop((fx, fy, fx + 352, fy + 320))
-                if field.tobytes() == title.tobytes():
+                # The window lays its offer of the stage select over the title's top
+                # band (never into the frame): below it the title shows exactly, and
+                # the band shows the offer.
+                band = 24
+                if (field.crop((0, band, 352, 320)).tobytes() == title.crop((0, band, 352, 320)).tobytes()
+                        and field.crop((0, 0, 352, band)).tobytes() != title.crop((0, 0, 352, band)).tobytes()):
                     break
         else:
             sys.exit("the title picture never showed in the playfield (header found at %s)" % (where,))
