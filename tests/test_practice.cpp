@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Harness.h"
+#include "field/PanelCodes.h"
 #include "kit/Hint.h"
 
 using namespace quillane;
@@ -176,6 +177,27 @@ TEST(Stranded, ToldInTheFrameTheCreatureLeavesAndNoClearIsLeft) {
   // Going back brings it onto the field again.
   ASSERT_TRUE(h.Shell.Rewinder.Back(h.Shell));
   EXPECT_FALSE(PlayerStranded(h.Shell));
+}
+
+TEST(Stranded, NotWhileAnArrowInTheBorderWillTurnItBack) {
+  Harness h;
+  TStageData stage = MakeStage({".", ".", "17 . . 19 20 21 22", ".", ".", ".", ".", ".", "18"}, 99);
+  // The ring around the field is part of the map: an arrow there sends it back.
+  MapSet(stage.Map, 12, 3, static_cast<std::uint8_t>(panel::kGreyArrow + panel::kLeft));
+  h.LoadStage(stage);
+  // It goes to and fro between that arrow and its start arrow until the clock runs out.
+  bool wentOff = false, cameBack = false, stranded = false;
+  for (int frames = 0; frames < 6000 && PracticeOpen(h.Shell); ++frames) {
+    Frame(h);
+    const std::int32_t x = h.Shell.Player.PixelX;
+    if (x > kFieldWidth - 32) wentOff = true;
+    if (wentOff && x < kFieldWidth - 64) cameBack = true;
+    stranded = stranded || PlayerStranded(h.Shell);
+  }
+  EXPECT_TRUE(wentOff);
+  EXPECT_TRUE(cameBack);
+  EXPECT_FALSE(stranded) << "called stranded while it would come back";
+  EXPECT_FALSE(PracticeOpen(h.Shell)) << "the play ran to its end";
 }
 
 TEST(Hint, FollowedClickByClickClearsShippedStages) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "Harness.h"
@@ -94,6 +95,28 @@ TEST(GameEnd, GameOverIsToldOnceWithTheStageReached) {
     EXPECT_EQ(kept.Info.StageNo, 1);
   }
   EXPECT_FALSE(h.Platform.ContinuedMark);
+}
+
+TEST(GameEnd, TheAllClearIsToldWithTheLastStageOfTheSeries) {
+  // A series of two stages (a pack's), both the walked clear.
+  Harness h;
+  std::filesystem::create_directories(h.Dir / "pack");
+  for (int n = 1; n <= 2; ++n) WriteStageFile(h.Dir / "pack" / (ThreeDigits(n) + ".qst"), WalkedClearStage());
+  h.Shell.NewPackGame((h.Dir / "pack").string(), 2);
+  for (int i = 0; i < 30000 && h.Platform.Games.empty(); ++i) {
+    h.Frames(1);
+    AfterFrame(h);
+  }
+  ASSERT_EQ(h.Platform.Games.size(), 1u);
+  const GameSummary& g = h.Platform.Games[0];
+  EXPECT_TRUE(g.AllClear);
+  EXPECT_EQ(g.StageReached, 2);
+  EXPECT_FALSE(g.Continued);
+  ASSERT_EQ(h.Platform.Kept.size(), 2u);
+  for (const auto& kept : h.Platform.Kept) EXPECT_EQ(kept.Info.End, PlayEnd::Clear);
+  // The final score is what the two stages made (the title has since cleared the board).
+  EXPECT_GT(g.Score, 0);
+  EXPECT_EQ(g.Score, h.Platform.Kept[0].Info.Score + h.Platform.Kept[1].Info.Score);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "app/Practice.h"
 
 #include "app/GameShell.h"
+#include "field/PanelCodes.h"
 
 namespace quillane {
 
@@ -14,8 +15,19 @@ bool PlayerStranded(const TGameShell& shell) {
   if (!PracticeOpen(shell) || shell.GameState != gsPlay) return false;
   const TLife& p = shell.Player;
   if (p.Fallen) return false;
-  // Off the eleven by ten cells: nothing out there turns it back.
-  return p.PixelX < 0 || p.PixelX > kFieldWidth - 32 || p.PixelY < 0 || p.PixelY > kFieldHeight - 32;
+  if (p.PixelX >= 0 && p.PixelX <= kFieldWidth - 32 && p.PixelY >= 0 && p.PixelY <= kFieldHeight - 32) return false;
+  // Off the eleven by ten cells, and nothing on its way out there (the border of
+  // the map, then nothing at all) could turn it back: every cell ahead is empty.
+  const auto cellOf = [](std::int32_t pixel) { return pixel >= 0 ? pixel / 32 + 1 : (pixel - 31) / 32 + 1; };
+  int x = cellOf(p.PixelX), y = cellOf(p.PixelY);
+  const int dx = p.StepX > 0 ? 1 : p.StepX < 0 ? -1 : 0;
+  const int dy = p.StepY > 0 ? 1 : p.StepY < 0 ? -1 : 0;
+  for (int k = 0; k < kMapColumns + kMapRows && InMap(x, y); ++k, x += dx, y += dy) {
+    const std::uint8_t code = MapGet(shell.Stage.Map, x, y);
+    if (code != 0 && code != panel::kBlank) return false;
+    if (dx == 0 && dy == 0) break;
+  }
+  return true;
 }
 
 void TRewind::Note(const TGameShell& shell) {

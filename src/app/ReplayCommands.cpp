@@ -149,7 +149,7 @@ void TGameShell::KeepEndedPlay() {
 void TGameShell::NoteGameEnd(bool allClear) {
   // Figures only: this runs inside the frame step.
   EndedGame.Score = Player.Score;
-  EndedGame.StageReached = allClear ? kLastStage : StageNo;
+  EndedGame.StageReached = allClear ? SeriesLast : StageNo;
   EndedGame.AllClear = allClear;
   EndedGame.Continued = ContinuedGame;
   GameEndPending = true;

@@ -523,7 +523,7 @@ void MainWindow::ShowStageSelect() {
   std::vector<StageSelectDialog::Entry> entries;
   Bitmap field(11 * 32, 10 * 32);
   int furthest = 1;
-  for (int n = 1; n <= kLastStage; ++n) {
+  for (int n = 1; n <= shell_.SeriesLast; ++n) {
     StageSelectDialog::Entry e;
     e.Number = n;
     std::array<std::uint8_t, TStageData::kSize> bytes{};

@@ -82,6 +82,8 @@ StageSelectDialog::StageSelectDialog(const QString& series, std::vector<Entry> e
     else if (HasMedal(e)) thumb = WithMedal(thumb);
     auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumb)), Caption(e), list_);
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Room for the picture and two whole lines under it in every cell.
+    item->setSizeHint(QSize(kThumbWidth + 12, kThumbHeight + 48));
     item->setData(Qt::UserRole, e.Number);
   }
   details_ = new QLabel(this);
