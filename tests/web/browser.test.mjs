@@ -173,7 +173,10 @@ describe('the browser edition', () => {
 
   test('records are kept in the browser\'s storage and shown from the records menu', async () => {
     const { page, errors } = await openPage();
+    // A visit with no records yet (earlier tests may have stored some).
     await page.evaluate(() => window.localStorage.removeItem('quillane.records'));
+    await page.reload();
+    await page.waitForFunction(() => window.quillaneFirstFrame !== undefined);
     await page.keyboard.press('F2');
     await page.waitForFunction((t) => window.quillane.status().state === t, GS_PLAY, { timeout: 10000 });
     // Reaching stage 1 in a game is a record; the page stores it when the tab is hidden.
