@@ -156,14 +156,26 @@ TEST(ReplayControls, EverySpeedEndsWhereNormalPlayEnds) {
   for (const Frame& end : ends) EXPECT_EQ(end, ends[0]);
 }
 
-TEST(ReplayControls, ATakeOverMakesARecordThatPlaysTheTakenOverPlayAgain) {
-  const fs::path file = kSolutions / "003.qrp";
+// A take-over early in a replay, and one late enough that playback has passed so
+// many empty entries that the log would be full (stage 9's log fills at frame 762).
+struct TakeOverCase {
+  const char* file;
+  int frame;
+};
+class TakeOverAt : public ::testing::TestWithParam<TakeOverCase> {};
+INSTANTIATE_TEST_SUITE_P(ReplayControls, TakeOverAt,
+                         ::testing::Values(TakeOverCase{"003.qrp", 250}, TakeOverCase{"009.qrp", 800}));
+
+TEST_P(TakeOverAt, ARecordThatPlaysTheTakenOverPlayAgain) {
+  const fs::path file = kSolutions / GetParam().file;
   Harness h;
   Watch(h, file);
-  const int k = 250;
+  const int k = GetParam().frame;
   h.Shell.SeekReplay(k);
   const Frame atTakeOver = Capture(h.Shell);
-  const int applied = h.Shell.ReplayRec.ClickCount;
+  // The replay's own clicks applied so far; the empty entries passed after them are none.
+  int applied = h.Shell.ReplayRec.ClickCount;
+  while (applied > 0 && h.Shell.ReplayRec.Clicks[applied - 1] == TClickEntry{}) --applied;
   ASSERT_TRUE(h.Shell.TakeOver());
   EXPECT_FALSE(h.Shell.Replaying);
   EXPECT_FALSE(h.Shell.WatchingReplay());
@@ -179,23 +191,27 @@ TEST(ReplayControls, ATakeOverMakesARecordThatPlaysTheTakenOverPlayAgain) {
   for (int i = 0; i < 20000 && h.Platform.Kept.empty(); ++i) play(1);
   ASSERT_EQ(h.Platform.Kept.size(), 1u);
   const TReplayData record = h.Platform.Kept[0].Play;
+  // The player's two clicks follow the replay's own, each in an entry of its own.
   EXPECT_EQ(record.ClickCount, applied + 2);
+  EXPECT_EQ(record.Clicks[applied].Button, 1);
+  EXPECT_EQ(record.Clicks[applied + 1].Button, 2);
   EXPECT_EQ(record.Stage, ReadReplayFile(file).Stage);
   const Frame liveEnd = Capture(h.Shell);
 
   // The new record, watched: the original's frame at the take-over, then, as many
   // frames on as the player played, the state the player's play ended in.
+  // Playback counts every entry it passes, the empty ones too: the click counter aside.
+  const auto withoutCounter = [](std::vector<std::int64_t> state) {
+    state.erase(state.begin() + 4);
+    return state;
+  };
   WriteReplayFile(h.Dir / "taken.qrp", record);
   Harness again;
   Watch(again, h.Dir / "taken.qrp");
   again.Shell.SeekReplay(k);
-  EXPECT_EQ(Capture(again.Shell).state, atTakeOver.state);
+  EXPECT_EQ(withoutCounter(Capture(again.Shell).state), withoutCounter(atTakeOver.state));
   for (int i = 0; i < taken; ++i) PumpFrame(again);
-  // Playback counts every entry it passes, the empty ones too: the click counter aside.
-  std::vector<std::int64_t> replayed = Capture(again.Shell).state, live = liveEnd.state;
-  replayed.erase(replayed.begin() + 4);
-  live.erase(live.begin() + 4);
-  EXPECT_EQ(replayed, live);
+  EXPECT_EQ(withoutCounter(Capture(again.Shell).state), withoutCounter(liveEnd.state));
 }
 
 TEST(ReplayControls, NothingToTakeOverOnceTheReplayHasEnded) {

@@ -146,7 +146,13 @@ bool TGameShell::TakeOver() {
   const bool live = GameState == gsReady || GameState == gsGo || GameState == gsPlay;
   if (!live || Player.Fallen) return false;
   // The clicks applied so far stay in the log; what the replay had yet to play goes.
-  const int applied = std::clamp(ReplayRec.ClickCount, 0, kLogEntries);
+  int applied = std::clamp(ReplayRec.ClickCount, 0, kLogEntries);
+  // Playback passes one empty entry a frame once the replay's own clicks are
+  // done; those are no clicks, so the player's clicks go where they began. Kept,
+  // they would fill the log and every click of the player's would land on its
+  // last entry.
+  while (applied > 0 && ReplayRec.Clicks[applied - 1] == TClickEntry{}) --applied;
+  ReplayRec.ClickCount = applied;
   for (int i = applied; i < kLogEntries; ++i) ReplayRec.Clicks[i] = TClickEntry{};
   Replaying = false;
   Watching = false;
