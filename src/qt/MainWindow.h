@@ -81,7 +81,8 @@ class MainWindow : public QMainWindow {
   QAction* Command(const QString& name) const;
 
   // --- the player's records
-  // The stage select (Records menu, F3): the stages with their records, par and medals.
+  // The stage select (Records menu, F3): the stages of the shipped series or of an
+  // installed pack with their records, par and medals (StageSelectFeed.cpp).
   void ShowStageSelect();
   // The table of the ten best games.
   void ShowTopTen();
@@ -156,6 +157,7 @@ class MainWindow : public QMainWindow {
   int scale_ = 1;
   QPoint windowedPos_;
   PackCommands* packs_ = nullptr;  // the Pack menu, drops and codes (a child object)
+  std::string stageSelectFolder_;  // the series the stage select showed last ("" the shipped stages)
   bool created_ = false;
   bool shutDown_ = false;
 };
