@@ -8,6 +8,9 @@
       cpack -G DEB in the build folder makes a package; dpkg -x lays it into a
       scratch root, where every file is checked in its place and the installed
       tree validates as a whole.
+  PackageCheck.py install BUILD SCRATCH
+      the package made so is checked by lintian and installed for real by
+      tests/package/install.sh (as root only; exit 77 skips otherwise).
 """
 import glob
 import os
@@ -103,42 +106,54 @@ def check_files(metainfo, desktop, mime, icon_root, scratch):
             check(os.path.isfile(path), "no icon " + path)
 
 
-def check_deb(build, scratch):
+def make_deb(build, scratch):
+    """cpack's .deb in a fresh scratch folder, or None."""
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(scratch)
     r = run(["cpack", "-G", "DEB", "-B", scratch, "--config", os.path.join(build, "CPackConfig.cmake")])
     debs = glob.glob(os.path.join(scratch, "*.deb"))
     if r.returncode != 0 or len(debs) != 1:
         failures.append("cpack made %s:\n%s" % (debs, r.stdout[-3000:]))
+        return None
+    return debs[0]
+
+
+def check_deb(build, scratch):
+    deb = make_deb(build, scratch)
+    if deb is None:
         return
-    deb = debs[0]
     fields = {}
     for field in ("Package", "Version", "Architecture", "Depends", "Section"):
         fields[field] = run(["dpkg-deb", "-f", deb, field]).stdout.strip()
     check(fields["Package"] == "quillane", "Package: " + fields["Package"])
     check(fields["Section"] == "games", "Section: " + fields["Section"])
     check(re.match(r"^\d+\.\d+", fields["Version"]) is not None, "Version: " + fields["Version"])
-    for dep in ("libqt6widgets6", "libqt6multimedia6", "qt6-qpa-plugins", "fonts-ipafont-gothic"):
+    for dep in ("libqt6widgets6", "libsdl2-2.0-0", "qt6-qpa-plugins", "fonts-ipafont-gothic"):
         check(dep in fields["Depends"], "Depends lacks %s: %s" % (dep, fields["Depends"]))
 
     root = os.path.join(scratch, "root")
     r = run(["dpkg-deb", "-x", deb, root])
     check(r.returncode == 0, "dpkg -x failed: " + r.stdout)
     usr = os.path.join(root, "usr")
-    home = os.path.join(usr, "lib", "quillane")
-    program = os.path.join(home, "quillane")
-    check(os.path.isfile(program) and os.access(program, os.X_OK), "no program in /usr/lib/quillane")
-    link = os.path.join(usr, "bin", "quillane")
-    check(os.path.islink(link) and os.path.realpath(link) == os.path.realpath(program),
-          "/usr/bin/quillane does not lead to /usr/lib/quillane/quillane")
+    # programs in /usr/games, their data in /usr/share/games/quillane (Debian's games policy)
+    for name in ("quillane", "quillane-editor"):
+        program = os.path.join(usr, "games", name)
+        check(os.path.isfile(program) and not os.path.islink(program) and os.access(program, os.X_OK),
+              "no program /usr/games/" + name)
+    link = os.path.join(usr, "games", "quillane")
+    home = os.path.join(usr, "share", "games", "quillane")
     wanted = ["system/stages/%03d.qst" % n for n in range(1, 31)] + \
              ["system/demos/%d.QRP" % n for n in range(1, 6)] + ["system/stages/par.ini"] + \
-             ["help/help.htm", "rivuzi.wav", "ninten.wav"]
+             ["help/help.htm", "help/help-ja.htm", "rivuzi.wav", "ninten.wav"]
     for rel in wanted:
-        check(os.path.isfile(os.path.join(home, rel)), "missing /usr/lib/quillane/" + rel)
+        check(os.path.isfile(os.path.join(home, rel)), "missing /usr/share/games/quillane/" + rel)
+    check(not os.path.exists(os.path.join(usr, "lib")) and not os.path.exists(os.path.join(usr, "bin")),
+          "something left in /usr/lib or /usr/bin")
     share = os.path.join(usr, "share")
     for rel in ["applications/quillane.desktop", "metainfo/org.example.quillane.metainfo.xml",
-                "mime/packages/quillane.xml", "man/man6/quillane.6.gz"] + \
+                "mime/packages/quillane.xml", "man/man6/quillane.6.gz", "man/man6/quillane-editor.6.gz",
+                "doc/quillane/copyright", "doc/quillane/changelog.gz",
+                "lintian/overrides/quillane"] + \
                ["icons/hicolor/%dx%d/apps/quillane.png" % (n, n) for n in ICON_SIZES] + \
                ["icons/hicolor/%dx%d/mimetypes/application-x-quillane-%s.png" % (n, n, k)
                 for n in ICON_SIZES for k in ("stage", "replay", "pack")]:
@@ -154,9 +169,13 @@ def check_deb(build, scratch):
     r = run(["man", "-l", os.path.join(share, "man/man6/quillane.6.gz")], env=dict(os.environ, MANWIDTH="80"))
     check(r.returncode == 0 and "SYNOPSIS" in r.stdout and "[FILE]" in r.stdout,
           "manual page does not read:\n" + r.stdout[:500])
-    # the packaged program starts from its link in /usr/bin and answers
+    # the packaged program starts from /usr/games and answers
     r = run([link, "--help"], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     check(r.returncode == 0 and "Usage: quillane" in r.stdout, "quillane --help from the package:\n" + r.stdout[:500])
+    # the desktop entries start the programs by their installed paths
+    for name in ("quillane", "quillane-editor"):
+        _, exec_line = desktop_types(os.path.join(share, "applications", name + ".desktop"))
+        check(exec_line == "/usr/games/%s %%f" % name, "%s.desktop Exec=%s" % (name, exec_line))
     # the installed tree as a software centre sees it: metainfo, desktop entry and icon together
     r = run(["appstreamcli", "validate-tree", "--no-net", root])
     check(r.returncode == 0, "installed tree does not validate:\n" + r.stdout)
@@ -179,6 +198,15 @@ def main():
             shutil.rmtree(scratch, ignore_errors=True)
     elif len(sys.argv) == 4 and sys.argv[1] == "deb":
         check_deb(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 4 and sys.argv[1] == "install":
+        deb = make_deb(sys.argv[2], sys.argv[3])
+        if deb is not None:
+            script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "package", "install.sh")
+            status = subprocess.run(["bash", script, deb]).returncode
+            shutil.rmtree(sys.argv[3], ignore_errors=True)
+            if status == 77:
+                return 77
+            check(status == 0, "the install test failed")
     else:
         print(__doc__)
         return 2

@@ -316,6 +316,18 @@ TEST(SimUsage, NumbersThatDoNotFitAndMissingValuesAreUsageErrors) {
   }
 }
 
+TEST(SimUsage, VersionIsPrintedAloneAndIsNoFileBesideOthers) {
+  TempDir dir;
+  const SimRun alone = Sim(dir, "--version");
+  EXPECT_EQ(alone.status, 0) << alone.err;
+  EXPECT_EQ(alone.out, "quillane-sim " QUILLANE_VERSION "\n");
+  // Beside a file it is an unknown option, as before: the file's contract is unchanged.
+  WriteBytes(dir.path / "s.qst", Bytes(ClearStage()));
+  const SimRun mixed = Sim(dir, "--version '" + (dir.path / "s.qst").string() + "'");
+  EXPECT_EQ(mixed.status, 2);
+  EXPECT_TRUE(mixed.out.empty());
+}
+
 TEST(SimDraw, DrawingOnChangesNothingInTheTrace) {
   TempDir dir;
   WriteBytes(dir.path / "a.qrp", Bytes(DodgeReplay()));

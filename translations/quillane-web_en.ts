@@ -207,5 +207,61 @@
         <source>コードが長すぎます。</source>
         <translation>The code is too long.</translation>
     </message>
+    <message>
+        <source>記録(&amp;K)</source>
+        <translation>Records(&amp;K)</translation>
+    </message>
+    <message>
+        <source>記録を見る(&amp;R)</source>
+        <translation>Show the &amp;records</translation>
+    </message>
+    <message>
+        <source>最終得点</source>
+        <translation>Final score</translation>
+    </message>
+    <message>
+        <source>到達したステージ</source>
+        <translation>Stage reached</translation>
+    </message>
+    <message>
+        <source>ベスト10の %1 位です！</source>
+        <translation>Number %1 of your ten best games!</translation>
+    </message>
+    <message>
+        <source>ゲームの結果</source>
+        <translation>The game is over</translation>
+    </message>
+    <message>
+        <source>ステージ</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>残り時間</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>クリック</source>
+        <translation>Clicks</translation>
+    </message>
+    <message>
+        <source>(まだです)</source>
+        <translation>(not reached yet)</translation>
+    </message>
+    <message>
+        <source>ベスト10</source>
+        <translation>Your ten best games</translation>
+    </message>
+    <message>
+        <source>(まだありません)</source>
+        <translation>(none yet)</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>Records</translation>
+    </message>
 </context>
 </TS>

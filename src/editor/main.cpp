@@ -78,7 +78,7 @@ int main(int argc, char* argv[]) {
   MainWindow::UseGameFont();
 
   editor::EditorWindow::Setup setup;
-  setup.appDir = ProgramFolder();
+  setup.appDir = DataFolder();
   // The texts are Japanese; another language's translation is used when there is one.
   QTranslator translation;
   if (translation.load(QLocale(), QStringLiteral("quillane-editor"), QStringLiteral("_"),
@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(QDir(configHome).filePath(QStringLiteral("quillane")));
     setup.settingsFile = QDir(configHome).filePath(QStringLiteral("quillane/quillane-editor.ini")).toStdString();
   }
-  setup.sound = SoundBank::SystemHasAudioOutput();
+  setup.sound = true;  // the sound stream is looked for as long as the editor runs
   std::unique_ptr<editor::EditorWindow> window;
   try {
     window = std::make_unique<editor::EditorWindow>(setup);

@@ -45,8 +45,7 @@ QImage LoadImage(PictureSource& pictures, std::string_view name) {
 MainWindow::MainWindow(const Setup& setup, QWidget* parent)
     : QMainWindow(parent),
       pictures_(PicturesFor(setup, ownPictures_)),
-      sounds_(QString::fromStdString(setup.appDir),
-              setup.sound ? SoundBank::DeviceProbe(&SoundBank::SystemHasAudioOutput) : SoundBank::DeviceProbe()),
+      sounds_(QString::fromStdString(setup.appDir), setup.sound),
       platform_(pictures_, sounds_),
       shell_(platform_),
       pump_(platform_) {

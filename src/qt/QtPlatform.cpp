@@ -251,30 +251,6 @@ void QtPlatform::Quit() {
   if (window_) window_->close();
 }
 
-namespace {
-
-// "YYYYMMDD-HHMMSS" of the local time now.
-std::string DateNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm when{};
-  localtime_r(&now, &when);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &when);
-  return text;
-}
-
-// How a stage is named in the records: its number in the series, or its file's name.
-std::string RecordLabel(int stageNo, const std::string& file) {
-  if (stageNo > 0) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%03d", stageNo);
-    return text;
-  }
-  return QFileInfo(QString::fromStdString(file)).completeBaseName().toStdString();
-}
-
-}  // namespace
-
 void QtPlatform::KeepPlay(const TReplayData& play, const KeptPlayInfo& info) {
   if (!keptPlays_.empty()) {
     const std::time_t now = std::time(nullptr);
@@ -285,63 +261,33 @@ void QtPlatform::KeepPlay(const TReplayData& play, const KeptPlayInfo& info) {
     if (!error.empty()) std::fprintf(stderr, "quillane: could not keep the play: %s\n", error.c_str());
   }
   // The records count the play whether or not the player's plays are kept.
-  if (!recordsOn_) return;
-  RecordedPlay outcome;
-  outcome.Label = RecordLabel(info.StageNo, info.StageFile);
-  outcome.End = info.End;
-  outcome.Score = info.Score;
-  outcome.TimeLeft = info.TimeLeft;
-  outcome.Clicks = info.Clicks;
-  outcome.Assisted = info.Assisted;
-  outcome.Date = DateNow();
-  outcome.Play = StageKey(play.Stage) + "-" + outcome.Date + ".qrp";
-  if (info.StageNo > 0) records_.MarkReached(play.Stage, outcome.Label);
-  records_.AddPlay(play.Stage, outcome);
-  // A play behind a best is kept beside the records, where no clean-up takes it.
-  const StageRecord r = records_.Find(play.Stage);
-  if (!recordPlays_.empty() &&
-      (r.Score.Play == outcome.Play || r.Time.Play == outcome.Play || r.Clicks.Play == outcome.Play)) {
-    QDir().mkpath(Q(recordPlays_));
-    std::array<std::uint8_t, TReplayData::kSize> bytes{};
-    play.Write(bytes);
-    const std::string why = WriteFileAtomically(recordPlays_ + "/" + outcome.Play, bytes);
-    if (!why.empty()) std::fprintf(stderr, "quillane: could not keep the best play: %s\n", why.c_str());
-  }
-  SaveRecords();
+  progress_.PlayEnded(play, info, LocalDateNow());
+  TellProgressProblems();
 }
 
 // ---------------------------------------------------------------------------
 // The player's records
 
 void QtPlatform::SetRecords(const std::string& file, const std::string& playsFolder) {
-  recordPlays_ = playsFolder;
-  recordsOn_ = !file.empty();
-  if (!recordsOn_) return;
-  std::string reason;
-  const ReadResult result = records_.Load(file, &reason);
-  if (result != ReadResult::Ok && result != ReadResult::Missing)
+  const std::string reason = progress_.Open(file, playsFolder);
+  if (!reason.empty())
     ShowError(T(QT_TRANSLATE_NOOP("QtPlatform", "記録ファイルを読み込めません。このファイルはそのままにし、今回の記録は保存しません:"))
                   .toStdString() + "\n" + file + "\n" + reason);
 }
 
-void QtPlatform::SaveRecords() {
-  const std::string error = records_.Save();
-  if (!error.empty()) std::fprintf(stderr, "quillane: could not save the records: %s\n", error.c_str());
+void QtPlatform::TellProgressProblems() {
+  const std::string problems = progress_.TakeProblems();
+  if (!problems.empty()) std::fprintf(stderr, "quillane: %s", problems.c_str());
 }
 
 void QtPlatform::StageReached(const TStageData& stage, int stageNo) {
-  if (!recordsOn_) return;
-  if (records_.Find(stage).Reached) return;
-  records_.MarkReached(stage, RecordLabel(stageNo, ""));
-  SaveRecords();
+  progress_.StageReached(stage, stageNo);
+  TellProgressProblems();
 }
 
 void QtPlatform::GameEnded(const GameSummary& summary) {
-  int place = 0;
-  if (recordsOn_ && !summary.Continued) {
-    place = records_.AddGame({summary.Score, summary.StageReached, summary.Name, DateNow()});
-    SaveRecords();
-  }
+  const int place = progress_.GameEnded(summary, LocalDateNow());
+  TellProgressProblems();
   if (window_) window_->ShowGameSummary(summary, place);
 }
 

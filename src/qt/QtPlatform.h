@@ -9,6 +9,7 @@
 
 #include "app/GameClock.h"
 #include "app/Platform.h"
+#include "app/PlayerProgress.h"
 #include "replay/Records.h"
 
 namespace quillane {
@@ -66,8 +67,8 @@ class QtPlatform : public Platform {
   // ("" keeps no records). A records file that cannot be read is reported once and
   // left as it is.
   void SetRecords(const std::string& file, const std::string& playsFolder);
-  const Records& PlayerRecords() const { return records_; }
-  const std::string& RecordPlaysFolder() const { return recordPlays_; }
+  const Records& PlayerRecords() const { return progress_.Kept(); }
+  const std::string& RecordPlaysFolder() const { return progress_.PlaysFolder(); }
   // The folder of the player's kept plays ("" keeps none).
   void SetKeptPlaysFolder(const std::string& folder) { keptPlays_ = folder; }
   const std::string& KeptPlaysFolder() const { return keptPlays_; }
@@ -99,11 +100,9 @@ class QtPlatform : public Platform {
   bool realPacing_ = true;
   int stepDelayMs_ = 0;
   std::string keptPlays_;
-  Records records_;
-  std::string recordPlays_;
-  bool recordsOn_ = false;
-  // Writes what changed in the records; a failure is only told of.
-  void SaveRecords();
+  PlayerProgress progress_;
+  // What went wrong while keeping the records goes to standard error; the game goes on.
+  void TellProgressProblems();
   std::string stages_;
 };
 

@@ -1,21 +1,24 @@
-// Sound effects kept ready for the whole run.
+// Sound clips kept ready for the whole run, played through the one output stream.
 #include "SoundBank.h"
 
-#include <QAudioDevice>
 #include <QDir>
-#include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <QUrl>
+
+#include "AudioDevice.h"
+#include "SoundLog.h"
 
 namespace quillane {
 
 namespace {
 QtMessageHandler previousHandler = nullptr;
+
+// The largest sound file the bank reads: far above any cue, far below trouble.
+constexpr qint64 kMaxSoundFileBytes = 16 << 20;
 
 // Messages Qt Multimedia gives when no sound server or device is there.
 bool IsMissingDeviceNoise(const QMessageLogContext& context, const QString& message) {
@@ -29,6 +32,9 @@ void FilteringHandler(QtMsgType type, const QMessageLogContext& context, const Q
   if (type != QtFatalMsg && type != QtCriticalMsg && IsMissingDeviceNoise(context, message)) return;
   if (previousHandler) previousHandler(type, context, message);
 }
+
+// The bare, lower-case file name a sound is asked for by.
+QString BareName(const char* name) { return QFileInfo(QString::fromLocal8Bit(name)).fileName().toLower(); }
 }  // namespace
 
 void SoundBank::SilenceMissingDeviceWarnings() {
@@ -37,15 +43,17 @@ void SoundBank::SilenceMissingDeviceWarnings() {
   if (current != FilteringHandler) previousHandler = current;
 }
 
-bool SoundBank::SystemHasAudioOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
+SoundBank::SoundBank(const QString& folder) : SoundBank(folder, true) {}
 
-SoundBank::SoundBank(const QString& folder) : SoundBank(folder, DeviceProbe(&SystemHasAudioOutput)) {}
-
-SoundBank::SoundBank(const QString& folder, bool withDevice)
-    : SoundBank(folder, withDevice ? DeviceProbe([] { return true; }) : DeviceProbe()) {}
+SoundBank::SoundBank(const QString& folder, bool withDevice) : SoundBank(folder, DeviceProbe()) {
+  if (!withDevice) return;
+  device_ = std::make_unique<AudioDevice>(mixer_);
+  probe_ = [device = device_.get()] { return device->IsOpen(); };
+}
 
 SoundBank::SoundBank(const QString& folder, DeviceProbe probe) : probe_(std::move(probe)) {
   const QDir dir(folder);
+  // Regular files only: a pipe or a device called *.wav is passed over.
   const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
   for (const QFileInfo& info : entries) {
     if (info.suffix().compare(QLatin1String("wav"), Qt::CaseInsensitive) != 0) continue;
@@ -53,41 +61,43 @@ SoundBank::SoundBank(const QString& folder, DeviceProbe probe) : probe_(std::mov
   }
 }
 
-bool SoundBank::FindDevice() {
-  if (hasDevice_) return true;
-  if (!probe_ || !probe_()) return false;
-  hasDevice_ = true;
-  // The other sounds are made once the event loop has had its turn.
-  QTimer::singleShot(0, &timerOwner_, [this] { PrepareAll(); });
-  return true;
+SoundBank::~SoundBank() {
+  // The stream goes first: its thread reads the clips.
+  device_.reset();
+  mixer_.StopAll();
 }
 
-QSoundEffect* SoundBank::EffectFor(const QString& bare) {
-  if (QSoundEffect* made = byFile_.value(bare)) return made;
+const SoundClip* SoundBank::ClipFor(const QString& bare) {
+  const auto made = byFile_.constFind(bare);
+  if (made != byFile_.cend()) return made.value();
   const auto file = files_.constFind(bare);
   if (file == files_.cend()) return nullptr;
-  auto effect = std::make_unique<QSoundEffect>();
-  effect->setSource(QUrl::fromLocalFile(file.value()));
-  QSoundEffect* raw = effect.get();
-  byFile_.insert(bare, raw);
-  effects_.push_back(std::move(effect));
-  return raw;
+  const SoundClip* result = nullptr;
+  QFile in(file.value());
+  if (in.open(QIODevice::ReadOnly) && in.size() <= kMaxSoundFileBytes) {
+    const QByteArray bytes = in.read(kMaxSoundFileBytes);
+    auto clip = std::make_unique<SoundClip>();
+    const std::string why = DecodeWave(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                       static_cast<std::size_t>(bytes.size()), kRate, *clip);
+    if (why.empty() && !clip->samples.empty()) {
+      result = clip.get();
+      clips_.push_back(std::move(clip));
+    } else if (sound_log::On()) {
+      sound_log::Note("cannot play", (bare + QStringLiteral(": ") + QString::fromStdString(why)).toLocal8Bit().constData());
+    }
+  }
+  byFile_.insert(bare, result);
+  return result;
 }
 
 void SoundBank::PrepareAll() {
-  if (!hasDevice_) return;
-  for (auto it = files_.cbegin(); it != files_.cend(); ++it) EffectFor(it.key());
-}
-
-SoundBank::~SoundBank() {
-  if (current_) current_->stop();
+  for (auto it = files_.cbegin(); it != files_.cend(); ++it) ClipFor(it.key());
 }
 
 QString SoundBank::FileFor(const char* name) const {
   if (name == nullptr) return {};
-  // A bare name: any folder part is ignored, the sounds all lie beside the program.
-  const QString bare = QFileInfo(QString::fromLocal8Bit(name)).fileName().toLower();
-  return files_.value(bare);
+  // A bare name: any folder part is ignored, the sounds all lie in the data folder.
+  return files_.value(BareName(name));
 }
 
 namespace {
@@ -138,17 +148,22 @@ bool SoundBank::PlayFile(const char* name, std::uint16_t flags) {
     heldFlags_ = flags;
     return true;
   }
-  if (!FindDevice()) return false;
-  const QString bare = QFileInfo(QString::fromLocal8Bit(name)).fileName().toLower();
-  QSoundEffect* effect = EffectFor(bare);
-  if (effect == nullptr || effect->status() == QSoundEffect::Error) return false;
-  // "No stop": a sound still playing is left alone and the new one is not played.
-  if ((flags & sndNoStop) && current_ && current_->isPlaying()) return false;
-  if (current_) current_->stop();
+  if (!HasDevice()) {
+    sound_log::Note("refused, no stream:", name);
+    return false;
+  }
+  if (!prepareAsked_) {
+    // The other clips are decoded once the event loop has had its turn.
+    prepareAsked_ = true;
+    QTimer::singleShot(0, &timerOwner_, [this] { PrepareAll(); });
+  }
+  const SoundClip* clip = ClipFor(BareName(name));
+  if (clip == nullptr) return false;
   // Every sound plays asynchronously: the frame pump never waits for one.
-  effect->setLoopCount((flags & sndLoop) ? QSoundEffect::Infinite : 1);
-  effect->play();
-  current_ = effect;
+  // "No stop": a sound still playing is left alone and the new one is not played.
+  if (!mixer_.Play(clip, (flags & sndLoop) != 0, (flags & sndNoStop) != 0)) return false;
+  current_ = clip;
+  sound_log::Note("play", name);
   return true;
 }
 

@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
   startup::Mark("font chosen");
 
   MainWindow::Setup setup;
-  setup.appDir = ProgramFolder();
+  setup.appDir = DataFolder();
   setup.settingsPath = SettingsPathForThisProgram();
   setup.keptPlaysFolder = PlayerFolder("replays");
   setup.stagesFolder = PlayerFolder("stages");

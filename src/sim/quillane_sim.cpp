@@ -5,6 +5,7 @@
 //   quillane-sim --code FILE
 //   quillane-sim --verify PATH...      (pack folders, .qpk files or stage files)
 //   quillane-sim --coverage PATH...
+//   quillane-sim --version
 //
 // FILE of at least 1108 bytes is read as a replay record; of 272 to 1107 bytes as
 // a stage, played with an empty click log. A CODE (a stage or replay as one line
@@ -39,7 +40,7 @@ namespace {
 
 constexpr const char kUsage[] =
     "usage: quillane-sim [--frames N] [--trace] [--draw] FILE|CODE, quillane-sim --code FILE, "
-    "quillane-sim --verify|--coverage PATH...";
+    "quillane-sim --verify|--coverage PATH..., quillane-sim --version";
 
 // One line on standard error and exit status 2.
 int Fail(const std::string& message) {
@@ -156,6 +157,10 @@ int VerifyPaths(const std::vector<std::string>& paths, bool coverageOnly) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("quillane-sim %s\n", QUILLANE_VERSION);
+    return 0;
+  }
   if (argc >= 2 && (std::strcmp(argv[1], "--verify") == 0 || std::strcmp(argv[1], "--coverage") == 0)) {
     if (argc < 3) return Fail(std::string(argv[1]) + " needs a pack folder, a .qpk file or a stage file");
     return VerifyPaths(std::vector<std::string>(argv + 2, argv + argc), std::strcmp(argv[1], "--coverage") == 0);

@@ -29,6 +29,8 @@ namespace {
 
 constexpr const char* kAppDir = "/game/";
 constexpr const char* kSettingsPath = "/settings/quillane.ini";
+// The player's records, beside the settings (the page keeps both in the browser's storage).
+constexpr const char* kRecordsPath = "/settings/records.ini";
 
 
 struct Game {
@@ -137,6 +139,7 @@ EMSCRIPTEN_KEEPALIVE int qw_start(int soundAvailable, const char* openFile) {
   g.Shell = std::make_unique<TGameShell>(*g.Platform);
   g.Platform->Attach(*g.Shell);
   g.Shell->StartUp(kAppDir, kSettingsPath);
+  g.Platform->OpenRecords(kRecordsPath);
   g.Shell->ShowFirstFrame();
   // The page's folders in memory: links, saved replays and the player's files.
   for (const char* folder : {"/links", "/downloads", "/uploads"}) {
@@ -371,6 +374,12 @@ EMSCRIPTEN_KEEPALIVE const char* qw_status() {
     AppendJson(out, "about", p.AboutWanted ? 1 : 0);
     AppendJson(out, "quit", p.QuitWanted ? 1 : 0);
     AppendJson(out, "result", g.Result);
+    if (p.GameEndedUntold) {
+      AppendJson(out, "gameEndScore", p.LastGame.Score);
+      AppendJson(out, "gameEndStage", p.LastGame.StageReached);
+      AppendJson(out, "gameEndAllClear", p.LastGame.AllClear ? 1 : 0);
+      AppendJson(out, "gameEndPlace", p.LastGamePlace);
+    }
   }
   if (out.back() == ',') out.pop_back();
   out += '}';
@@ -420,6 +429,51 @@ EMSCRIPTEN_KEEPALIVE void qw_dialogs_shown() {
   if (!Ready()) return;
   G().Platform->AllClearWanted = false;
   G().Platform->AboutWanted = false;
+  G().Platform->GameEndedUntold = false;
+}
+
+// The player's records for the page's records box, as one JSON object: for each
+// of the thirty stages whether it was reached and cleared, the best score, the
+// most time left and the fewest clicks (-1: none yet); and the ten best games.
+EMSCRIPTEN_KEEPALIVE const char* qw_records() {
+  Game& g = G();
+  std::string& out = g.Scratch;
+  out = "{\"stages\":[";
+  if (Ready()) {
+    const Records& records = g.Platform->PlayerRecords();
+    for (int n = 1; n <= kLastStage; ++n) {
+      std::array<std::uint8_t, TStageData::kSize> bytes{};
+      if (ReadFirstBytes(g.Shell->StageFileName(n), bytes) != ReadResult::Ok) continue;
+      TStageData stage;
+      stage.Read(bytes);
+      const StageRecord r = records.Find(stage);
+      out += '{';
+      AppendJson(out, "stage", n);
+      AppendJson(out, "reached", r.Reached || n == 1 ? 1 : 0);
+      AppendJson(out, "cleared", r.Cleared() ? 1 : 0);
+      AppendJson(out, "score", r.Score.Value);
+      AppendJson(out, "time", r.Time.Value);
+      AppendJson(out, "clicks", r.Clicks.Value);
+      out.back() = '}';
+      out += ',';
+    }
+    if (out.back() == ',') out.pop_back();
+    out += "],\"top\":[";
+    for (const TopGame& game : records.TopTen()) {
+      out += '{';
+      AppendJson(out, "score", game.Score);
+      AppendJson(out, "stage", game.Stage);
+      AppendJson(out, "name", game.Name);
+      AppendJson(out, "date", game.Date);
+      out.back() = '}';
+      out += ',';
+    }
+    if (out.back() == ',') out.pop_back();
+    out += "]}";
+  } else {
+    out += "],\"top\":[]}";
+  }
+  return out.c_str();
 }
 
 }  // extern "C"

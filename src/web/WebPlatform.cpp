@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "app/GameShell.h"
 
@@ -190,6 +191,39 @@ const std::uint8_t* WebPlatform::ComposeClient() {
     to[3] = 0xFF;
   }
   return rgba_.data();
+}
+
+
+// ---------------------------------------------------------------------------
+// The player's records
+
+void WebPlatform::OpenRecords(const std::string& file) {
+  const std::string reason = progress_.Open(file, "");
+  if (!reason.empty())
+    ShowError("記録ファイルを読み込めません。このファイルはそのままにし、今回の記録は保存しません:\n" + file + "\n" + reason);
+}
+
+void WebPlatform::KeepPlay(const TReplayData& play, const KeptPlayInfo& info) {
+  progress_.PlayEnded(play, info, LocalDateNow());
+  TellProgressProblems();
+}
+
+void WebPlatform::StageReached(const TStageData& stage, int stageNo) {
+  progress_.StageReached(stage, stageNo);
+  TellProgressProblems();
+}
+
+void WebPlatform::GameEnded(const GameSummary& summary) {
+  LastGamePlace = progress_.GameEnded(summary, LocalDateNow());
+  LastGame = summary;
+  GameEndedUntold = true;
+  TellProgressProblems();
+}
+
+void WebPlatform::TellProgressProblems() {
+  // The game goes on; the page's log says what could not be kept.
+  const std::string problems = progress_.TakeProblems();
+  if (!problems.empty()) std::printf("quillane: %s", problems.c_str());
 }
 
 }  // namespace quillane

@@ -18,6 +18,7 @@
 
 #include "app/GameClock.h"
 #include "app/Platform.h"
+#include "app/PlayerProgress.h"
 #include "ui/Bitmap.h"
 
 namespace quillane {
@@ -110,8 +111,16 @@ class WebPlatform : public Platform {
   void MoveWindow(int, int) override {}
   void WindowPosition(int& left, int& top) override { left = top = 0; }
   void Quit() override { QuitWanted = true; }
-  // The browser edition keeps no plays of its own beyond the last one.
-  void KeepPlay(const TReplayData&, const KeptPlayInfo&) override {}
+  // The browser edition keeps no plays of its own beyond the last one, but each
+  // ended play, stage reached and finished game goes into the player's records
+  // (a file the page keeps in the browser's storage).
+  void KeepPlay(const TReplayData& play, const KeptPlayInfo& info) override;
+  void StageReached(const TStageData& stage, int stageNo) override;
+  void GameEnded(const GameSummary& summary) override;
+  void MarkContinuedGame(bool) override {}  // no stage select here: every game starts at stage 1
+  // Starts keeping the records in `file`; a file that cannot be read is told of.
+  void OpenRecords(const std::string& file);
+  const Records& PlayerRecords() const { return progress_.Kept(); }
   bool LoadPicture(std::string_view name, Bitmap& out) override {
     return pictures_.LoadPicture(name, out);
   }
@@ -120,6 +129,11 @@ class WebPlatform : public Platform {
   void CopyText(const std::string& text) override { TextToCopy = text; }
   void LabelInvalidated(TBitmapLabel&, bool) override {}
   void ShowSymbolPanel(const Bitmap& panel) override { symbols_ = panel; }
+
+  // The last game's end: its place among the ten best (0: none), for the page to tell.
+  int LastGamePlace = 0;
+  GameSummary LastGame;
+  bool GameEndedUntold = false;
 
   // The folder the saved replays are written to before the page downloads them.
   static constexpr const char* kSaveFolder = "/downloads/";
@@ -147,6 +161,8 @@ class WebPlatform : public Platform {
   std::vector<Answer> answers_;
   Pending pending_ = Pending::None;
   std::string pendingText_;
+  PlayerProgress progress_;
+  void TellProgressProblems();
 };
 
 }  // namespace quillane

@@ -16,9 +16,10 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSoundEffect>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <vector>
 
 #include "Crisp.h"
 #include "Dialogs.h"
@@ -132,6 +133,7 @@ class PiecesTest : public QObject {
   void savingAsksBeforeReplacing();
   void settingsFilePlace_data();
   void settingsFilePlace();
+  void dataFolderPlace();
   void wholeFactors_data();
   void wholeFactors();
   void wholeScaleVariables_data();
@@ -236,14 +238,13 @@ void PiecesTest::noSoundDeviceMeansQuietFalse() {
   QTemporaryDir dir;
   WriteWave(dir.filePath(QStringLiteral("rivuzi.wav")));
   Recording recording;
-  // As the game starts: it asks the system for an output device first.
-  const bool device = SoundBank::SystemHasAudioOutput();
-  if (device) QSKIP("this machine has an audio output device");
-  SoundBank sounds(dir.path());
+  // No stream open (no sound server): every play is a quiet false.
+  SoundBank sounds(dir.path(), SoundBank::DeviceProbe([] { return false; }));
   QVERIFY(!sounds.HasDevice());
-  QCOMPARE(sounds.EffectCount(), 0);
   QVERIFY(!sounds.PlayFile("rivuzi.wav", sndAsync | sndNoDefault));
   QVERIFY(!sounds.PlayFile("missing.wav", sndAsync));
+  QCOMPARE(sounds.ClipCount(), 0);
+  QVERIFY(!sounds.Mixer().Playing());
   QCoreApplication::processEvents();
   QVERIFY2(logged.isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
 }
@@ -258,18 +259,29 @@ void PiecesTest::missingDeviceNoiseIsFiltered() {
 }
 
 void PiecesTest::soundWithDeviceCutsThePrevious() {
-  if (!SoundBank::SystemHasAudioOutput()) QSKIP("no audio output device here");
   QTemporaryDir dir;
   WriteWave(dir.filePath(QStringLiteral("one.wav")));
   WriteWave(dir.filePath(QStringLiteral("TWO.wav")));
-  SoundBank sounds(dir.path());
-  QCOMPARE(sounds.EffectCount(), 2);
+  QFile broken(dir.filePath(QStringLiteral("broken.wav")));
+  QVERIFY(broken.open(QIODevice::WriteOnly));
+  broken.write("RIFF....WAVE");
+  broken.close();
+  SoundBank sounds(dir.path(), SoundBank::DeviceProbe([] { return true; }));
   QVERIFY(sounds.PlayFile("ONE.WAV", sndAsync));
-  const QSoundEffect* first = sounds.Current();
+  const SoundClip* first = sounds.Current();
   QVERIFY(first != nullptr);
+  QVERIFY(sounds.Mixer().Playing());
   QVERIFY(sounds.PlayFile("two.wav", sndAsync));
   QVERIFY(sounds.Current() != first);
+  // "No stop" leaves the sound still playing alone.
+  QVERIFY(!sounds.PlayFile("one.wav", sndAsync | sndNoStop));
   QVERIFY(!sounds.PlayFile("three.wav", sndAsync));
+  QVERIFY(!sounds.PlayFile("broken.wav", sndAsync));  // a file that is no sound is silent
+  // Mixed out to the end, the sound is over and "no stop" plays again.
+  std::vector<std::int16_t> out(SoundBank::kRate);
+  sounds.Mixer().Mix(out.data(), static_cast<int>(out.size()));
+  QVERIFY(!sounds.Mixer().Playing());
+  QVERIFY(sounds.PlayFile("one.wav", sndAsync | sndNoStop));
 }
 
 void PiecesTest::soundDeviceThatAppearsLaterIsUsed() {
@@ -278,31 +290,32 @@ void PiecesTest::soundDeviceThatAppearsLaterIsUsed() {
   WriteWave(dir.filePath(QStringLiteral("getin.wav")));
   WriteWave(dir.filePath(QStringLiteral("erase.wav")));
   Recording recording;
-  bool deviceThere = false;
+  bool streamOpen = false;
   int asked = 0;
   SoundBank sounds(dir.path(), [&] {
     ++asked;
-    return deviceThere;
+    return streamOpen;
   });
-  // Start-up only lists the files: nobody is asked for a device yet.
+  // Start-up only lists the files: nobody is asked for a stream yet.
   QCOMPARE(asked, 0);
   QVERIFY(!sounds.PlayFile("rivuzi.wav", sndAsync | sndNoDefault));
   QVERIFY(!sounds.PlayFile("getin.wav", sndAsync | sndNoDefault));
   QCOMPARE(asked, 2);  // each cue looks again
-  QCOMPARE(sounds.EffectCount(), 0);
+  QCOMPARE(sounds.ClipCount(), 0);
 
-  deviceThere = true;  // a sound server started, a headset was plugged in
+  streamOpen = true;  // the keeper found a sound server that started late
   QVERIFY(sounds.PlayFile("getin.wav", sndAsync | sndNoDefault));
   QVERIFY(sounds.HasDevice());
-  QCOMPARE(asked, 3);
-  QCOMPARE(sounds.EffectCount(), 1);  // the sound asked for, at once
+  QCOMPARE(sounds.ClipCount(), 1);  // the sound asked for, at once
   QVERIFY(sounds.Current() != nullptr);
   QCoreApplication::processEvents();  // and the others a moment later
-  QCOMPARE(sounds.EffectCount(), 3);
+  QCOMPARE(sounds.ClipCount(), 3);
   QVERIFY(sounds.PlayFile("rivuzi.wav", sndAsync | sndNoDefault));
-  QCOMPARE(asked, 3);  // once found, the device is not looked for again
   QVERIFY(!sounds.PlayFile("missing.wav", sndAsync | sndNoDefault));
-  QCOMPARE(sounds.EffectCount(), 3);
+  QCOMPARE(sounds.ClipCount(), 3);
+
+  streamOpen = false;  // the server went away: quiet again, until it is back
+  QVERIFY(!sounds.PlayFile("rivuzi.wav", sndAsync | sndNoDefault));
 }
 
 void PiecesTest::soundsWaitForTheFirstFrame() {
@@ -318,12 +331,12 @@ void PiecesTest::soundsWaitForTheFirstFrame() {
   QWidget field;
   field.resize(40, 40);
   sounds.HoldUntilPainted(&field);
-  // Before the first frame: taken, but no device is looked for and nothing plays.
+  // Before the first frame: taken, but nothing is decoded and nothing plays.
   QVERIFY(sounds.PlayFile("rivuzi.wav", sndAsync | sndNoDefault));
   QVERIFY(sounds.PlayFile("NINTEN.wav", sndAsync | sndNoDefault));
   QVERIFY(sounds.Holding());
   QCOMPARE(asked, 0);
-  QCOMPARE(sounds.EffectCount(), 0);
+  QCOMPARE(sounds.ClipCount(), 0);
   QVERIFY(sounds.Current() == nullptr);
   QCoreApplication::processEvents();
   QVERIFY(sounds.Holding());  // events alone do not let it go: only the paint
@@ -332,10 +345,10 @@ void PiecesTest::soundsWaitForTheFirstFrame() {
   QVERIFY(QTest::qWaitForWindowExposed(&field));
   field.repaint();
   QTRY_VERIFY(!sounds.Holding());
-  // Then the last sound asked for plays, and the device was looked for once.
+  // Then the last sound asked for plays.
   QCOMPARE(asked, 1);
   QVERIFY(sounds.Current() != nullptr);
-  QCOMPARE(sounds.Current()->source(), QUrl::fromLocalFile(dir.filePath(QStringLiteral("ninten.wav"))));
+  QCOMPARE(sounds.Current(), sounds.ClipFor(QStringLiteral("ninten.wav")));
 }
 
 // ---------------------------------------------------------------------------
@@ -656,24 +669,62 @@ void PiecesTest::savingAsksBeforeReplacing() {
 
 void PiecesTest::settingsFilePlace_data() {
   QTest::addColumn<QString>("program");
+  QTest::addColumn<bool>("installed");
   QTest::addColumn<bool>("writable");
   QTest::addColumn<QString>("configHome");
   QTest::addColumn<QString>("settings");
-  QTest::newRow("beside the program") << "/home/rin/games/quillane/quillane" << true << "/home/rin/.config"
+  QTest::newRow("beside the program") << "/home/rin/games/quillane/quillane" << false << true << "/home/rin/.config"
                                       << "/home/rin/games/quillane/quillane.ini";
-  QTest::newRow("extension replaced") << "/opt/q/quillane.bin" << true << "/c" << "/opt/q/quillane.ini";
-  QTest::newRow("system install") << "/usr/lib/quillane/quillane" << false << "/home/rin/.config"
-                                  << "/home/rin/.config/quillane/quillane.ini";
-  QTest::newRow("no config home") << "/usr/lib/quillane/quillane" << false << ""
-                                  << "/usr/lib/quillane/quillane.ini";
+  QTest::newRow("extension replaced") << "/opt/q/quillane.bin" << false << true << "/c" << "/opt/q/quillane.ini";
+  QTest::newRow("unwritable build folder") << "/mnt/ro/quillane" << false << false << "/home/rin/.config"
+                                           << "/home/rin/.config/quillane/quillane.ini";
+  QTest::newRow("unwritable, no config home") << "/mnt/ro/quillane" << false << false << "" << "/mnt/ro/quillane.ini";
+  QTest::newRow("installed") << "/usr/games/quillane" << true << false << "/home/rin/.config"
+                             << "/home/rin/.config/quillane/quillane.ini";
+  // root can write /usr/games, and still the settings go to its own folder
+  QTest::newRow("installed, run as root") << "/usr/games/quillane" << true << true << "/root/.config"
+                                          << "/root/.config/quillane/quillane.ini";
+  QTest::newRow("installed, no config home") << "/usr/games/quillane" << true << true << "" << "";
 }
 
 void PiecesTest::settingsFilePlace() {
   QFETCH(QString, program);
+  QFETCH(bool, installed);
   QFETCH(bool, writable);
   QFETCH(QString, configHome);
   QFETCH(QString, settings);
-  QCOMPARE(QString::fromStdString(ChooseSettingsPath(program.toStdString(), writable, configHome)), settings);
+  QCOMPARE(QString::fromStdString(ChooseSettingsPath(program.toStdString(), installed, writable, configHome)),
+           settings);
+}
+
+// The data beside the program wins; otherwise the installed folder found from the program's.
+void PiecesTest::dataFolderPlace() {
+  QTemporaryDir root;
+  QVERIFY(root.isValid());
+  const QString games = root.filePath(QStringLiteral("usr/games"));
+  const QString share = root.filePath(QStringLiteral("usr/share/games/quillane"));
+  QVERIFY(QDir().mkpath(games));
+  const std::string gamesSlash = (games + QLatin1Char('/')).toStdString();
+  const std::string shareSlash = (share + QLatin1Char('/')).toStdString();
+  const std::string relative = "../share/games/quillane";
+  // nothing anywhere: the program's folder, whose missing files the game handles
+  QCOMPARE(ChooseDataFolder(gamesSlash, relative), gamesSlash);
+  QVERIFY(!IsInstalledLayout(gamesSlash, ChooseDataFolder(gamesSlash, relative)));
+  // installed: data under share, found from the program's folder
+  QVERIFY(QDir().mkpath(share + QStringLiteral("/system/stages")));
+  QCOMPARE(ChooseDataFolder(gamesSlash, relative), shareSlash);
+  QCOMPARE(ChooseDataFolder(games.toStdString(), relative), shareSlash);
+  QVERIFY(IsInstalledLayout(gamesSlash, shareSlash));
+  // a build folder: its own data beside the program comes first
+  QVERIFY(QDir().mkpath(games + QStringLiteral("/system")));
+  QCOMPARE(ChooseDataFolder(gamesSlash, relative), gamesSlash);
+  QVERIFY(!IsInstalledLayout(gamesSlash, games.toStdString()));
+  // a file called system is not the data
+  QVERIFY(QDir(games + QStringLiteral("/system")).removeRecursively());
+  QFile plain(games + QStringLiteral("/system"));
+  QVERIFY(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  QCOMPARE(ChooseDataFolder(gamesSlash, relative), shareSlash);
 }
 
 void PiecesTest::wholeFactors_data() {

@@ -171,6 +171,36 @@ describe('the browser edition', () => {
     await page.close();
   });
 
+  test('records are kept in the browser\'s storage and shown from the records menu', async () => {
+    const { page, errors } = await openPage();
+    // A visit with no records yet (earlier tests may have stored some).
+    await page.evaluate(() => window.localStorage.removeItem('quillane.records'));
+    await page.reload();
+    await page.waitForFunction(() => window.quillaneFirstFrame !== undefined);
+    await page.keyboard.press('F2');
+    await page.waitForFunction((t) => window.quillane.status().state === t, GS_PLAY, { timeout: 10000 });
+    // Reaching stage 1 in a game is a record; the page stores it when the tab is hidden.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const stored = await page.evaluate(() => window.localStorage.getItem('quillane.records'));
+    assert.match(stored || '', /=stage 001; reached/);
+    await page.close();
+
+    // A new visit reads them back: stage 1 is reached, stage 2 not yet.
+    const again = await openPage();
+    // The menus speak the page's language: Japanese or English.
+    await again.page.click('#menubar button >> text=/^(記録\\(K\\)|Records\\(K\\))$/');
+    await again.page.click('#menubar button >> text=/^(記録を見る|Show the records)/');
+    const shown = await again.page.textContent('#dialog-body');
+    assert.match(shown, /^01 {4}- \/ - \/ -$/m);
+    assert.match(shown, /^02 {2}\((まだです|not reached yet)\)$/m);
+    assert.deepEqual(errors, []);
+    assert.deepEqual(again.errors, []);
+    await again.page.close();
+  });
+
   test('every shipped solution opened by its link ends as quillane-sim says', async (t) => {
     const files = readdirSync(SOLUTIONS).filter((f) => f.endsWith('.qrp')).sort();
     try {

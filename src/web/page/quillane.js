@@ -10,6 +10,8 @@
   const LONG_PRESS_MS = 500;         // a touch held this long is a right click
   const SETTINGS_KEY = 'quillane.settings';
   const SETTINGS_FILE = '/settings/quillane.ini';
+  const RECORDS_KEY = 'quillane.records';
+  const RECORDS_FILE = '/settings/records.ini';
   const PICTURES = ['y11', 'moe1', 'moe2', 'moe3', 'ororo1', 'logosf', 'logosf1', 'smllogos',
     'title1', 'header', 'counter2', 'counterl2', 'panelshd', 'qcfg', 'allclear', 'icon', 'hand'];
   const SOUNDS = ['auto', 'cls', 'erase', 'final', 'getin', 'ninten', 'over', 'pokopoko',
@@ -63,6 +65,7 @@
   let dirty = true;
   let firstFrameShown = false;
   let settingsText = '';
+  let recordsText = '';
 
   // ---------------------------------------------------------------------------
   // Sounds: Web Audio, started by the first gesture as browsers require
@@ -145,6 +148,9 @@
         { text: QT_TR_NOOP('日本語(&J)'), checked: () => status.language === 1, run: () => setLanguage(1) },
         { text: QT_TR_NOOP('English(&E)'), checked: () => status.language === 2, run: () => setLanguage(2) },
       ] },
+    ] },
+    { title: QT_TR_NOOP('記録(&K)'), items: [
+      { text: QT_TR_NOOP('記録を見る(&R)'), run: showRecords },
     ] },
     { title: QT_TR_NOOP('&About'), items: [
       { text: QT_TR_NOOP('ヘルプ(&H)'), command: CMD.help },
@@ -269,6 +275,7 @@
       dialogBody.append(img);
     }
     if (o.text) dialogBody.append(o.text);
+    dialogBody.classList.toggle('records', !!o.records);
     dialogInput.hidden = !o.input;
     dialogInput.value = o.input ? o.value || '' : '';
     dialogOk.textContent = qsTr('OK');
@@ -368,16 +375,50 @@
     if (copy && navigator.clipboard) navigator.clipboard.writeText(copy).catch(() => {});
     const saved = api.takeSavedReplay();
     if (saved) downloadFile(saved, 'quillane.qrp');
-    if (status.allClear || status.about) {
+    if (status.allClear || status.about || status.gameEndScore !== undefined) {
       api.dialogsShown();
       if (status.allClear)
         showDialog({ title: qsTr('オールクリア！'), picture: 'pictures/allclear.png', stopsGame: true });
       if (status.about)
         showDialog({ title: qsTr('バージョン情報'), picture: 'pictures/icon.png',
           text: 'Quillane\nVersion 1.00\n(C) 2026 Wexley', stopsGame: true });
+      if (status.gameEndScore !== undefined) {
+        saveRecords();
+        showGameEnd(status);
+      }
     }
     if (status.quit) endGame();
     result.textContent = status.result || '';
+  }
+
+  // The end of a game, told beside the game (it goes on to the title meanwhile):
+  // the final score, the stage reached and a place among the ten best.
+  function showGameEnd(s) {
+    const lines = [
+      (s.gameEndAllClear ? qsTr('オールクリア！') + ' ' : '') + qsTr('最終得点') + ': ' + s.gameEndScore,
+      qsTr('到達したステージ') + ': ' + s.gameEndStage,
+    ];
+    if (s.gameEndPlace > 0) lines.push(qsTr('ベスト10の %1 位です！').replace('%1', s.gameEndPlace));
+    showDialog({ title: qsTr('ゲームの結果'), text: lines.join('\n') });
+  }
+
+  // The player's records: each stage's bests (stages not reached yet are shown
+  // locked) and the ten best games.
+  function showRecords() {
+    if (!api) return;
+    const r = JSON.parse(api.records());
+    const figure = (v) => (v >= 0 ? String(v) : '-');
+    const lines = [qsTr('ステージ') + '  ' + qsTr('得点') + ' / ' + qsTr('残り時間') + ' / ' + qsTr('クリック')];
+    for (const st of r.stages) {
+      const no = String(st.stage).padStart(2, '0');
+      if (!st.reached) { lines.push(no + '  ' + qsTr('(まだです)')); continue; }
+      lines.push(no + '  ' + (st.cleared ? '★ ' : '  ') + figure(st.score) + ' / ' + figure(st.time) + ' / ' + figure(st.clicks));
+    }
+    lines.push('', qsTr('ベスト10'));
+    if (r.top.length === 0) lines.push(qsTr('(まだありません)'));
+    r.top.forEach((g, i) => lines.push((i + 1) + '. ' + g.score + '  ' + qsTr('ステージ') + ' ' + g.stage + '  ' +
+      g.name + '  ' + g.date.slice(0, 8)));
+    showDialog({ title: qsTr('記録'), text: lines.join('\n'), records: true });
   }
 
   function openAddress(address) {
@@ -431,10 +472,26 @@
       core.FS.writeFile(SETTINGS_FILE, text);
       settingsText = text;
     }
+    let records = null;
+    try { records = window.localStorage.getItem(RECORDS_KEY); } catch (e) { /* storage off */ }
+    if (records) {
+      core.FS.writeFile(RECORDS_FILE, records);
+      recordsText = records;
+    }
+  }
+
+  // The records are written by the game as plays end; the storage takes each new version.
+  function saveRecords() {
+    let text;
+    try { text = core.FS.readFile(RECORDS_FILE, { encoding: 'utf8' }); } catch (e) { return; }
+    if (text === recordsText) return;
+    recordsText = text;
+    try { window.localStorage.setItem(RECORDS_KEY, text); } catch (e) { /* storage off or full */ }
   }
 
   function saveSettings() {
     if (!api) return;
+    saveRecords();
     if (!stopped) api.saveSettings();
     let text;
     try { text = core.FS.readFile(SETTINGS_FILE, { encoding: 'utf8' }); } catch (e) { return; }
@@ -784,6 +841,7 @@
       takeSavedReplay: c('qw_take_saved_replay', 'string', []),
       takeCopy: c('qw_take_copy', 'string', []),
       dialogsShown: c('qw_dialogs_shown', null, []),
+      records: c('qw_records', 'string', []),
     };
     for (const p of pictures) {
       const at = core._malloc(p.pixels.length);
