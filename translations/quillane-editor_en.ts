@@ -1172,11 +1172,11 @@
     </message>
     <message>
         <source>コードのデータが壊れています。</source>
-        <translation>The code's data is damaged.</translation>
+        <translation>The code&apos;s data is damaged.</translation>
     </message>
     <message>
         <source>コードのデータがステージやリプレイになりません。</source>
-        <translation>The code's data makes no stage or replay.</translation>
+        <translation>The code&apos;s data makes no stage or replay.</translation>
     </message>
     <message>
         <source>コードにしては長すぎます。</source>
@@ -1192,11 +1192,11 @@
     </message>
     <message>
         <source>コードのステージを開きました（リプレイはその証明です）</source>
-        <translation>Opened the code's stage (the replay is its proof)</translation>
+        <translation>Opened the code&apos;s stage (the replay is its proof)</translation>
     </message>
     <message>
         <source>コードのステージを開きました</source>
-        <translation>Opened the code's stage</translation>
+        <translation>Opened the code&apos;s stage</translation>
     </message>
     <message>
         <source>ステージのコードをコピー(&amp;O)</source>

@@ -336,20 +336,21 @@ void EditorWindow::BuildMenus() {
   // A selected region through the clipboard, as text.
   regionActions_.push_back(add(edit, tr("切り取り(&T)"), QKeySequence::Cut, [this] { CutSelection(); }));
   regionActions_.push_back(add(edit, tr("コピー(&C)"), QKeySequence::Copy, [this] { CopySelection(); }));
-  add(edit, tr("貼り付け(&P)"), QKeySequence::Paste, [this] { PasteRegionText(QGuiApplication::clipboard()->text()); });
-  add(edit, tr("すべて選択(&A)"), QKeySequence::SelectAll, [this] {
+  lockedActions_.push_back(
+      add(edit, tr("貼り付け(&P)"), QKeySequence::Paste, [this] { PasteRegionText(QGuiApplication::clipboard()->text()); }));
+  lockedActions_.push_back(add(edit, tr("すべて選択(&A)"), QKeySequence::SelectAll, [this] {
     SetTool(Tool::Select);
     Select(CellRect::Between({1, 1}, {11, 10}));
-  });
+  }));
   regionActions_.push_back(add(edit, tr("選択を解除(&D)"), QKeySequence(), [this] { Select({}); }));
   edit->addSeparator();
   // Mirrors and turns: of the selected region, or of the whole field.
-  add(edit, tr("左右反転(&M)"), QKeySequence(), [this] { MirrorSelection(Mirror::LeftRight); });
-  add(edit, tr("上下反転(&F)"), QKeySequence(), [this] { MirrorSelection(Mirror::TopBottom); });
-  add(edit, tr("180度回転(&R)"), QKeySequence(), [this] {
+  lockedActions_.push_back(add(edit, tr("左右反転(&M)"), QKeySequence(), [this] { MirrorSelection(Mirror::LeftRight); }));
+  lockedActions_.push_back(add(edit, tr("上下反転(&F)"), QKeySequence(), [this] { MirrorSelection(Mirror::TopBottom); }));
+  lockedActions_.push_back(add(edit, tr("180度回転(&R)"), QKeySequence(), [this] {
     if (selection_.Empty()) return Change(HalfTurned(Record()), tr("180度回転"));
     ReplaceSelection(TurnedRegion(TurnedRegion(CopyRegion(Record(), selection_), true), true), tr("180度回転"));
-  });
+  }));
   regionActions_.push_back(add(edit, tr("右に90度回転(&W)"), QKeySequence(), [this] { TurnSelection(true); }));
   regionActions_.push_back(add(edit, tr("左に90度回転(&Q)"), QKeySequence(), [this] { TurnSelection(false); }));
   edit->addSeparator();
@@ -357,12 +358,12 @@ void EditorWindow::BuildMenus() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(StageAsText(Record())));
     statusBar()->showMessage(tr("ステージをテキストとしてクリップボードにコピーしました"), 5000);
   });
-  add(edit, tr("テキストから貼り付け(&V)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
-      [this] { PasteText(QGuiApplication::clipboard()->text()); });
+  lockedActions_.push_back(add(edit, tr("テキストから貼り付け(&V)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+                               [this] { PasteText(QGuiApplication::clipboard()->text()); }));
   // The stage as a code the game pastes, and a code from the game or a friend.
   add(edit, tr("ステージのコードをコピー(&O)"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), [this] { CopyStageCode(); });
-  add(edit, tr("コードを開く(&K)"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V),
-      [this] { PasteCode(QGuiApplication::clipboard()->text()); });
+  lockedActions_.push_back(add(edit, tr("コードを開く(&K)"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V),
+                               [this] { PasteCode(QGuiApplication::clipboard()->text()); }));
 
   QMenu* tools = bar->addMenu(tr("ツール(&T)"));
   auto* group = new QActionGroup(this);
@@ -648,7 +649,11 @@ void EditorWindow::UpdateActions() {
   if (playFrom_) playFrom_->setEnabled(!InPlaytest() && (LastTest() || proved));
   undoAction_->setEnabled(!InPlaytest());
   redoAction_->setEnabled(!InPlaytest());
-  for (QAction* a : regionActions_) a->setEnabled(!selection_.Empty());
+  // While the stage is test played its edits are off, and so are their keys: the
+  // game has keys of its own (P pauses it).
+  for (QAction* a : regionActions_) a->setEnabled(!selection_.Empty() && !InPlaytest());
+  for (QAction* a : lockedActions_) a->setEnabled(!InPlaytest());
+  for (QAction* a : toolActions_) a->setEnabled(!InPlaytest());
   const int most = MaxZoom();
   for (int i = 0; i < static_cast<int>(zoomActions_.size()); ++i) zoomActions_[i]->setVisible(i + 1 <= most);
 }

@@ -285,6 +285,7 @@ class EditorWindow : public QMainWindow {
   std::array<QSize, 4> zoomSizes_{};  // the window's size when each zoom was left
   std::vector<QAction*> toolActions_;
   std::vector<QAction*> regionActions_;  // need a selection
+  std::vector<QAction*> lockedActions_;  // off while the stage is test played
   QAction* gridAction_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QLabel* cellReadout_ = nullptr;

@@ -36,6 +36,7 @@ class PlaytestTest : public QObject {
   void proveCanBeCancelledAndTheWindowAnswers();
   void replayOpensItsStageWithItsProof();
   void stageIsLockedDuringPlaytest();
+  void theGamesKeysReachTheGameDuringPlaytest();
   void proofOfAnImpossibleStageSaysWhyWithoutSearching();
 };
 
@@ -279,6 +280,26 @@ void PlaytestTest::proofOfAnImpossibleStageSaysWhyWithoutSearching() {
   bool listed = false;
   for (int i = 0; i < e->Findings()->count(); ++i) listed |= e->Findings()->item(i)->text() == why;
   QVERIFY(listed);
+}
+
+// The editor's one-letter tool keys are off while the stage is test played: P
+// pauses the game, as it does in the game's own window, and the tool stays.
+void PlaytestTest::theGamesKeysReachTheGameDuringPlaytest() {
+  Editor e;
+  QVERIFY(e->OpenFile(ShippedStage(5)));
+  e->SetTool(EditorWindow::Tool::Line);
+  e->StartPlaytest();
+  TGameShell& f = e->Game()->Shell();
+  QVERIFY(e.FramesUntil([&] { return f.GameState == gsPlay; }));
+  QVERIFY(!f.PlayerPaused);
+  QTest::keyClick(e->Game()->Field(), Qt::Key_P);
+  QVERIFY(f.PlayerPaused);
+  QTest::keyClick(e->Game()->Field(), Qt::Key_E);  // the eraser's key
+  QCOMPARE(e->CurrentTool(), EditorWindow::Tool::Line);
+  e->EndPlaytest();
+  QVERIFY(e.Action(QStringLiteral("消しゴム(&E)"))->isEnabled());
+  e.Action(QStringLiteral("消しゴム(&E)"))->trigger();
+  QCOMPARE(e->CurrentTool(), EditorWindow::Tool::Eraser);
 }
 
 int main(int argc, char** argv) {
