@@ -1146,6 +1146,66 @@
         <source>途中から遊ぶには、先にテストプレイするか証明を見つけてください</source>
         <translation>To play on from a moment, test play the stage or find its proof first</translation>
     </message>
+    <message>
+        <source>クリップボードが空です。</source>
+        <translation>The clipboard is empty.</translation>
+    </message>
+    <message>
+        <source>コードではありません。コードは QS（ステージ）か QR（リプレイ）で始まります。</source>
+        <translation>This is not a code. A code begins with QS (a stage) or QR (a replay).</translation>
+    </message>
+    <message>
+        <source>このエディタでは読めない版のコードです。</source>
+        <translation>This code is of a version this editor cannot read.</translation>
+    </message>
+    <message>
+        <source>コードが途中で切れています。</source>
+        <translation>The code is cut short.</translation>
+    </message>
+    <message>
+        <source>コードに使われない文字が入っています。</source>
+        <translation>The code holds a character that codes do not use.</translation>
+    </message>
+    <message>
+        <source>コードの検査が合いません。文字が変わったか、抜けたか、増えています。</source>
+        <translation>The code does not check out: a character was changed, lost or added.</translation>
+    </message>
+    <message>
+        <source>コードのデータが壊れています。</source>
+        <translation>The code&apos;s data is damaged.</translation>
+    </message>
+    <message>
+        <source>コードのデータがステージやリプレイになりません。</source>
+        <translation>The code&apos;s data makes no stage or replay.</translation>
+    </message>
+    <message>
+        <source>コードにしては長すぎます。</source>
+        <translation>This is too long for a code.</translation>
+    </message>
+    <message>
+        <source>ステージのコードをコピーしました（%1 文字）</source>
+        <translation>Copied the stage as a code (%1 characters)</translation>
+    </message>
+    <message>
+        <source>貼り付けたコードを読めません: %1</source>
+        <translation>The pasted code cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>コードのステージを開きました（リプレイはその証明です）</source>
+        <translation>Opened the code&apos;s stage (the replay is its proof)</translation>
+    </message>
+    <message>
+        <source>コードのステージを開きました</source>
+        <translation>Opened the code&apos;s stage</translation>
+    </message>
+    <message>
+        <source>ステージのコードをコピー(&amp;O)</source>
+        <translation>Copy Stage as C&amp;ode</translation>
+    </message>
+    <message>
+        <source>コードを開く(&amp;K)</source>
+        <translation>Open a Code (&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>quillane::editor::Palette</name>

@@ -696,6 +696,18 @@
         <source>メダル獲得</source>
         <translation>Medal won</translation>
     </message>
+    <message>
+        <source>パック(&amp;K):</source>
+        <translation>Pac&amp;k:</translation>
+    </message>
+    <message>
+        <source>このパックにはステージがありません。</source>
+        <translation>This pack has no stages.</translation>
+    </message>
+    <message>
+        <source>%1（%2 ステージ）</source>
+        <translation>%1 (%2 stages)</translation>
+    </message>
 </context>
 <context>
     <name>quillane::UrlView</name>

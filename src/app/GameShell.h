@@ -99,12 +99,20 @@ class TGameShell : public TLifeHost, public TPlayState {
   // go back to the shipped stages.
   void NewPackGame(const std::string& folder, int last);
   void UseShippedSeries();
+  // The series of a pack folder's stages 1..last (at most 254), or with folder ""
+  // the shipped stages; nothing starts.
+  void UseSeries(const std::string& packFolder, int last);
   // A game from stage `first` with three lives and score 0; from a stage other
   // than 1 it is a continued game, which never raises the high score.
   void StartGameAt(int first);
   // The stage select's commands: play a stage of the series alone, or a game from it.
   void PlayStageAlone(int n);
   void ContinueFrom(int n);
+  // The same over the series the stage select shows (packFolder "" for the
+  // shipped stages): the series in use changes only once the player has agreed
+  // to leave a running game.
+  void PlayStageAlone(int n, const std::string& packFolder, int last);
+  void ContinueFrom(int n, const std::string& packFolder, int last);
   // Watches a kept play (the stage select's best play).
   void WatchPlayFile(const std::string& fileName);
   void ReturnToTitle();

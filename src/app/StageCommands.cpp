@@ -143,11 +143,17 @@ void TGameShell::StartGameAt(int first) {
 }
 
 void TGameShell::NewPackGame(const std::string& folder, int last) {
+  UseSeries(folder, last);
+  NewGame();
+}
+
+void TGameShell::UseSeries(const std::string& packFolder, int last) {
+  if (packFolder.empty()) return UseShippedSeries();
   last = last < 1 ? 1 : last > 254 ? 254 : last;  // the stage counter holds up to 255
   SeriesFiles.assign(static_cast<std::size_t>(last) + 1, std::string());
-  for (int n = 1; n <= last; ++n) SeriesFiles[static_cast<std::size_t>(n)] = folder + "/" + ThreeDigits(n) + ".qst";
+  for (int n = 1; n <= last; ++n)
+    SeriesFiles[static_cast<std::size_t>(n)] = packFolder + "/" + ThreeDigits(n) + ".qst";
   SeriesLast = last;
-  NewGame();
 }
 
 void TGameShell::UseShippedSeries() {
@@ -212,6 +218,12 @@ void TGameShell::PlayStageAlone(int n) {
   OpenStageFile(StageFileName(n));
 }
 
+void TGameShell::PlayStageAlone(int n, const std::string& packFolder, int last) {
+  if (!ConfirmWhileGame("現在のゲームをやめてステージをロードしますか？")) return;
+  UseSeries(packFolder, last);
+  OpenStageFile(StageFileName(n));
+}
+
 void TGameShell::WatchPlayFile(const std::string& fileName) {
   if (!ConfirmWhileGame("現在のゲームをやめてベストプレイを見ますか？")) return;
   OpenReplayFile(fileName);
@@ -219,6 +231,12 @@ void TGameShell::WatchPlayFile(const std::string& fileName) {
 
 void TGameShell::ContinueFrom(int n) {
   if (!ConfirmWhileGame("現在のゲームをやめて、このステージからゲームを始めますか？")) return;
+  StartGameAt(n);
+}
+
+void TGameShell::ContinueFrom(int n, const std::string& packFolder, int last) {
+  if (!ConfirmWhileGame("現在のゲームをやめて、このステージからゲームを始めますか？")) return;
+  UseSeries(packFolder, last);
   StartGameAt(n);
 }
 

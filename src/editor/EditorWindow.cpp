@@ -360,6 +360,10 @@ void EditorWindow::BuildMenus() {
   });
   lockedActions_.push_back(add(edit, tr("テキストから貼り付け(&V)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
                                [this] { PasteText(QGuiApplication::clipboard()->text()); }));
+  // The stage as a code the game pastes, and a code from the game or a friend.
+  add(edit, tr("ステージのコードをコピー(&O)"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), [this] { CopyStageCode(); });
+  lockedActions_.push_back(add(edit, tr("コードを開く(&K)"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V),
+                               [this] { PasteCode(QGuiApplication::clipboard()->text()); }));
 
   QMenu* tools = bar->addMenu(tr("ツール(&T)"));
   auto* group = new QActionGroup(this);

@@ -117,6 +117,11 @@ class EditorWindow : public QMainWindow {
   // Sets the stage (or only its field) from the text of a stage source, as one step;
   // refused with the first error when the text is no stage.
   bool PasteText(const QString& text);
+  // The stage as a code on the clipboard (also returned), and a stage or replay
+  // code opened as a new stage not saved yet (a replay that clears it its proof);
+  // a code that does not read is refused with what is wrong (EditorCodes.cpp).
+  QString CopyStageCode();
+  bool PasteCode(const QString& text);
 
   // --- regions
   const CellRect& Selection() const { return selection_; }

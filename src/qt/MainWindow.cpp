@@ -563,57 +563,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------
 // The player's records
 
-void MainWindow::ShowStageSelect() {
-  if (!created_ || shutDown_) return;
-  QElapsedTimer opening;
-  opening.start();
-  const Records& records = platform_.PlayerRecords();
-  const std::string first = shell_.StageFileName(1);
-  const ParTable par = ReadParTable(first.substr(0, first.find_last_of('/') + 1) + "par.ini");
-  std::vector<StageSelectDialog::Entry> entries;
-  Bitmap field(11 * 32, 10 * 32);
-  int furthest = 1;
-  for (int n = 1; n <= shell_.SeriesLast; ++n) {
-    StageSelectDialog::Entry e;
-    e.Number = n;
-    std::array<std::uint8_t, TStageData::kSize> bytes{};
-    e.Readable = ReadFirstBytes(shell_.StageFileName(n), bytes) == ReadResult::Ok;
-    if (e.Readable) {
-      e.Stage.Read(bytes);
-      e.Record = records.Find(e.Stage);
-      // The field as the game draws it, a third of its size.
-      if (!shell_.PanelSheet.Empty()) {
-        DrawField(field, shell_.PanelSheet, e.Stage.Map);
-        e.Thumbnail = ToImage(field).scaled(110, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-      }
-      const BestFigure& best = e.Record.Score;
-      if (best.Set() && !best.Play.empty() && !platform_.RecordPlaysFolder().empty()) {
-        const std::string path = platform_.RecordPlaysFolder() + "/" + best.Play;
-        if (QFileInfo::exists(QString::fromStdString(path))) e.BestPlay = path;
-      }
-    }
-    e.Open = n == 1 || e.Record.Reached;
-    if (e.Record.Reached) furthest = n;
-    if (const auto it = par.find(n); it != par.end()) e.Par = it->second;
-    entries.push_back(std::move(e));
-  }
-  StageSelectDialog dialog(QStringLiteral("Quillane"), std::move(entries), furthest, this);
-  dialog.show();
-  if (std::getenv("QUILLANE_STARTUP_LOG") != nullptr)
-    std::fprintf(stderr, "stage select open in %lld ms\n", static_cast<long long>(opening.elapsed()));
-  {
-    FramePump::ModalScope modal(pump_);
-    if (dialog.exec() != QDialog::Accepted) return;
-  }
-  switch (dialog.Chosen()) {
-    case StageSelectDialog::Choice::PlayAlone: shell_.PlayStageAlone(dialog.ChosenStage()); break;
-    case StageSelectDialog::Choice::StartGame: shell_.ContinueFrom(dialog.ChosenStage()); break;
-    case StageSelectDialog::Choice::WatchBest: shell_.WatchPlayFile(dialog.ChosenPlay()); break;
-    case StageSelectDialog::Choice::None: break;
-  }
-  pump_.Kick();
-}
-
 void MainWindow::ShowTopTen() {
   if (!created_ || shutDown_) return;
   QString text;

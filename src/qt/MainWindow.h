@@ -81,7 +81,8 @@ class MainWindow : public QMainWindow {
   QAction* Command(const QString& name) const;
 
   // --- the player's records
-  // The stage select (Records menu, F3): the stages with their records, par and medals.
+  // The stage select (Records menu, F3): the stages of the shipped series or of an
+  // installed pack with their records, par and medals (StageSelectFeed.cpp).
   void ShowStageSelect();
   // The table of the ten best games.
   void ShowTopTen();
@@ -166,6 +167,7 @@ class MainWindow : public QMainWindow {
   QPoint windowedPos_;
   bool screenWatched_ = false;
   PackCommands* packs_ = nullptr;  // the Pack menu, drops and codes (a child object)
+  std::string stageSelectFolder_;  // the series the stage select showed last ("" the shipped stages)
   bool created_ = false;
   bool shutDown_ = false;
 };

@@ -1,6 +1,7 @@
 // The stage select dialog (see StageSelect.h).
 #include "StageSelect.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,11 +60,16 @@ QString StageSelectDialog::Caption(const Entry& e) {
   return text;
 }
 
-StageSelectDialog::StageSelectDialog(const QString& series, std::vector<Entry> entries, int furthest,
+StageSelectDialog::StageSelectDialog(std::vector<Series> series, std::size_t shown, EntriesOf entriesOf,
                                      QWidget* parent)
-    : QDialog(parent), entries_(std::move(entries)), furthest_(furthest) {
+    : QDialog(parent), series_(std::move(series)), entriesOf_(std::move(entriesOf)) {
   setObjectName(QStringLiteral("StageSelect"));
-  setWindowTitle(tr("ステージセレクト") + QStringLiteral(" - ") + series);
+  if (series_.empty()) series_.push_back({QStringLiteral("Quillane"), std::string(), 0});
+  seriesBox_ = new QComboBox(this);
+  seriesBox_->setObjectName(QStringLiteral("Series"));
+  for (const Series& s : series_) seriesBox_->addItem(s.Name);
+  auto* seriesLabel = new QLabel(tr("パック(&K):"), this);
+  seriesLabel->setBuddy(seriesBox_);
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("Stages"));
   list_->setViewMode(QListView::IconMode);
@@ -76,16 +82,6 @@ StageSelectDialog::StageSelectDialog(const QString& series, std::vector<Entry> e
   list_->setWrapping(true);
   list_->setUniformItemSizes(true);
   list_->setMinimumSize(6 * (kThumbWidth + 16) + 24, 2 * (kThumbHeight + 52) + 16);
-  for (const Entry& e : entries_) {
-    QImage thumb = e.Thumbnail;
-    if (!e.Open) thumb = Locked(thumb);
-    else if (HasMedal(e)) thumb = WithMedal(thumb);
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumb)), Caption(e), list_);
-    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // Room for the picture and two whole lines under it in every cell.
-    item->setSizeHint(QSize(kThumbWidth + 12, kThumbHeight + 48));
-    item->setData(Qt::UserRole, e.Number);
-  }
   details_ = new QLabel(this);
   details_->setObjectName(QStringLiteral("Details"));
   details_->setTextFormat(Qt::PlainText);
@@ -97,11 +93,14 @@ StageSelectDialog::StageSelectDialog(const QString& series, std::vector<Entry> e
   game_->setObjectName(QStringLiteral("StartGame"));
   watch_ = new QPushButton(tr("ベストを見る(&W)"), this);
   watch_->setObjectName(QStringLiteral("WatchBest"));
-  continue_ = new QPushButton(tr("続きから ステージ %1(&C)").arg(furthest_), this);
+  continue_ = new QPushButton(this);
   continue_->setObjectName(QStringLiteral("Continue"));
   auto* close = new QPushButton(tr("閉じる"), this);
   play_->setDefault(true);
 
+  auto* top = new QHBoxLayout;
+  top->addWidget(seriesLabel);
+  top->addWidget(seriesBox_, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(play_);
   buttons->addWidget(game_);
@@ -110,6 +109,7 @@ StageSelectDialog::StageSelectDialog(const QString& series, std::vector<Entry> e
   buttons->addStretch();
   buttons->addWidget(close);
   auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
   layout->addWidget(list_, 1);
   layout->addWidget(details_);
   layout->addLayout(buttons);
@@ -124,6 +124,39 @@ StageSelectDialog::StageSelectDialog(const QString& series, std::vector<Entry> e
     Choose(Choice::StartGame);
   });
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  shown_ = shown < series_.size() ? shown : 0;
+  seriesBox_->setCurrentIndex(static_cast<int>(shown_));
+  connect(seriesBox_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i >= 0) ShowSeries(static_cast<std::size_t>(i));
+  });
+  FillList();
+}
+
+void StageSelectDialog::ShowSeries(std::size_t i) {
+  if (i >= series_.size()) return;
+  if (seriesBox_->currentIndex() != static_cast<int>(i)) seriesBox_->setCurrentIndex(static_cast<int>(i));
+  if (i == shown_ && !entries_.empty()) return;
+  shown_ = i;
+  FillList();
+}
+
+void StageSelectDialog::FillList() {
+  furthest_ = 1;
+  entries_ = entriesOf_ ? entriesOf_(shown_, furthest_) : std::vector<Entry>{};
+  setWindowTitle(tr("ステージセレクト") + QStringLiteral(" - ") + series_[shown_].Name);
+  const QSignalBlocker quiet(list_);
+  list_->clear();
+  for (const Entry& e : entries_) {
+    QImage thumb = e.Thumbnail;
+    if (!e.Open) thumb = Locked(thumb);
+    else if (HasMedal(e)) thumb = WithMedal(thumb);
+    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumb)), Caption(e), list_);
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Room for the picture and two whole lines under it in every cell.
+    item->setSizeHint(QSize(kThumbWidth + 12, kThumbHeight + 48));
+    item->setData(Qt::UserRole, e.Number);
+  }
+  continue_->setText(tr("続きから ステージ %1(&C)").arg(furthest_));
   SelectStage(std::max(1, furthest_));
   ShowDetails();
 }
@@ -140,7 +173,12 @@ void StageSelectDialog::SelectStage(int n) {
 
 void StageSelectDialog::ShowDetails() {
   const int row = list_->currentRow();
-  if (row < 0) return;
+  if (row < 0) {
+    details_->setText(tr("このパックにはステージがありません。"));
+    for (QPushButton* b : {play_, game_, watch_, continue_}) b->setEnabled(false);
+    return;
+  }
+  continue_->setEnabled(true);
   const Entry& e = entries_[static_cast<std::size_t>(row)];
   const StageRecord& r = e.Record;
   QString text = tr("ステージ %1").arg(e.Number);

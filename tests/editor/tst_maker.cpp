@@ -3,9 +3,11 @@
 // with consent; a file that cannot be read fails with the error icon; a proof
 // beside a changed stage is renamed or removed as the maker chooses; stale red
 // words go; zooms fit the screen and the window shrinks back; and a test play
-// goes on from a chosen frame of the last test or of the proof.
+// goes on from a chosen frame of the last test or of the proof; a stage goes
+// out as a code and a code comes in as a new stage not saved yet.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include "StageEdits.h"
 #include "app/GameShell.h"
 #include "field/PanelCodes.h"
+#include "replay/Codes.h"
 
 using namespace quillane;
 using namespace quillane::editor;
@@ -45,6 +48,7 @@ class MakerTest : public QObject {
   void zoomsFitTheScreenAndTheWindowShrinksBack();
   void playOnFromAFrameOfTheLastTest();
   void playOnFromAFrameOfTheProof();
+  void codesCarryStagesToAndFromTheGame();
 };
 
 void MakerTest::fileThatIsNotAStageIsNamedAndClampedOnlyWithConsent_data() {
@@ -250,6 +254,67 @@ void MakerTest::playOnFromAFrameOfTheProof() {
   e->EndPlaytest();
   QTRY_COMPARE(e.asked.size(), 1);
   QVERIFY(Proves(*e->Proof(), e->Record()));
+}
+
+// The stage as a code (the key Ctrl+Alt+C) is the code the game reads; a code
+// opens as a new stage that asks before it is lost, a replay code's play coming
+// as the proof; a damaged code or unsaved changes the maker keeps change nothing.
+void MakerTest::codesCarryStagesToAndFromTheGame() {
+  Editor e;
+  QVERIFY(e->OpenFile(ShippedStage(7)));
+  const TStageData seven = e->Record();
+  e->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+  e->Canvas()->setFocus();
+  QTest::keyClick(e->Canvas(), Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+  const QString code = QGuiApplication::clipboard()->text();
+  QCOMPARE(code, QString::fromStdString(StageCode(seven)));
+  DecodedCode back;
+  QCOMPARE(DecodeCode(code.toStdString(), back), CodeProblem::None);
+  QCOMPARE(Bytes(back.Record.Stage), Bytes(seven));
+
+  // Changes the maker keeps (Cancel) stop a code from replacing the stage.
+  TReplayData four;
+  const QByteArray proof = ReadAll(Solution(4));
+  QCOMPARE(proof.size(), qsizetype{TReplayData::kSize});
+  four.Read(std::span<const std::uint8_t, TReplayData::kSize>(reinterpret_cast<const std::uint8_t*>(proof.data()),
+                                                            TReplayData::kSize));
+  QVERIFY(e->TypeDesigner(QStringLiteral("mine")));
+  e.answer = false;
+  QVERIFY(!e->PasteCode(QString::fromStdString(ReplayCode(four))));
+  QCOMPARE(e.asked.size(), 1);
+  QCOMPARE(QString::fromStdString(std::string(e->Record().Designer.Text())), QStringLiteral("mine"));
+
+  // Discarded: the replay's stage comes as a new stage with the play as its proof.
+  e.answer = true;
+  QGuiApplication::clipboard()->setText(QString::fromStdString(ReplayCode(four)) + QStringLiteral("\n"));
+  e->Canvas()->setFocus();
+  QTest::keyClick(e->Canvas(), Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+  QCOMPARE(Bytes(e->Record()), Bytes(four.Stage));
+  QVERIFY(e->FilePath().isEmpty());
+  QVERIFY(e->IsModified());
+  QVERIFY(e->Proof() != nullptr);
+
+  // A stage code: the stage alone, no proof.
+  QVERIFY(e->PasteCode(code));
+  QCOMPARE(Bytes(e->Record()), Bytes(seven));
+  QVERIFY(e->Proof() == nullptr);
+  QVERIFY(e->IsModified());
+
+  // Damaged codes are refused with what is wrong; the stage stays.
+  const struct {
+    QString code;
+    const char* named;
+  } damaged[] = {
+      {code.left(code.size() - 4), "途中で切れています"},
+      {QStringLiteral("hello"), "コードではありません"},
+      {code.left(8) + QStringLiteral("!") + code.mid(9), "使われない文字"},
+  };
+  for (const auto& d : damaged) {
+    QVERIFY(!e->PasteCode(d.code));
+    QVERIFY2(e->LastRefusal().contains(QString::fromUtf8(d.named)), qPrintable(e->LastRefusal()));
+    QCOMPARE(Bytes(e->Record()), Bytes(seven));
+  }
 }
 
 int main(int argc, char** argv) {

@@ -1,17 +1,24 @@
 // The Pack menu in the real window: a pasted stage code is checked and played, a
 // pasted replay code is told to clear and watched, a damaged code is refused with
 // its problem; a .qpk is installed, asks before replacing, and plays as a game;
-// the game's own menus keep their order with the Pack menu before About.
+// the game's own menus keep their order with the Pack menu before About; the
+// stage select chooses an installed pack, shows its own records and starts its
+// games and plays.
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QTest>
 
 #include "GameFixture.h"
 #include "PackCommands.h"
+#include "StageSelect.h"
 #include "replay/Codes.h"
 #include "replay/Packs.h"
+#include "replay/Records.h"
 
 using namespace quillane;
 using namespace quillane::testing;
@@ -24,6 +31,7 @@ class PacksTest : public QObject {
   void aPastedReplayCodeIsToldToClearAndWatched();
   void aDamagedCodeIsRefusedWithItsProblem();
   void aPackFileInstallsAsksBeforeReplacingAndPlaysAsAGame();
+  void theStageSelectChoosesAPackWithItsOwnRecords();
 };
 
 namespace {
@@ -170,6 +178,82 @@ void PacksTest::aPackFileInstallsAsksBeforeReplacingAndPlaysAsAGame() {
   QMenu* play = g.window->findChild<QMenu*>(QStringLiteral("PlayPackMenu"));
   emit g.window->findChild<QMenu*>(QStringLiteral("PackMenu"))->aboutToShow();
   QCOMPARE(play->actions().size(), 3);  // the shipped stages, a line, the pack
+}
+
+void PacksTest::theStageSelectChoosesAPackWithItsOwnRecords() {
+  PackGame g;
+  // An installed pack of three stages of its own (the shipped ones with other
+  // time limits, so that no record of a shipped stage is theirs).
+  Pack pack;
+  pack.Name = QStringLiteral("三つの面").toStdString();
+  for (int n = 1; n <= 3; ++n) {
+    PackStage s;
+    s.Number = n;
+    s.Stage = Solution(n).Stage;
+    s.Stage.TimeLimit = 70 + n;
+    pack.Stages.push_back(s);
+  }
+  const std::string packs = g.window->Packs().PacksFolder();
+  QCOMPARE(QString::fromStdString(InstallPack(packs, pack, false)), QString());
+  const std::string folder = InstalledPackFolder(packs, pack);
+  // Its stage 2 was reached in an earlier game.
+  const QString records = g.base.dir.filePath(QStringLiteral("records.ini"));
+  QFile file(records);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(("[STAGES]\n" + StageKey(pack.Stages[1].Stage) + "=stage 002; reached; plays 1; clears 0\n").c_str());
+  file.close();
+  g.window->Platform().SetRecords(records.toStdString(), g.base.dir.filePath(QStringLiteral("records")).toStdString());
+
+  const auto button = [](StageSelectDialog* d, const char* name) {
+    return d->findChild<QPushButton*>(QLatin1String(name));
+  };
+  bool checked = false;
+  WhenShown<StageSelectDialog>([&](StageSelectDialog* d) {
+    auto* box = d->findChild<QComboBox*>(QStringLiteral("Series"));
+    auto* list = d->findChild<QListWidget*>(QStringLiteral("Stages"));
+    QCOMPARE(box->count(), 2);  // the shipped stages, the pack
+    QCOMPARE(d->ShownSeries(), std::size_t{0});
+    QCOMPARE(list->count(), kLastStage);
+    QCOMPARE(d->CurrentStage(), 1);  // nothing of the shipped series was reached
+    box->setCurrentIndex(1);
+    QCOMPARE(list->count(), 3);
+    QVERIFY(box->currentText().contains(QStringLiteral("三つの面")));
+    QCOMPARE(d->CurrentStage(), 2);  // the pack's furthest stage comes selected
+    QVERIFY(button(d, "Continue")->text().contains(QStringLiteral("ステージ 2")));
+    QVERIFY(!list->item(0)->icon().isNull());
+    d->SelectStage(3);
+    QVERIFY(!button(d, "PlayAlone")->isEnabled());  // never reached
+    checked = true;
+    QTest::mouseClick(button(d, "Continue"), Qt::LeftButton);
+  });
+  QTest::keyClick(g.window.get(), Qt::Key_F3);
+  QVERIFY(checked);
+  TGameShell& form = g.window->Shell();
+  QCOMPARE(form.GameMode, std::uint8_t{gmGame});
+  QCOMPARE(int(form.StageNo), 2);
+  QCOMPARE(form.SeriesLast, 3);
+  QVERIFY(form.ContinuedGame);
+  QVERIFY(form.Stage == pack.Stages[1].Stage);
+  QCOMPARE(QString::fromStdString(form.StageFileName(3)),
+           QString::fromStdString(folder + "/003.qst"));
+
+  // At the title the stage select comes back on the pack chosen last; the
+  // shipped stages are one choice away and play alone from the game's folder.
+  form.ReturnToTitle();
+  checked = false;
+  WhenShown<StageSelectDialog>([&](StageSelectDialog* d) {
+    QCOMPARE(d->ShownSeries(), std::size_t{1});
+    d->ShowSeries(0);
+    QCOMPARE(d->findChild<QListWidget*>(QStringLiteral("Stages"))->count(), kLastStage);
+    QCOMPARE(d->CurrentStage(), 1);
+    checked = true;
+    QTest::mouseClick(button(d, "PlayAlone"), Qt::LeftButton);
+  });
+  QTest::keyClick(g.window.get(), Qt::Key_F3);
+  QVERIFY(checked);
+  QCOMPARE(form.GameMode, std::uint8_t{gmSingle});
+  QVERIFY(form.SeriesFiles.empty());
+  QVERIFY(form.CurrentFile.ends_with("system/stages/001.qst"));
 }
 
 QTEST_MAIN(PacksTest)
