@@ -90,6 +90,7 @@ int main(int argc, char* argv[]) {
   Languages gameTexts;
   if (!translation.isEmpty()) gameTexts.Apply(TLanguage::lnEnglish);
   setup.stagesFolder = PlayerFolder("stages");
+  setup.packsFolder = PlayerFolder("packs");  // where the game finds installed packs
   // The editor's own settings (its recent files) beside the game's, in a file of its own.
   const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   if (!configHome.isEmpty()) {
