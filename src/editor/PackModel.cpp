@@ -227,11 +227,16 @@ bool PackModel::Refresh(int i) {
   if (!ReadSmallFile(e.Source, bytes).empty() || bytes.size() < TStageData::kSize) return false;
   TStageData stage;
   stage.Read(std::span<const std::uint8_t, TStageData::kSize>(bytes.data(), TStageData::kSize));
+  // The proof beside it as the game's verifier finds it: a proof left from an
+  // older version of the stage shows as one that fails.
   std::optional<TReplayData> proof;
   const std::string proofPath = ProofPathFor(e.Source);
   std::error_code ec;
-  if (fs::is_regular_file(proofPath, ec) && ReadSmallFile(proofPath, proofBytes).empty())
-    proof = ProofOf(proofBytes, stage);
+  if (fs::is_regular_file(proofPath, ec) && ReadSmallFile(proofPath, proofBytes).empty() &&
+      proofBytes.size() >= TReplayData::kSize) {
+    proof.emplace();
+    proof->Read(std::span<const std::uint8_t, TReplayData::kSize>(proofBytes.data(), TReplayData::kSize));
+  }
   if (!proof) proofBytes.clear();
   if (bytes == e.Stage.StageBytes && proofBytes == e.Stage.ProofBytes) return false;
   e.Stage.Stage = stage;

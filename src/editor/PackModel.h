@@ -79,7 +79,8 @@ class PackModel {
   int ProvedCount() const;
 
   // Reads the stage at i again from its file when that changed (the editor saved
-  // it), with its proof beside it; true when something changed.
+  // it), with the proof beside it whatever stage that proof is of (as a pack
+  // folder is read); true when something changed.
   bool Refresh(int i);
 
   // Writes the pack to a folder (made when missing): pack.ini and the stages

@@ -389,7 +389,9 @@ void PacksTest::doubleClickOpensTheStageInTheEditor() {
   QVERIFY(e->Save());
   view->RefreshFromFiles();
   QVERIFY(view->Model().At(1).Stage.Stage == changed);
-  QCOMPARE(view->Model().At(1).State, ProofState::None);  // the proof was of the stage as it was
+  // The proof left beside it was of the stage as it was: it fails now, as the verifier would say.
+  QCOMPARE(view->Model().At(1).State, ProofState::Fails);
+  QCOMPARE(view->Model().At(1).Check.Outcome, ProofOutcome::OtherStage);
   QVERIFY(!view->Model().Modified());  // the pack's own file, saved in its place
 
   // A stage from a pack file opens as a new stage, not saved yet.
