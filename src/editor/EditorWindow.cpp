@@ -165,7 +165,8 @@ void EditorWindow::SetUpQuestions() {
     }
     chooser.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    chooser.setDefaultSuffix(filter.contains(QLatin1String("*.qrp)")) && !filter.contains(QLatin1String("*.qst"))
+    chooser.setDefaultSuffix(filter.contains(QLatin1String("*.qpk)"))   ? QStringLiteral("qpk")
+                             : filter.contains(QLatin1String("*.qrp)")) && !filter.contains(QLatin1String("*.qst"))
                                  ? QStringLiteral("qrp")
                                  : QStringLiteral("qst"));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return QString();

@@ -130,6 +130,8 @@ PackView::PackView(Questions& ask, const Bitmap& sheet, const std::string& packs
   list_->setMinimumSize(5 * (kThumbWidth + 24) + 24, 2 * (kThumbHeight + 44) + 12);
   column->addWidget(list_, 1);
   connect(list_->model(), &QAbstractItemModel::rowsMoved, this, [this] { TakeListOrder(); });
+  // A drop the list makes as a copy and a removal: the order is taken once both are done.
+  connect(list_->model(), &QAbstractItemModel::rowsRemoved, this, [this] { TakeListOrder(); }, Qt::QueuedConnection);
   connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     const int i = model_.IndexOf(item->data(kIdRole).toInt());
     if (i >= 0) emit OpenStage(i);
@@ -473,6 +475,11 @@ bool PackView::ExportAsked() {
 
 void PackView::closeEvent(QCloseEvent* event) {
   if (!MayDiscardChanges()) return event->ignore();
+  // Closed, the pack is put away: changes not saved are gone, as the maker chose.
+  if (model_.Modified()) {
+    model_.New();
+    ShowPack();
+  }
   event->accept();
 }
 

@@ -359,6 +359,25 @@ void PacksTest::viewAddsReordersAndSaves() {
   QVERIFY(!QFile::exists(folder + QStringLiteral("/001.qrp")));
   const std::vector<InstalledPack> packs = ListInstalledPacks(e.Path("packs").toStdString());
   QCOMPARE(packs.size(), std::size_t(1));
+
+  // A change not saved: closing the window asks, a cancel keeps it open with the
+  // change, and once it is discarded the editor has nothing more to ask.
+  list->clearSelection();
+  list->item(0)->setSelected(true);
+  view->RemoveSelected();
+  QVERIFY(view->isWindowModified());
+  e.asked.clear();
+  e.answer = false;
+  QVERIFY(!view->close());
+  QVERIFY(view->isVisible());
+  QCOMPARE(view->Model().Count(), 2);
+  e.answer = true;
+  QVERIFY(view->close());
+  QCOMPARE(e.asked.size(), 2);
+  QVERIFY(e->close());
+  QCOMPARE(e.asked.size(), 2);
+  QCOMPARE(ReadPackFolder(folder.toStdString(), installed), std::string());
+  QCOMPARE(installed.Stages.size(), std::size_t(3));  // the folder as it was saved
 }
 
 void PacksTest::doubleClickOpensTheStageInTheEditor() {
