@@ -103,14 +103,14 @@ void Move(Creature& c) {
 }
 
 // A cue: the sound component plays the file, then is set back to the click sound.
-void PlayCueFile(TLifeHost& host, const char* file) {
+}  // namespace
+
+void PlayCue(TLifeHost& host, Cue cue) {
   TWave& wave = host.Wave();
-  wave.SetWaveName(file);
+  wave.SetWaveName(CueFile(cue));
   wave.Play();
   wave.SetWaveName("rivuzi.wav");
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // TLife
@@ -144,13 +144,7 @@ void TLife::Place(int x, int y, double speed) {
   HasBlossom = HasSwan = HasWaves = HasCrescent = false;
 }
 
-void TLife::PlayCue(Cue cue) { PlayCueFile(*Host, CueFile(cue)); }
-
-void TLife::AddPoints(std::int32_t points) {
-  Score = WrapAdd(Score, points);
-  Host->ShowScore(Score);
-  CheckExtraLife();
-}
+void TLife::PlayCue(Cue cue) { quillane::PlayCue(*Host, cue); }
 
 void TLife::Update(TMap& map) {
   // Cell.
@@ -168,7 +162,7 @@ void TLife::Update(TMap& map) {
         SetPanel(map, CellX, CellY, kBlank);
         Host->DrawCell(CellX, CellY);
         PlayCue(Cue::Symbol);
-        AddPoints(1000);
+        AddPoints(*Host, 1000);
       }
     } else if (TurnOrReverse(*this, map, code)) {
       // turned or reversed
@@ -177,12 +171,12 @@ void TLife::Update(TMap& map) {
       Host->DrawCell(CellX, CellY);
       PlayCue(Cue::Power);
       SetSpeed(Info(code).JarPace);
-      AddPoints(1000);
+      AddPoints(*Host, 1000);
     } else if (code == kLeaf) {
       SetPanel(map, CellX, CellY, kBlank);
       Host->DrawCell(CellX, CellY);
       PlayCue(Cue::Power);
-      AddPoints(5000);
+      AddPoints(*Host, 5000);
     }
   }
 
@@ -243,61 +237,16 @@ bool TLife::AnyEnemyFallen() const {
   return false;
 }
 
-void TLife::AddTimeBonus() {
-  if (Host->IsTimeLimited())
-    Score = WrapAdd(Score, static_cast<std::int64_t>(Host->RemainingTime()) * 30);
-}
-
 bool TLife::CheckClear() {
   if (!(HasBlossom && HasSwan && HasWaves && HasCrescent && OnGoal)) return false;
   Frame = 5;
   StepX = StepY = 0;
   Entered = false;
   PlayCue(Cue::Clear);
-  if (!AnyEnemyFallen()) AddTimeBonus();
-  Score = WrapAdd(Score, static_cast<std::int64_t>(Host->CurrentStageNo()) * 1000);
-  if (!HiScoreHeld && Score >= HiScore) {
-    HiScore = Score;
-    Host->ShowHiScore(HiScore);
-  }
-  Host->ShowScore(Score);
+  AddClearPoints(*Host, !AnyEnemyFallen());
   return true;
 }
 
-void TLife::CheckExtraLife() {
-  if (Host->CurrentGameMode() != 1) return;
-  const bool oddBand = Score >= 50000 && (Score / 50000) % 2 == 1;
-  const bool evenBand = Score >= 50000 && (Score / 50000) % 2 == 0;
-  if (!TenThousandLifeGiven && ((Score >= 10000 && Score <= 29999) || oddBand)) {
-    Lives = static_cast<std::uint8_t>(Lives + 1);
-    Host->ShowLives(Lives);
-    PlayCue(Cue::Chime);
-    TenThousandLifeGiven = true;
-    ThirtyThousandLifeGiven = false;
-  }
-  if (!ThirtyThousandLifeGiven && ((Score >= 30000 && Score <= 49999) || evenBand)) {
-    Lives = static_cast<std::uint8_t>(Lives + 1);
-    Host->ShowLives(Lives);
-    PlayCue(Cue::Chime);
-    ThirtyThousandLifeGiven = true;
-    TenThousandLifeGiven = false;
-  }
-  if (!HiScoreHeld && Score >= HiScore) {
-    HiScore = Score;
-    Host->ShowHiScore(HiScore);
-  }
-}
-
-void TLife::ResetScoreBoard() {
-  HiScoreHeld = false;
-  Host->SetTimeLimited(false);
-  Score = 0;
-  Host->ShowScore(0);
-  Lives = 0;
-  Host->ShowLives(0);
-  Host->SetRemainingTime(0);
-  Host->ShowTime(0);
-}
 
 // ---------------------------------------------------------------------------
 // TLifeEnemy
@@ -332,7 +281,7 @@ void TLifeEnemy::Place(int x, int y, int kind) {
   Fallen = Erased = false;
 }
 
-void TLifeEnemy::PlayCue(Cue cue) { PlayCueFile(*Host, CueFile(cue)); }
+void TLifeEnemy::PlayCue(Cue cue) { quillane::PlayCue(*Host, cue); }
 
 void TLifeEnemy::Update(TMap& map) {
   // Cell.

@@ -1,11 +1,11 @@
-// TLife, the player creature (it also carries the score, high score and lives),
-// and TLifeEnemy, an enemy; the map operations both share; the contact test.
+// TLife, the player creature (it also carries the game's score board), and TLifeEnemy, an enemy; the map operations both share; the contact test.
 // What the creatures do to the rest of the game (drawing a changed cell, the
 // counters, the sounds) goes through TLifeHost, which the game shell provides.
 #pragma once
 
 #include <cstdint>
 
+#include "creatures/ScoreBoard.h"
 #include "field/StageData.h"
 
 namespace quillane {
@@ -73,7 +73,11 @@ constexpr const char* CueFile(Cue cue) {
   return kFiles[static_cast<int>(cue)];
 }
 
-class TLife {
+// Plays a cue through the host's one sound component, which then goes back to
+// the click sound.
+void PlayCue(TLifeHost& host, Cue cue);
+
+class TLife : public TScoreBoard {
  public:
   void Create(TLifeHost* host, int x, int y, double speed);
   void SetSpeed(double speed);
@@ -84,9 +88,9 @@ class TLife {
   void PlayCue(Cue cue);
   bool CheckClear();
   bool AnyEnemyFallen() const;
-  void AddTimeBonus();
-  void CheckExtraLife();
-  void ResetScoreBoard();
+  // The score board's rules, told through this creature's host.
+  void CheckExtraLife() { TScoreBoard::CheckExtraLife(*Host); }
+  void ResetScoreBoard() { TScoreBoard::ResetScoreBoard(*Host); }
 
   TLifeHost* Host = nullptr;
   double PosX = 0, PosY = 0;
@@ -100,20 +104,11 @@ class TLife {
   bool Boosted = false;
   bool HasBlossom = false, HasSwan = false, HasWaves = false, HasCrescent = false;
   bool OnGoal = false;
-  bool TenThousandLifeGiven = false, ThirtyThousandLifeGiven = false;
   std::uint8_t Frame = 0;
   bool Active = false;
   bool Fallen = false;
   std::int32_t PixelX = 0, PixelY = 0;
   std::uint8_t CellX = 0, CellY = 0;
-  std::int32_t HiScore = 0;
-  // A game continued from a later stage never raises the high score.
-  bool HiScoreHeld = false;
-  std::int32_t Score = 0;
-  std::uint8_t Lives = 0;
-
- private:
-  void AddPoints(std::int32_t points);
 };
 
 class TLifeEnemy {
