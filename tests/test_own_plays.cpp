@@ -451,10 +451,10 @@ TEST(StopWatch, AStartAfterTheStepsOwnReadingHasNotPassed) {
   }
 }
 
-TEST(StopWatch, AQuestionThatRunsTheGameInsideAStepDoesNotCutTheTitleShort) {
-  // GAMEOVER in a game; a menu command in the step's event handling asks its
-  // question, and the game runs on behind it past the end of GAMEOVER, so the
-  // title's watch starts after the outer step read the clock.
+TEST(StopWatch, AQuestionThatRunsTheGameBehindItDoesNotCutTheTitleShort) {
+  // GAMEOVER in a game; a menu command between two steps asks its question, and
+  // the game runs on behind it past the end of GAMEOVER: the title that follows
+  // is timed from its own first step.
   Harness h;
   WriteStageFile(h.Dir / "system/stages/001.qst", CatchStage());
   quillane::test::WriteDemoFile(h.Dir, 1, CatchStage());  // the demonstration that follows the title
@@ -467,8 +467,7 @@ TEST(StopWatch, AQuestionThatRunsTheGameInsideAStepDoesNotCutTheTitleShort) {
   h.Platform.WhileAsking = [&h] {
     for (int i = 0; i < 40; ++i) h.Platform.Step(h.Shell);
   };
-  h.Platform.DuringEvents = [&h] { h.Shell.TitleCommand(); };
-  h.Platform.Step(h.Shell);
+  h.Shell.TitleCommand();
   h.Platform.WhileAsking = nullptr;
   ASSERT_EQ(h.Platform.Questions.size(), 1u);
   EXPECT_EQ(h.Shell.GameState, gsTitle);  // not a demonstration at once

@@ -409,8 +409,8 @@ TEST(Shell, LosingTheFocusDuringReadyGoOrTheDyingAnimationChangesNothing) {
 
 namespace {
 
-// A platform that notes the last sound heard when a question comes up, can
-// answer the tick count from a script, and notes every wait of the pump.
+// A platform that notes the last sound heard when a question comes up, and can
+// answer the tick count from a script.
 struct AskingPlatform : VirtualPlatform {
   using VirtualPlatform::VirtualPlatform;
   bool AskQuestion(const std::string& text) override {
@@ -423,13 +423,8 @@ struct AskingPlatform : VirtualPlatform {
     ticks.pop_front();
     return t;
   }
-  void PumpWait(std::uint32_t ms) override {
-    waits.push_back(ms);
-    VirtualPlatform::PumpWait(ms);
-  }
   std::vector<std::string> soundBefore;
   std::deque<std::uint32_t> ticks;
-  std::vector<std::uint32_t> waits;
 };
 
 struct AskingShell {
@@ -568,42 +563,45 @@ TEST(Shell, OutsideAGameTheCommandsActAtOnceWithoutSoundOrQuestion) {
 // ---------------------------------------------------------------------------
 // The frame pump
 
-TEST(Shell, TheIdlePumpKeepsA24MsFramePeriodWhileRunningAndTakesOneStepPerCallWhenStopped) {
-  AskingShell s;
-  struct Case {
-    std::uint32_t start, end;  // tick counts before and after the frame step
-    std::vector<std::uint32_t> waits;
-  };
-  const Case cases[] = {
-      {1000, 1010, {14}},
-      {1000, 1000, {24}},
-      {1000, 1023, {1}},
-      {1000, 1024, {}},  // a step of 24 ms or more is followed at once by the next
-      {1000, 1090, {}},
-      {0xFFFFFFF0u, 4, {4}},  // the count wraps during the step: 20 ms
-  };
-  for (const Case& c : cases) {
-    s.platform.ticks = {c.start, c.start, c.end};  // the pump, the frame step, the pump
-    s.platform.waits.clear();
-    const long shown = s.platform.FramesShown;
-    bool done = true;
-    s.shell.IdleStep(done);
-    EXPECT_FALSE(done);
-    EXPECT_EQ(s.platform.FramesShown, shown + 1);
-    EXPECT_EQ(s.platform.waits, c.waits) << c.start << " to " << c.end;
-    EXPECT_TRUE(s.platform.ticks.empty());
-  }
+TEST(Shell, TheIdleStepTakesOneStepAndAsksForMoreOnlyWhileTheGameRuns) {
+  // The platform's pump paces the steps; the idle step takes one and says
+  // whether the game wants the next one at once.
+  Harness h;
+  h.LoadStage(LoopStage(60));
+  h.Frames(3);
+  ASSERT_TRUE(h.Shell.Running);
+  const std::uint32_t now = h.Platform.Now;
+  long shown = h.Platform.FramesShown;
+  bool done = true;
+  h.Shell.IdleStep(done);
+  EXPECT_FALSE(done);
+  EXPECT_EQ(h.Platform.FramesShown, shown + 1);
+  EXPECT_EQ(h.Platform.Now, now);  // game time is the platform's to move
   // Not running (the title without the focus): one step per call, then rest.
-  s.shell.TitleCommand();
-  s.shell.WindowDeactivated();
-  ASSERT_FALSE(s.shell.Running);
-  s.platform.waits.clear();
-  const long shown = s.platform.FramesShown;
-  bool done = false;
-  s.shell.IdleStep(done);
+  h.Shell.TitleCommand();
+  h.Shell.WindowDeactivated();
+  ASSERT_FALSE(h.Shell.Running);
+  shown = h.Platform.FramesShown;
+  done = false;
+  h.Shell.IdleStep(done);
   EXPECT_TRUE(done);
-  EXPECT_EQ(s.platform.FramesShown, shown + 1);
-  EXPECT_TRUE(s.platform.waits.empty());
+  EXPECT_EQ(h.Platform.FramesShown, shown + 1);
+}
+
+TEST(Shell, TheDyingAnimationsHoldIsHalfASecondOfGameTimeAfterItsStep) {
+  Harness h;
+  h.LoadStage(CatchStage());
+  ASSERT_TRUE(h.RunUntilState(gsDying));
+  std::vector<std::uint32_t> steps;
+  while (h.Shell.GameState == gsDying) {
+    const std::uint32_t before = h.Platform.Now;
+    const int frame = h.Shell.Player.Frame;
+    h.Frames(1);
+    if (frame == 22) EXPECT_EQ(h.Platform.Now - before, 500u);
+    else EXPECT_EQ(h.Platform.Now - before, 24u) << frame;
+    steps.push_back(before);
+  }
+  EXPECT_GT(steps.size(), 5u);
 }
 
 TEST(Shell, ClosingTheWindowDuringPlayStopsTheCreaturesFirst) {

@@ -131,22 +131,19 @@ void TGameShell::IdleStep(bool& done) {
     done = true;
     return;
   }
+  // The platform's pump paces the steps and handles the window's events between
+  // them; a step itself never waits and never handles events.
   if (Running) {
-    const std::uint32_t t0 = P.TickCount();
     if (WatchingReplay()) {
       ++WatchFrame;
-      const bool sound = SoundSwitch.On;
-      if (WatchSpeed > 2) SoundSwitch.On = false;
+      const DrawingAndSoundOff quiet(*this, false, WatchSpeed > 2);  // too many cues to tell apart
       FrameStep();
-      SoundSwitch.On = sound;
     } else {
       FrameStep();
     }
     Rewinder.Note(*this);
     KeepEndedPlay();
     ReportEndedGame();
-    const std::uint32_t elapsed = P.TickCount() - t0;
-    if (elapsed < kFramePeriod) P.PumpWait(kFramePeriod - elapsed);
     done = false;
   } else {
     FrameStep();
@@ -225,7 +222,7 @@ void TGameShell::EndDemonstration() {
 }
 
 void TGameShell::FrameStep() {
-  std::uint32_t now = P.TickCount();
+  const std::uint32_t now = P.TickCount();
   if (Playing) {
     // Count the frame, apply the click that is due (a replay's or the player's), compose the field.
     FrameCount = WrapAdd(FrameCount, 1);
@@ -249,7 +246,7 @@ void TGameShell::FrameStep() {
       P.StopTimer();
       if (StateWatch.Passed(now, 1000)) {
         if (GameMode == gmGame) {
-          Player.Lives = static_cast<std::uint8_t>(Player.Lives - 1);
+          Player.LoseLifeToFall();
           Status.ShowLives(Player.Lives);
           if (Player.Lives > 0) {
             GotoStage(StageNo);
@@ -339,14 +336,14 @@ void TGameShell::FrameStep() {
   }
 
   // Not playing.
-  P.ProcessEvents();
   if (GameState == gsDying) {
     ReplayRec.ClicksAtEnd = ReplayRec.ClickCount;
     ComposeDyingFrame();
     if (Player.Frame == 22) {
+      // The animation holds half a second here: the game clock's next step comes
+      // that much later, and the pump shows it that much later.
       Player.PlayCue(Cue::GameOver);
-      P.PumpWait(500);
-      now = P.TickCount();
+      P.Clock().Hold();
     }
     Player.Frame = static_cast<std::uint8_t>(Player.Frame + 1);
     if (Player.Frame >= 32) {
@@ -359,7 +356,7 @@ void TGameShell::FrameStep() {
     if (StateWatch.Passed(now, 1000)) {
       ComposePlayfield();
       if (GameMode == gmGame) {
-        if (Player.Lives != 0) Player.Lives = static_cast<std::uint8_t>(Player.Lives - 1);
+        Player.LoseLifeToLoss();
         Status.ShowLives(Player.Lives);
         if (Player.Lives > 0) {
           GotoStage(StageNo);

@@ -345,4 +345,28 @@ class TGameShell : public TLifeHost, public TPlayState {
   bool created_ = false;
 };
 
+// Drawing, or sound, or both off for as long as it lives (the look-ahead of a
+// watched replay, seeking, a fast replay's steps); afterwards both are as they
+// were before, whatever was switched in between.
+class DrawingAndSoundOff {
+ public:
+  DrawingAndSoundOff(TGameShell& shell, bool drawingOff, bool soundOff)
+      : shell_(shell), drawing_(shell.Drawing), sound_(shell.SoundSwitch.On) {
+    if (drawingOff) shell.Drawing = false;
+    if (soundOff) shell.SoundSwitch.On = false;
+  }
+  ~DrawingAndSoundOff() {
+    shell_.Drawing = drawing_;
+    shell_.SoundSwitch.On = sound_;
+  }
+  DrawingAndSoundOff(const DrawingAndSoundOff&) = delete;
+  DrawingAndSoundOff& operator=(const DrawingAndSoundOff&) = delete;
+  // Whether drawing was on before.
+  bool DrawingWasOn() const { return drawing_; }
+
+ private:
+  TGameShell& shell_;
+  bool drawing_, sound_;
+};
+
 }  // namespace quillane

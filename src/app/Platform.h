@@ -52,10 +52,6 @@ class Platform : public PictureSource,
   // Starts (or restarts) the repeating one-second timer; its ticks call ClockTick.
   virtual void StartTimer() = 0;
   virtual void StopTimer() = 0;
-  // Handles every pending window event (clicks, menu commands, timer ticks).
-  virtual void ProcessEvents() = 0;
-  // Handles window events until more than ms milliseconds have passed, sleeping between them.
-  virtual void PumpWait(std::uint32_t ms) = 0;
   // Copies the 352 x 320 frame to the playfield.
   virtual void ShowFrame(const Bitmap& frame) = 0;
 

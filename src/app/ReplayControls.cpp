@@ -31,24 +31,21 @@ void TGameShell::StartWatch() {
   WatchFrame = 0;
   // Where the replay ends: played ahead once with a snapshot every second or so,
   // then put back at its start by a seek.
-  const bool drawing = Drawing;
-  const bool sound = SoundSwitch.On;
-  Drawing = false;
-  SoundSwitch.On = false;
-  WatchSnapshots.clear();
-  WatchSnapshots.reserve(kWatchLimit / kSnapshotEvery + 1);
-  WatchNotPlayingFrom = kWatchLimit + 1;
-  int steps = 0;
-  while (steps < kWatchLimit) {
-    if (steps % kSnapshotEvery == 0) TakeSnapshot(*this, WatchSnapshots.emplace_back());
-    StepFrame(*this);
-    ++steps;
-    if (!Playing && WatchNotPlayingFrom > steps) WatchNotPlayingFrom = steps;
-    if (EndsTheReplay(*this)) break;
+  {
+    const DrawingAndSoundOff quiet(*this, true, true);
+    WatchSnapshots.clear();
+    WatchSnapshots.reserve(kWatchLimit / kSnapshotEvery + 1);
+    WatchNotPlayingFrom = kWatchLimit + 1;
+    int steps = 0;
+    while (steps < kWatchLimit) {
+      if (steps % kSnapshotEvery == 0) TakeSnapshot(*this, WatchSnapshots.emplace_back());
+      StepFrame(*this);
+      ++steps;
+      if (!Playing && WatchNotPlayingFrom > steps) WatchNotPlayingFrom = steps;
+      if (EndsTheReplay(*this)) break;
+    }
+    WatchLast = steps;
   }
-  WatchLast = steps;
-  Drawing = drawing;
-  SoundSwitch.On = sound;
   SeekReplay(0);
 }
 
@@ -62,25 +59,22 @@ void TGameShell::SeekReplay(int frame) {
   const int drawFrom = frame < WatchNotPlayingFrom ? frame - 1 : std::max(0, WatchNotPlayingFrom - 2);
   const int from = std::clamp(std::max(drawFrom, 0) / kSnapshotEvery, 0,
                               static_cast<int>(WatchSnapshots.size()) - 1);
-  const bool drawing = Drawing;
-  const bool sound = SoundSwitch.On;
-  Drawing = false;
-  SoundSwitch.On = false;
-  // The snapshot, moved to the clock's now: seeking never turns game time back.
-  SeekScratch = WatchSnapshots[from];
-  SeekScratch.MoveClockTo(P.Clock().Now);
-  RestoreSnapshot(*this, SeekScratch);
-  ResumeFromPause();
-  for (int k = from * kSnapshotEvery; k < frame; ++k) {
-    if (k == drawFrom && drawing) {
-      Drawing = true;
-      DrawAllCells();  // the field as the live map has it now
-      CopyWhole(FrameBmp, FieldBmp);
+  {
+    const DrawingAndSoundOff quiet(*this, true, true);
+    // The snapshot, moved to the clock's now: seeking never turns game time back.
+    SeekScratch = WatchSnapshots[from];
+    SeekScratch.MoveClockTo(P.Clock().Now);
+    RestoreSnapshot(*this, SeekScratch);
+    ResumeFromPause();
+    for (int k = from * kSnapshotEvery; k < frame; ++k) {
+      if (k == drawFrom && quiet.DrawingWasOn()) {
+        Drawing = true;
+        DrawAllCells();  // the field as the live map has it now
+        CopyWhole(FrameBmp, FieldBmp);
+      }
+      StepFrame(*this);
     }
-    StepFrame(*this);
   }
-  Drawing = drawing;
-  SoundSwitch.On = sound;
   if (frame == 0 && Drawing) {
     DrawAllCells();
     ComposePlayfield();
@@ -103,12 +97,10 @@ bool TGameShell::TakesGameTime() const { return Running && !(WatchingReplay() &&
 void TGameShell::RunFastSteps() {
   const int extra = StepsPerFrame() - 1;
   if (extra <= 0) return;
-  const bool sound = SoundSwitch.On;
-  if (WatchSpeed > 2) SoundSwitch.On = false;  // too many cues to tell apart
+  const DrawingAndSoundOff quiet(*this, false, WatchSpeed > 2);  // too many cues to tell apart
   GameClock& clock = P.Clock();
   for (int i = 0; i < extra && WatchingReplay(); ++i)
     clock.RunStep([this] { ClockTick(); }, [this] { WatchStep(); });
-  SoundSwitch.On = sound;
 }
 
 void TGameShell::ToggleWatchPause() {

@@ -8,10 +8,6 @@
 
 namespace quillane {
 
-void VirtualPlatform::PumpWait(std::uint32_t ms) {
-  if (ms >= GameClock::kHold) Hold();
-}
-
 void VirtualPlatform::Reset() {
   Now = 0;
   TimerRunning = false;
@@ -25,7 +21,6 @@ void VirtualPlatform::Reset() {
   RecordAllSounds = false;
   QuestionAnswers.clear();
   WhileAsking = nullptr;
-  DuringEvents = nullptr;
   FileAnswers.clear();
   NameAnswers.clear();
   Questions.clear();
@@ -47,13 +42,6 @@ void VirtualPlatform::Reset() {
 void VirtualPlatform::Step(TGameShell& shell) {
   StepSoundCount = 0;
   StepFrame(shell);
-}
-
-void VirtualPlatform::ProcessEvents() {
-  if (!DuringEvents) return;
-  const std::function<void()> event = std::move(DuringEvents);
-  DuringEvents = nullptr;
-  event();
 }
 
 bool VirtualPlatform::AskQuestion(const std::string& text) {

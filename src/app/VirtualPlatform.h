@@ -34,9 +34,6 @@ class VirtualPlatform : public Platform, public GameClock {
   GameClock& Clock() override { return *this; }
   void StartTimer() override { GameClock::StartTimer(); }
   void StopTimer() override { GameClock::StopTimer(); }
-  // Runs DuringEvents once, as if a window event had come then.
-  void ProcessEvents() override;
-  void PumpWait(std::uint32_t ms) override;
   void ShowFrame(const Bitmap& frame) override { LastFrame = &frame; ++FramesShown; }
   bool AskQuestion(const std::string& text) override;
   void ShowInformation(const std::string& text) override { Messages.push_back("info: " + text); }
@@ -79,7 +76,6 @@ class VirtualPlatform : public Platform, public GameClock {
 
   std::deque<bool> QuestionAnswers;                   // default: OK
   std::function<void()> WhileAsking;                  // runs while a question is open
-  std::function<void()> DuringEvents;                 // the next ProcessEvents runs it, once
   std::deque<std::optional<std::string>> FileAnswers;  // default: cancelled
   std::deque<std::optional<std::string>> NameAnswers;  // default: cancelled
   std::vector<std::string> Questions, Messages, Opened;

@@ -81,6 +81,9 @@ void QtPlatform::RunIdle(bool& done) {
   }
   // The step's frame goes to the screen before anything else happens.
   if (window_ && realPacing_) window_->Field()->PresentFrame();
+  // Tests that step as fast as they like have the pending events handled between
+  // their steps, as the event loop handles them between the pump's.
+  if (!realPacing_) QCoreApplication::processEvents();
 }
 
 FrameSchedule::Nanoseconds QtPlatform::UntilNextStep() const {
@@ -121,17 +124,6 @@ void QtPlatform::StartTimer() { clock_.StartTimer(); }
 
 void QtPlatform::StopTimer() { clock_.StopTimer(); }
 
-void QtPlatform::ProcessEvents() { QCoreApplication::processEvents(); }
-
-void QtPlatform::PumpWait(std::uint32_t ms) {
-  // The dying animation's half-second hold is game time too.
-  if (ms >= GameClock::kHold) clock_.Hold();
-  // Real time only paces the steps, and the pump does that after the step, on
-  // its schedule; the step itself does not wait. Tests that step as fast as
-  // they like have the pending events handled here.
-  if (!realPacing_) QCoreApplication::processEvents();
-}
-
 void QtPlatform::ShowFrame(const Bitmap& frame) {
   if (window_) window_->Field()->ShowFrame(frame);
 }
@@ -146,19 +138,22 @@ bool QtPlatform::AskQuestion(const std::string& text) {
   MakePlain(box);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Cancel);
-  box.open();
-  {
-    // The game goes on behind the question; the pump leaves the stepping to this loop.
-    FramePump::StepScope hold(*pump_);
-    while (box.isVisible() && !pump_->Stopped()) {
-      bool done = false;
-      RunIdle(done);
-      if (!box.isVisible()) break;
-      if (done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-      else WaitForNextStep();
-    }
-  }
+  RunGameBehind(box);
   return box.clickedButton() == box.button(QMessageBox::Ok);
+}
+
+void QtPlatform::RunGameBehind(QMessageBox& box) {
+  box.open();
+  // The game goes on behind the box; the pump leaves the stepping to this loop,
+  // which takes the same steps as the pump, one after another.
+  FramePump::StepScope hold(*pump_);
+  while (box.isVisible() && !pump_->Stopped()) {
+    bool done = false;
+    RunIdle(done);
+    if (!box.isVisible()) break;
+    if (done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    else WaitForNextStep();
+  }
 }
 
 void QtPlatform::ShowInformation(const std::string& text) {
@@ -166,8 +161,14 @@ void QtPlatform::ShowInformation(const std::string& text) {
                   TranslateGameText(text), QMessageBox::Ok, window_);
   box.setObjectName(QStringLiteral("InformationBox"));
   MakePlain(box);  // the replay's names and comment are shown as written
-  FramePump::ModalScope modal(*pump_);
-  box.exec();
+  if (pump_->InStep()) {
+    // Asked from inside a step: the game waits for the box.
+    FramePump::ModalScope modal(*pump_);
+    box.exec();
+    return;
+  }
+  // As the question box: the game goes on behind it.
+  RunGameBehind(box);
 }
 
 void QtPlatform::ShowError(const std::string& text) {

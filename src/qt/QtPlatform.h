@@ -12,6 +12,8 @@
 #include "app/PlayerProgress.h"
 #include "replay/Records.h"
 
+class QMessageBox;
+
 namespace quillane {
 
 class MainWindow;
@@ -36,7 +38,7 @@ class QtPlatform : public Platform {
   bool TimerActive() const { return clock_.TimerRunning; }
 
   // Tests step frames as fast as they like: the next step is due at once, and
-  // PumpWait handles the pending events once.
+  // the pending events are handled once after each step.
   void SetRealPacing(bool on) { realPacing_ = on; }
   bool RealPacing() const { return realPacing_; }
   // Nanoseconds of real time until the next step of the running game is due (0: now).
@@ -54,8 +56,6 @@ class QtPlatform : public Platform {
   std::uint32_t TickCount() override;
   void StartTimer() override;
   void StopTimer() override;
-  void ProcessEvents() override;
-  void PumpWait(std::uint32_t ms) override;
   void ShowFrame(const Bitmap& frame) override;
   bool AskQuestion(const std::string& text) override;
   void ShowInformation(const std::string& text) override;
@@ -109,6 +109,9 @@ class QtPlatform : public Platform {
   int stepDelayMs_ = 0;
   std::string keptPlays_;
   PlayerProgress progress_;
+  // Shows an information box and runs the game behind it, step by step from
+  // outside, until it is answered or closed.
+  void RunGameBehind(QMessageBox& box);
   // What went wrong while keeping the records goes to standard error; the game goes on.
   void TellProgressProblems();
   std::string stages_;

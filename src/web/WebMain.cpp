@@ -204,13 +204,11 @@ EMSCRIPTEN_KEEPALIVE int qw_tick() {
   if (f.TakesGameTime() && f.StepsPerFrame() > 1) {
     // As the desktop's fast replay, but one step at a time, so that the step that
     // ends the replay is the one whose result is read.
-    const bool sound = f.SoundSwitch.On;
-    if (f.WatchSpeed > 2) f.SoundSwitch.On = false;
+    const DrawingAndSoundOff quiet(f, false, f.WatchSpeed > 2);
     for (int i = 1; i < f.StepsPerFrame() && f.WatchingReplay(); ++i) {
       g.Platform->Clock().RunStep([&f] { f.ClockTick(); }, [&f] { f.WatchStep(); });
       NoteResult();
     }
-    f.SoundSwitch.On = sound;
   }
   const bool done = g.Platform->RunIdle();
   NoteResult();

@@ -65,11 +65,6 @@ bool WebPlatform::RunIdle() {
   return done;
 }
 
-void WebPlatform::PumpWait(std::uint32_t ms) {
-  // The dying animation's half-second hold is game time; the page paces the rest.
-  if (ms >= GameClock::kHold) clock_.Hold();
-}
-
 // ---------------------------------------------------------------------------
 // Commands with dialogs
 

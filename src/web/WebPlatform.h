@@ -95,8 +95,6 @@ class WebPlatform : public Platform {
   GameClock& Clock() override { return clock_; }
   void StartTimer() override { clock_.StartTimer(); }
   void StopTimer() override { clock_.StopTimer(); }
-  void ProcessEvents() override {}
-  void PumpWait(std::uint32_t ms) override;
   void ShowFrame(const Bitmap& frame) override { frame_ = &frame; }
   bool AskQuestion(const std::string& text) override;
   void ShowInformation(const std::string& text) override { Notices.push_back("info\n" + text); }

@@ -93,6 +93,9 @@ struct TestGame {
     window = std::make_unique<MainWindow>(setup);
     window->show();
     window->Shell().ShowFirstFrame();
+    // What the event loop does before the pump's first step: the window is shown
+    // and laid out, and takes the focus.
+    QCoreApplication::processEvents();
   }
 
   TGameShell& Shell() { return window->Shell(); }

@@ -54,6 +54,9 @@ struct PackGame {
     window = std::make_unique<MainWindow>(setup);
     window->show();
     window->Shell().ShowFirstFrame();
+    // What the event loop does before the pump's first step: the window is shown
+    // and laid out, and takes the focus.
+    QCoreApplication::processEvents();
     window->Packs().Tell = [this](bool, const QString& text) {
       told << text;
       return answer;

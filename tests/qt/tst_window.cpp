@@ -79,6 +79,7 @@ class WindowTest : public QObject {
   void countersAndSymbolPanel();
   void question_data();
   void question();
+  void replayInformationRunsTheGameBehindIt();
   void allClearHoldsTheFramePump();
   void deactivationPausesPlay();
   void restingGameWaitsForEvents();
@@ -410,6 +411,28 @@ void WindowTest::question() {
     QVERIFY(shell.Player.PixelX > xBefore);  // the game went on behind the question
     QCOMPARE(shell.GameMode, std::uint8_t(gmGame));
   }
+}
+
+void WindowTest::replayInformationRunsTheGameBehindIt() {
+  // As the question box, the replay's information box leaves the game running
+  // behind it until it is closed.
+  TestGame game;
+  TGameShell& shell = game.Shell();
+  QVERIFY(game.StartGame());
+  game.Frames(5);
+  const std::int32_t framesBefore = shell.FrameCount;
+  const int xBefore = shell.Player.PixelX;
+  QString seenName;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    seenName = box->objectName();
+    box->button(QMessageBox::Ok)->click();
+  }, [&] { return shell.FrameCount >= framesBefore + 40; });
+  game.window->findChild<QAction*>(QStringLiteral("ReplayInfo"))->trigger();
+  QCOMPARE(seenName, QStringLiteral("InformationBox"));
+  QVERIFY(VisibleTopLevel<QMessageBox>() == nullptr);
+  QVERIFY(shell.FrameCount >= framesBefore + 40);
+  QVERIFY(shell.Player.PixelX > xBefore);
+  QCOMPARE(StateOf(game), int(gsPlay));
 }
 
 void WindowTest::allClearHoldsTheFramePump() {
