@@ -187,6 +187,16 @@ void PacksTest::reorderRenumbersAndKeepsProofsWithTheirStages() {
   again.Remove(0);
   QVERIFY(again.Move(1, 0));
   QVERIFY(!again.Move(0, 2));
+  // A save that cannot write every file (here a folder in the way of one) leaves
+  // the pack folder as it was, and the pack still to be saved.
+  QVERIFY(QDir(folder).mkdir(QStringLiteral(".002.qrp.pack-new")));
+  QVERIFY(!again.Save(folder.toStdString()).empty());
+  QVERIFY(again.Modified());
+  QCOMPARE(ReadAll(d.filePath(QStringLiteral("001.qst"))), s3);
+  QCOMPARE(ReadAll(d.filePath(QStringLiteral("002.qst"))), s1);
+  QCOMPARE(ReadAll(d.filePath(QStringLiteral("003.qst"))), s2);
+  QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("pack-new")), QStringList());
+  QVERIFY(QDir(folder).rmdir(QStringLiteral(".002.qrp.pack-new")));
   QCOMPARE(QString::fromStdString(again.Save(folder.toStdString())), QString());
   QCOMPARE(ReadAll(d.filePath(QStringLiteral("001.qst"))), s2);
   QVERIFY(!QFile::exists(d.filePath(QStringLiteral("001.qrp"))));
