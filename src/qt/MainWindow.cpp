@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QWindow>
 #include <QMessageBox>
 #include <algorithm>
 
@@ -96,6 +97,7 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
 
   BuildMenus();
   BuildKeys();
+  qApp->installEventFilter(this);  // to see each key before the shortcuts do
   packs_ = new PackCommands(*this, setup.packsFolder, setup.pastedFolder);
   // The window is exactly as large as the menu bar and the client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -147,6 +149,21 @@ CounterView* MainWindow::CounterFor(const TBitmapLabel& label) const {
   for (CounterView* counter : counters_)
     if (counter && &counter->Label() == &label) return counter;
   return nullptr;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Every key, whichever window it is for, is matched against the shortcuts
+  // right after this: the window's keys first stand as the game does now, and
+  // only for a key that came to this window (a box it opened has keys of its own).
+  if (event->type() == QEvent::ShortcutOverride) {
+    if (const auto* widget = qobject_cast<const QWidget*>(watched)) keysHere_ = widget->window() == window();
+    else if (const auto* handle = qobject_cast<const QWindow*>(watched)) keysHere_ = handle == window()->windowHandle();
+    SyncKeys();
+    ShareKeysWithHost();
+  }
+  if (watched == view_ && event->type() == QEvent::Resize && (windowState() & Qt::WindowFullScreen))
+    LayOutClient();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -148,7 +148,6 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -164,6 +163,7 @@ class MainWindow : public QMainWindow {
   void SyncKeys();
   // An embedded game gives up the keys its host window binds and has enabled now.
   void ShareKeysWithHost();
+  // True for the window itself and whatever it owns (its actions, the Pack menu).
   bool IsOwnObject(const QObject* object) const;
   // A key's work done: the pump goes on at once and the field shows the change.
   void AfterKey();
@@ -201,6 +201,7 @@ class MainWindow : public QMainWindow {
     QAction* item;  // WithItem: the menu item whose enabling the key follows
   };
   std::vector<KeyAction> keys_;
+  bool keysHere_ = true;  // the last key came to this window, not to another
   QPointer<QWidget> host_;  // the window the game is embedded in, if it is
   std::vector<std::pair<QPointer<QAction>, QList<QKeySequence>>> embeddedKeys_;  // all their keys
   int scale_ = 1;

@@ -142,7 +142,9 @@ void MainWindow::AfterKey() {
 }
 
 void MainWindow::SyncKeys() {
-  const bool on = created_ && !shutDown_;
+  // A key for a box the window opened (a question, a file dialog, the stage
+  // select) is the box's: Esc, Return and the arrows are its own then.
+  const bool on = created_ && !shutDown_ && keysHere_;
   const bool watching = on && shell_.WatchingReplay();
   for (const KeyAction& key : keys_) {
     bool enabled = on;
@@ -160,16 +162,6 @@ QAction* MainWindow::Key(const QString& name) const {
   for (const KeyAction& key : keys_)
     if (key.action->objectName() == name) return key.action;
   return nullptr;
-}
-
-bool MainWindow::event(QEvent* event) {
-  // A key is about to be matched against the shortcuts: the keys are enabled as
-  // the game stands now (a replay may have begun or ended since the last frame).
-  if (event->type() == QEvent::ShortcutOverride) {
-    SyncKeys();
-    ShareKeysWithHost();
-  }
-  return QMainWindow::event(event);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -156,12 +156,6 @@ void MainWindow::SetFullScreen(bool on) {
   LayOutClient();
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == view_ && event->type() == QEvent::Resize && (windowState() & Qt::WindowFullScreen))
-    LayOutClient();
-  return QMainWindow::eventFilter(watched, event);
-}
-
 // ---------------------------------------------------------------------------
 // The window's place
 
