@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
+
+#include <sys/wait.h>
 
 namespace quillane::test {
 
@@ -55,6 +59,35 @@ std::string ReadText(const std::filesystem::path& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::filesystem::path SourceDir() { return std::filesystem::path(QUILLANE_SOURCE_DIR); }
+
+std::string StageName(int n) {
+  char name[8];
+  std::snprintf(name, sizeof name, "%03d", n);
+  return name;
+}
+
+std::string Quote(const std::filesystem::path& path) {
+  std::string quoted = "'";
+  quoted.append(path.string()).append("'");
+  return quoted;
+}
+
+CommandRun RunCommand(const std::string& command, int seconds) {
+  CommandRun r;
+  std::string line;
+  if (seconds > 0) line.append("timeout ").append(std::to_string(seconds)).append(" ");
+  line.append(command).append(" 2>&1");
+  FILE* pipe = popen(line.c_str(), "r");
+  if (pipe == nullptr) return r;
+  std::array<char, 4096> buffer{};
+  std::size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.Out.append(buffer.data(), n);
+  const int rc = pclose(pipe);
+  r.Status = WIFEXITED(rc) ? WEXITSTATUS(rc) : WIFSIGNALED(rc) ? 128 + WTERMSIG(rc) : -1;
+  return r;
 }
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {

@@ -29,6 +29,21 @@ void WriteReplayFile(const std::filesystem::path& path, const TReplayData& recor
 // A file's whole content, as text or bytes (empty when it cannot be read).
 std::string ReadText(const std::filesystem::path& path);
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
+// The source tree, and a shipped stage's number as its file is named ("007").
+std::filesystem::path SourceDir();
+std::string StageName(int n);
+// A path quoted for a shell command line.
+std::string Quote(const std::filesystem::path& path);
+
+// What a command printed (standard output and errors) and its exit status: a
+// signal shows as 128 plus its number, a hang under a time limit as 124.
+struct CommandRun {
+  int Status = -1;
+  std::string Out;
+};
+// Runs a shell command, with seconds > 0 under that time limit.
+CommandRun RunCommand(const std::string& command, int seconds = 0);
+
 // The replay record at the start of a file (a test failure when it is too short).
 TReplayData ReadReplayFile(const std::filesystem::path& path);
 // Writes demonstration n (system/demos/n.QRP under dir): the stage and no clicks.

@@ -38,6 +38,11 @@ class Clicks : public ::testing::Test {
     h.Frames(3);  // READY: the creatures stand on their cells, frozen
   }
   void Click(TMouseButton b, int cx, int cy) { f.FieldClick(b, Px(cx), Px(cy)); }
+  // A click, then the frame step that turns its panel.
+  void ClickAndStep(TMouseButton b, int cx, int cy) {
+    Click(b, cx, cy);
+    h.Frames(1);
+  }
   std::uint8_t At(int x, int y) const { return MapGet(f.Stage.Map, x, y); }
   std::int32_t Count() const { return f.ReplayRec.ClickCount; }
   const TClickEntry& Entry(int i) const { return f.ReplayRec.Clicks[i]; }
@@ -125,28 +130,38 @@ TEST(ClickTurns, CellsOffTheMapTurnNothingEvenWhereTheirIndexFallsInside) {
   EXPECT_EQ(map, before);
 }
 
-TEST_F(Clicks, TakenClicksAreLoggedWithTheFrameCountAndTurnTheArrow) {
+TEST_F(Clicks, TakenClicksAreLoggedWithTheFrameCountAndTurnTheArrowInTheNextStep) {
   ASSERT_EQ(f.FrameCount, 6);  // three READY frames, two counts each
   h.Platform.AllSounds.clear();
   Click(TMouseButton::mbLeft, 4, 4);
-  EXPECT_EQ(At(4, 4), 1);
-  EXPECT_TRUE(PictureShowsTheMap());
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(Entry(0), (TClickEntry{4, 4, 1, 0, 6}));
-  EXPECT_EQ(h.Platform.AllSounds, (std::vector<std::string>{"rivuzi.wav"}));
+  EXPECT_EQ(At(4, 4), 4);  // logged now, turned by the step
+  EXPECT_TRUE(h.Platform.AllSounds.empty());
   h.Frames(1);
-  Click(TMouseButton::mbRight, 4, 4);
+  EXPECT_EQ(At(4, 4), 1);
+  EXPECT_TRUE(PictureShowsTheMap());
+  EXPECT_EQ(h.Platform.AllSounds, (std::vector<std::string>{"rivuzi.wav"}));
+  ClickAndStep(TMouseButton::mbRight, 4, 4);
   EXPECT_EQ(At(4, 4), 4);
   EXPECT_TRUE(PictureShowsTheMap());
   EXPECT_EQ(Entry(1), (TClickEntry{4, 4, 2, 0, 8}));
   // A grey arrow does not turn, but the click is logged all the same, silently.
-  Click(TMouseButton::mbLeft, 5, 4);
+  ClickAndStep(TMouseButton::mbLeft, 5, 4);
   EXPECT_EQ(At(5, 4), 5);
   EXPECT_EQ(Count(), 3);
-  EXPECT_EQ(Entry(2), (TClickEntry{5, 4, 1, 0, 8}));
-  // So does a framed arrow, and a plain panel.
+  EXPECT_EQ(Entry(2), (TClickEntry{5, 4, 1, 0, 10}));
+  // So does a framed arrow, and a plain panel; two clicks between the same two
+  // steps are applied in two steps, as their playback applies them.
   Click(TMouseButton::mbRight, 9, 9);
   Click(TMouseButton::mbLeft, 10, 10);
+  EXPECT_EQ(Entry(3).ClickFrame, 12);
+  EXPECT_EQ(Entry(4).ClickFrame, 12);
+  EXPECT_EQ(f.ClicksApplied, 3);
+  h.Frames(1);
+  EXPECT_EQ(f.ClicksApplied, 4);
+  h.Frames(1);
+  EXPECT_EQ(f.ClicksApplied, 5);
   EXPECT_EQ(At(9, 9), 28);
   EXPECT_EQ(Count(), 5);
   EXPECT_EQ(h.Platform.AllSounds.size(), 2u);
@@ -154,17 +169,18 @@ TEST_F(Clicks, TakenClicksAreLoggedWithTheFrameCountAndTurnTheArrow) {
   MapSet(f.Stage.Map, 7, 7, 27);
   std::vector<int> codes;
   for (int i = 0; i < 4; ++i) {
-    Click(TMouseButton::mbLeft, 7, 7);
+    ClickAndStep(TMouseButton::mbLeft, 7, 7);
     codes.push_back(At(7, 7));
   }
   EXPECT_EQ(codes, (std::vector<int>{24, 25, 26, 27}));
   MapSet(f.Stage.Map, 7, 7, 1);
   codes.clear();
   for (int i = 0; i < 4; ++i) {
-    Click(TMouseButton::mbRight, 7, 7);
+    ClickAndStep(TMouseButton::mbRight, 7, 7);
     codes.push_back(At(7, 7));
   }
   EXPECT_EQ(codes, (std::vector<int>{4, 3, 2, 1}));
+  ASSERT_EQ(f.GameState, gsReady);
 }
 
 TEST_F(Clicks, CellOfACreatureOfTheStageIsRefused) {
@@ -199,7 +215,7 @@ TEST_F(Clicks, EnemySlotBeyondTheStagesCountNeverBlocks) {
   f.Enemies[3].CellY = 4;
   f.Enemies[3].PixelX = 96;
   f.Enemies[3].PixelY = 96;
-  Click(TMouseButton::mbLeft, 4, 4);
+  ClickAndStep(TMouseButton::mbLeft, 4, 4);
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(At(4, 4), 1);
 }
@@ -227,12 +243,25 @@ TEST_F(Clicks, LogKeepsAHundredEntriesAndTheLastClickOverwritesEntry99) {
   EXPECT_EQ(Entry(99).ClickY, 10);
 }
 
+TEST_F(Clicks, PastAHundredClicksEveryClickStillTurnsItsPanel) {
+  // 99 clicks made and applied; the hundredth fills the log, and each one after
+  // it is written over the last entry and comes due again.
+  f.ReplayRec.ClickCount = 99;
+  f.ClicksApplied = 99;
+  for (int turn = 1; turn <= 4; ++turn) {
+    ClickAndStep(TMouseButton::mbLeft, 4, 4);
+    EXPECT_EQ(At(4, 4), turn % 4 == 0 ? 4 : turn) << turn;
+    EXPECT_EQ(Count(), 100);
+  }
+}
+
 TEST_F(Clicks, ClickOnTheLastPixelColumnAddressesTheBorder) {
   MapSet(f.Stage.Map, 12, 5, 1);
   MapSet(f.Stage.Map, 4, 11, 24);
   const Bitmap field = f.FieldBmp;
   f.FieldClick(TMouseButton::mbLeft, 352, 4 * 32 + 5);
   f.FieldClick(TMouseButton::mbRight, 100, 320);
+  h.Frames(2);
   EXPECT_EQ(Count(), 2);
   EXPECT_EQ(Entry(0), (TClickEntry{12, 5, 1, 0, 6}));
   EXPECT_EQ(Entry(1), (TClickEntry{4, 11, 2, 0, 6}));
@@ -246,8 +275,10 @@ TEST_F(Clicks, NextPanelClickAfterACueSoundsTheClick) {
   EXPECT_STREQ(f.Sounds.WaveName(), "rivuzi.wav");
   ASSERT_FALSE(h.Platform.AllSounds.empty());
   EXPECT_EQ(h.Platform.AllSounds.back(), "pokopoko.wav");
-  Click(TMouseButton::mbLeft, 4, 4);
-  EXPECT_EQ(h.Platform.AllSounds.back(), "rivuzi.wav");
+  const std::size_t before = h.Platform.AllSounds.size();
+  ClickAndStep(TMouseButton::mbLeft, 4, 4);
+  ASSERT_GT(h.Platform.AllSounds.size(), before);
+  EXPECT_EQ(h.Platform.AllSounds[before], "rivuzi.wav");  // the step's first sound
 }
 
 // ---------------------------------------------------------------------------
@@ -255,12 +286,15 @@ TEST_F(Clicks, NextPanelClickAfterACueSoundsTheClick) {
 
 namespace {
 
-// A left click on the cyan arrow at (4, 4): true when it was taken (logged and turned).
+// A left click on the cyan arrow at (4, 4): true when it was taken (logged, and
+// turned by the next step).
 bool ClickTaken(Harness& h) {
   const std::int32_t before = h.Shell.ReplayRec.ClickCount;
   const std::uint8_t code = MapGet(h.Shell.Stage.Map, 4, 4);
-  h.Shell.FieldClick(TMouseButton::mbLeft, Px(4), Px(4));
+  const bool answered = h.Shell.FieldClick(TMouseButton::mbLeft, Px(4), Px(4));
   const bool logged = h.Shell.ReplayRec.ClickCount == before + 1;
+  EXPECT_EQ(answered, logged);
+  h.Frames(1);
   const bool turned = MapGet(h.Shell.Stage.Map, 4, 4) != code;
   EXPECT_EQ(logged, turned);
   return logged;

@@ -42,21 +42,6 @@ TReplayData ReadStageAsRecord(const fs::path& p) {
   return r;
 }
 
-// What a command prints and its exit status.
-struct CommandRun {
-  int status = -1;
-  std::string out;
-};
-CommandRun RunCommand(const std::string& cmd) {
-  CommandRun r;
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int rc = pclose(p);
-  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  return r;
-}
 // The six check characters the game writes after a code's head (the CRC-32 of
 // the head in the code's alphabet), so that tests can make codes whose check
 // holds over data that is wrong.
@@ -206,15 +191,15 @@ TEST(Codes, SimulatorPrintsAFilesCodeAndPlaysTheCodeExactlyAsTheFile) {
                                  "data/system/demos/3.QRP", "data/system/stages/005.qst"}) {
     const std::string path = (kSource / file).string();
     const CommandRun code = RunCommand(Sim("--code '" + path + "'"));
-    ASSERT_EQ(code.status, 0) << code.out;
-    ASSERT_TRUE(code.out.size() > 4 && code.out.back() == '\n') << code.out;
-    const std::string line = code.out.substr(0, code.out.size() - 1);
+    ASSERT_EQ(code.Status, 0) << code.Out;
+    ASSERT_TRUE(code.Out.size() > 4 && code.Out.back() == '\n') << code.Out;
+    const std::string line = code.Out.substr(0, code.Out.size() - 1);
     EXPECT_EQ(line.find('\n'), std::string::npos);
     const CommandRun fromFile = RunCommand(Sim("--trace --frames 4000 '" + path + "'"));
     const CommandRun fromCode = RunCommand(Sim("--trace --frames 4000 " + line));
-    ASSERT_EQ(fromFile.status, 0);
-    EXPECT_EQ(fromCode.status, 0);
-    EXPECT_EQ(fromCode.out, fromFile.out) << file;
+    ASSERT_EQ(fromFile.Status, 0);
+    EXPECT_EQ(fromCode.Status, 0);
+    EXPECT_EQ(fromCode.Out, fromFile.Out) << file;
   }
 }
 
@@ -222,12 +207,12 @@ TEST(Codes, SimulatorRefusesACodeItCannotReadWithStatusTwo) {
   const std::string good = ReplayCode(ReadReplayFile(kSource / "tests/solutions/002.qrp"));
   for (const std::string& bad : {good.substr(0, good.size() - 3), "QR9." + good.substr(4)}) {
     const CommandRun r = RunCommand(Sim(bad));
-    EXPECT_EQ(r.status, 2) << bad;
-    EXPECT_NE(r.out.find("cannot read the code"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("result"), std::string::npos);
+    EXPECT_EQ(r.Status, 2) << bad;
+    EXPECT_NE(r.Out.find("cannot read the code"), std::string::npos) << r.Out;
+    EXPECT_EQ(r.Out.find("result"), std::string::npos);
   }
   const CommandRun missing = RunCommand(Sim("--code /nonexistent/001.qst"));
-  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.Status, 2);
 }
 
 // The code fuzzer's kept inputs go through its entry as an ordinary test.

@@ -34,6 +34,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using test::CommandRun;
+using test::Quote;
+using test::RunCommand;
+
+// A tool that hangs on a hostile file shows as status 124 instead of stopping the tests.
+constexpr int kTimeLimit = 20;
+
 // A scratch folder of its own, removed afterwards.
 struct Scratch {
   fs::path Dir;
@@ -48,25 +55,6 @@ struct Scratch {
   }
 };
 
-struct ToolRun {
-  int Status = -1;
-  std::string Out;
-};
-
-// Runs a command with a time limit (a hang shows as status 124) and its output captured.
-ToolRun RunWithin(const std::string& command, int seconds = 20) {
-  ToolRun r;
-  FILE* pipe = popen(("timeout " + std::to_string(seconds) + " " + command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return r;
-  std::array<char, 4096> buffer{};
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.Out.append(buffer.data(), n);
-  const int rc = pclose(pipe);
-  r.Status = WIFEXITED(rc) ? WEXITSTATUS(rc) : WIFSIGNALED(rc) ? 128 + WTERMSIG(rc) : -1;
-  return r;
-}
-
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
 
 std::string ReadAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -127,7 +115,7 @@ TEST(StageToolsOnHostileFiles, RefuseFoldersPipesDevicesAndHugeFilesAtOnce) {
     const bool compiling = c.tool == compile;
     const std::string command = c.tool + Quote(c.file) + (solving ? " " + Quote(out) : "") +
                                 (compiling ? " -o " + Quote(out) : "");
-    const ToolRun run = RunWithin(command);
+    const CommandRun run = RunCommand(command, kTimeLimit);
     EXPECT_EQ(run.Status, 2) << command << "\n" << run.Out;
     EXPECT_NE(run.Out.find(c.reason), std::string::npos) << command << "\n" << run.Out;
     EXPECT_FALSE(fs::exists(out)) << command;
@@ -140,14 +128,14 @@ TEST(StageToolsOnHostileFiles, TheSolverRefusesToWriteIntoAPipe) {
   test::WriteStageFile(stage, test::WalkedClearStage());
   const fs::path fifo = s.Dir / "out.qrp";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const ToolRun run = RunWithin(Quote(QUILLANE_SOLVE) + " " + Quote(stage) + " " + Quote(fifo) + " --quiet");
+  const CommandRun run = RunCommand(Quote(QUILLANE_SOLVE) + " " + Quote(stage) + " " + Quote(fifo) + " --quiet", kTimeLimit);
   EXPECT_EQ(run.Status, 2) << run.Out;
   EXPECT_NE(run.Out.find("not a regular file"), std::string::npos) << run.Out;
 }
 
 TEST(StageToolsOnHostileFiles, VersionIsPrinted) {
   for (const char* tool : {QUILLANE_STAGECHECK, QUILLANE_SOLVE}) {
-    const ToolRun run = RunWithin(Quote(tool) + " --version");
+    const CommandRun run = RunCommand(Quote(tool) + " --version", kTimeLimit);
     EXPECT_EQ(run.Status, 0) << run.Out;
     EXPECT_NE(run.Out.find(" " QUILLANE_VERSION "\n"), std::string::npos) << run.Out;
   }

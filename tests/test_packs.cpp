@@ -106,20 +106,8 @@ std::vector<std::uint8_t> ShippedProof(int n) {
   return ReadBytes(kSource / "tests/solutions" / name);
 }
 
-struct CommandRun {
-  int status = -1;
-  std::string out;
-};
-CommandRun RunSim(const std::string& args) {
-  CommandRun r;
-  FILE* p = popen((std::string("'") + QUILLANE_SIM + "' " + args + " 2>&1").c_str(), "r");
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int rc = pclose(p);
-  r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  return r;
-}
+// Runs the simulator with these arguments.
+CommandRun RunSim(const std::string& args) { return RunCommand(Quote(QUILLANE_SIM) + " " + args); }
 
 void Write(const fs::path& p, const std::vector<std::uint8_t>& b) {
   fs::create_directories(p.parent_path());
@@ -300,17 +288,17 @@ TEST(Packs, VerifierPassesAGoodPackAndFailsAWrongProof) {
   Scratch s;
   const fs::path dir = ThreeStagePack(s.path / "three");
   const CommandRun good = RunSim("--verify '" + dir.string() + "'");
-  EXPECT_EQ(good.status, 0) << good.out;
-  EXPECT_NE(good.out.find(dir.string() + " 001 ok: clears in"), std::string::npos) << good.out;
-  EXPECT_EQ(std::count(good.out.begin(), good.out.end(), '\n'), 3);
+  EXPECT_EQ(good.Status, 0) << good.Out;
+  EXPECT_NE(good.Out.find(dir.string() + " 001 ok: clears in"), std::string::npos) << good.Out;
+  EXPECT_EQ(std::count(good.Out.begin(), good.Out.end(), '\n'), 3);
 
   // As a .qpk, read without extracting: the same lines under the file's name.
   Pack pack;
   ASSERT_EQ(ReadPackFolder(dir.string(), pack), "");
   ASSERT_EQ(WritePackArchive(pack, (s.path / "three.qpk").string()), "");
   const CommandRun packed = RunSim("--verify '" + (s.path / "three.qpk").string() + "'");
-  EXPECT_EQ(packed.status, 0) << packed.out;
-  EXPECT_EQ(std::count(packed.out.begin(), packed.out.end(), '\n'), 3);
+  EXPECT_EQ(packed.Status, 0) << packed.Out;
+  EXPECT_EQ(std::count(packed.Out.begin(), packed.Out.end(), '\n'), 3);
 
   // Stage 2's proof is stage 3's solution; stage 3's proof loses its clicks.
   Write(dir / "002.qrp", ShippedProof(3));
@@ -319,25 +307,25 @@ TEST(Packs, VerifierPassesAGoodPackAndFailsAWrongProof) {
   lazy.ClickCount = 0;
   WriteReplayFile(dir / "003.qrp", lazy);
   const CommandRun wrong = RunSim("--verify '" + dir.string() + "'");
-  EXPECT_EQ(wrong.status, 1);
-  EXPECT_NE(wrong.out.find(" 001 ok:"), std::string::npos) << wrong.out;
-  EXPECT_NE(wrong.out.find(" 002 FAILED: its proof is of another stage"), std::string::npos) << wrong.out;
-  EXPECT_NE(wrong.out.find(" 003 FAILED: its proof ends"), std::string::npos) << wrong.out;
+  EXPECT_EQ(wrong.Status, 1);
+  EXPECT_NE(wrong.Out.find(" 001 ok:"), std::string::npos) << wrong.Out;
+  EXPECT_NE(wrong.Out.find(" 002 FAILED: its proof is of another stage"), std::string::npos) << wrong.Out;
+  EXPECT_NE(wrong.Out.find(" 003 FAILED: its proof ends"), std::string::npos) << wrong.Out;
 
   // Coverage lists the stage without a proof, and only it.
   fs::remove(dir / "002.qrp");
   const CommandRun coverage = RunSim("--coverage '" + dir.string() + "'");
-  EXPECT_EQ(coverage.status, 1);
-  EXPECT_EQ(coverage.out, dir.string() + " 002 has no proof\n");
+  EXPECT_EQ(coverage.Status, 1);
+  EXPECT_EQ(coverage.Out, dir.string() + " 002 has no proof\n");
   const CommandRun verifyMissing = RunSim("--verify '" + dir.string() + "'");
-  EXPECT_NE(verifyMissing.out.find(" 002 FAILED: has no proof"), std::string::npos);
+  EXPECT_NE(verifyMissing.Out.find(" 002 FAILED: has no proof"), std::string::npos);
 
   // A single stage file with its proof beside it; a path that cannot be read.
   Write(s.path / "one.qst", ShippedStage(5));
   Write(s.path / "one.qrp", ShippedProof(5));
   const CommandRun one = RunSim("--verify '" + (s.path / "one.qst").string() + "'");
-  EXPECT_EQ(one.status, 0) << one.out;
-  EXPECT_EQ(RunSim("--verify /nonexistent.qpk").status, 2);
+  EXPECT_EQ(one.Status, 0) << one.Out;
+  EXPECT_EQ(RunSim("--verify /nonexistent.qpk").Status, 2);
 }
 
 // The pack reader's fuzzer's kept inputs go through its entry as an ordinary test.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Harness.h"
 #include "field/StageData.h"
 #include "replay/Par.h"
 #include "replay/ReplayData.h"
@@ -24,6 +25,7 @@
 #endif
 
 using namespace quillane;
+using namespace quillane::test;
 
 namespace {
 
@@ -31,35 +33,9 @@ namespace fs = std::filesystem;
 
 constexpr int kStages = 30;
 
-fs::path Source() { return fs::path(QUILLANE_SOURCE_DIR); }
-
-std::string StageName(int n) {
-  char name[8];
-  std::snprintf(name, sizeof name, "%03d", n);
-  return name;
-}
-
-std::vector<std::uint8_t> ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs a program and gives its status and what it printed.
-std::pair<int, std::string> RunTool(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {-1, out};
-  std::array<char, 4096> buffer{};
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-  const int rc = pclose(pipe);
-  return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, out};
-}
-
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
 
 const ParTable& ShippedPar() {
-  static const ParTable table = ReadParTable((Source() / "data/system/stages/par.ini").string());
+  static const ParTable table = ReadParTable((SourceDir() / "data/system/stages/par.ini").string());
   return table;
 }
 
@@ -73,7 +49,7 @@ TEST(ParFile, ReadsOnlyWellFormedLines) {
   EXPECT_FALSE(t.at(2).Proven);
   EXPECT_EQ(t.at(7).Clicks, 5);
   EXPECT_FALSE(t.at(7).Proven);
-  EXPECT_TRUE(ReadParTable((Source() / "no-such-par.ini").string()).empty());
+  EXPECT_TRUE(ReadParTable((SourceDir() / "no-such-par.ini").string()).empty());
 }
 
 TEST(ParFile, MedalsAtOrUnderPar) {
@@ -96,8 +72,8 @@ TEST_P(StagePar, FewestClickPlayClearsWithParClicks) {
   const std::string name = StageName(GetParam());
   ASSERT_TRUE(ShippedPar().count(GetParam()));
   const ParEntry par = ShippedPar().at(GetParam());
-  const fs::path stageFile = Source() / "data/system/stages" / (name + ".qst");
-  const fs::path play = Source() / "tests/par" / (name + ".qrp");
+  const fs::path stageFile = SourceDir() / "data/system/stages" / (name + ".qst");
+  const fs::path play = SourceDir() / "tests/par" / (name + ".qrp");
   const auto stageBytes = ReadBytes(stageFile);
   const auto bytes = ReadBytes(play);
   ASSERT_EQ(bytes.size(), TReplayData::kSize) << play;
@@ -112,7 +88,7 @@ TEST_P(StagePar, FewestClickPlayClearsWithParClicks) {
   for (const TClickEntry& e : rec.Clicks) made += e.Button != 0;
   EXPECT_EQ(made, par.Clicks) << name;
 
-  const auto [status, out] = RunTool(Quote(QUILLANE_SIM) + " " + Quote(play));
+  const auto [status, out] = RunCommand(Quote(QUILLANE_SIM) + " " + Quote(play));
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("result clear "), std::string::npos) << name << ":\n" << out;
 }
@@ -126,8 +102,8 @@ TEST_P(StagePar, NoClearBelowProvenPar) {
   if (!par.Proven) GTEST_SKIP() << name << ": par is only the best known";
   const fs::path out = fs::temp_directory_path() / ("quillane-par-" + name + "-" + std::to_string(getpid()) + ".qrp");
   const auto [status, text] =
-      RunTool(Quote(QUILLANE_SOLVER) + " --quiet --fewest-clicks --steer-enemies --nodes 100000000 --max-clicks " +
-          std::to_string(par.Clicks - 1) + " " + Quote(Source() / "data/system/stages" / (name + ".qst")) + " " +
+      RunCommand(Quote(QUILLANE_SOLVER) + " --quiet --fewest-clicks --steer-enemies --nodes 100000000 --max-clicks " +
+          std::to_string(par.Clicks - 1) + " " + Quote(SourceDir() / "data/system/stages" / (name + ".qst")) + " " +
           Quote(out));
   const bool written = fs::exists(out);
   fs::remove(out);

@@ -491,20 +491,24 @@ TEST(Signs, TimeUpGameOverAndTheDemonstrationMark) {
 }
 
 TEST(Enlarging, EveryPixelBecomesASquareAndNothingOutsideIsTouched) {
-  // A 3 x 2 picture with a row gap in the source, enlarged by 1 to 5 into a
+  // Pictures 3 and 9 pixels wide (the wider one goes four pixels at a time and
+  // then one by one), with a row gap in the source, enlarged by 1 to 5 into a
   // larger canvas with a row gap of its own: each target pixel takes the colour
   // of the source pixel it lies over, and the canvas around stays as it was.
-  const Pixel source[2][4] = {{Rgb(1, 0, 0), Rgb(2, 0, 0), Rgb(3, 0, 0), Rgb(99, 99, 99)},
-                              {Rgb(4, 0, 0), Rgb(5, 0, 0), Rgb(6, 0, 0), Rgb(99, 99, 99)}};
-  for (int factor = 1; factor <= 5; ++factor) {
-    const int stride = 3 * factor + 2, rows = 2 * factor + 1;
-    std::vector<Pixel> canvas(static_cast<std::size_t>(stride * rows), kWhite);
-    Enlarge(&source[0][0], 3, 2, 4, factor, canvas.data(), stride);
-    for (int y = 0; y < rows; ++y)
-      for (int x = 0; x < stride; ++x) {
-        const Pixel expected = (x < 3 * factor && y < 2 * factor) ? source[y / factor][x / factor] : kWhite;
-        ASSERT_EQ(canvas[static_cast<std::size_t>(y * stride + x)], expected)
-            << "factor " << factor << " at " << x << "," << y;
-      }
-  }
+  constexpr int kStride = 10, kRows = 2;
+  Pixel source[kRows][kStride];
+  for (int y = 0; y < kRows; ++y)
+    for (int x = 0; x < kStride; ++x) source[y][x] = Rgb(static_cast<std::uint8_t>(1 + x + 10 * y), 0, 0);
+  for (const int width : {3, 9})
+    for (int factor = 1; factor <= 5; ++factor) {
+      const int stride = width * factor + 2, rows = kRows * factor + 1;
+      std::vector<Pixel> canvas(static_cast<std::size_t>(stride * rows), kWhite);
+      Enlarge(&source[0][0], width, kRows, kStride, factor, canvas.data(), stride);
+      for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < stride; ++x) {
+          const Pixel expected = (x < width * factor && y < kRows * factor) ? source[y / factor][x / factor] : kWhite;
+          ASSERT_EQ(canvas[static_cast<std::size_t>(y * stride + x)], expected)
+              << "width " << width << " factor " << factor << " at " << x << "," << y;
+        }
+    }
 }

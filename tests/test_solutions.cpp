@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "Harness.h"
 #include "field/PanelCodes.h"
 #include "field/StageData.h"
 #include "replay/ReplayData.h"
@@ -29,6 +30,7 @@
 #endif
 
 using namespace quillane;
+using namespace quillane::test;
 
 namespace {
 
@@ -37,18 +39,6 @@ namespace fs = std::filesystem;
 constexpr int kStages = 30;
 constexpr int kDemos = 5;
 
-fs::path Source() { return fs::path(QUILLANE_SOURCE_DIR); }
-
-std::string StageName(int n) {
-  char name[8];
-  std::snprintf(name, sizeof name, "%03d", n);
-  return name;
-}
-
-std::vector<std::uint8_t> ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool ReadStage(const fs::path& p, TStageData& out) {
   const auto bytes = ReadBytes(p);
@@ -57,25 +47,6 @@ bool ReadStage(const fs::path& p, TStageData& out) {
   return true;
 }
 
-struct ToolRun {
-  int Status = -1;
-  std::string Out;
-};
-
-// Runs a program with its standard output captured.
-ToolRun Capture(const std::string& command) {
-  ToolRun r;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return r;
-  std::array<char, 4096> buffer{};
-  std::size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.Out.append(buffer.data(), n);
-  const int rc = pclose(pipe);
-  r.Status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  return r;
-}
-
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
 
 // The simulator's last line: result <what> frames <n> score <n> time <n> clicks <n>.
 struct SimResult {
@@ -85,7 +56,7 @@ struct SimResult {
 };
 
 SimResult Simulate(const fs::path& file) {
-  const ToolRun run = Capture(Quote(QUILLANE_SIM) + " " + Quote(file));
+  const CommandRun run = RunCommand(Quote(QUILLANE_SIM) + " " + Quote(file));
   SimResult r;
   EXPECT_EQ(run.Status, 0) << run.Out;
   const std::size_t at = run.Out.rfind("result ");
@@ -108,8 +79,8 @@ class StageSolution : public ::testing::TestWithParam<int> {};
 
 TEST_P(StageSolution, ClearsWithAFifthOfTheTimeLeft) {
   const std::string name = StageName(GetParam());
-  const fs::path stageFile = Source() / "data/system/stages" / (name + ".qst");
-  const fs::path replayFile = Source() / "tests/solutions" / (name + ".qrp");
+  const fs::path stageFile = SourceDir() / "data/system/stages" / (name + ".qst");
+  const fs::path replayFile = SourceDir() / "tests/solutions" / (name + ".qrp");
   const auto stageBytes = ReadBytes(stageFile);
   const auto replayBytes = ReadBytes(replayFile);
   ASSERT_EQ(stageBytes.size(), TStageData::kSize) << stageFile;
@@ -139,15 +110,15 @@ INSTANTIATE_TEST_SUITE_P(Series, StageSolution, ::testing::Range(1, kStages + 1)
 // The compiler writes each stage file back as a source that compiles to the same bytes.
 TEST_P(StageSolution, PrintsBackToASourceOfTheSameStage) {
   const std::string name = StageName(GetParam());
-  const fs::path stageFile = Source() / "data/system/stages" / (name + ".qst");
+  const fs::path stageFile = SourceDir() / "data/system/stages" / (name + ".qst");
   std::random_device rd;
   const fs::path dir = fs::temp_directory_path() / ("quillane-stage-print-" + std::to_string(rd()));
   fs::create_directories(dir);
   const fs::path printed = dir / (name + ".stage"), compiled = dir / (name + ".qst");
 
-  const ToolRun print = Capture(Quote(QUILLANE_STAGE_COMPILER) + " --print " + Quote(stageFile) + " >" +
+  const CommandRun print = RunCommand(Quote(QUILLANE_STAGE_COMPILER) + " --print " + Quote(stageFile) + " >" +
                                 Quote(printed));
-  const ToolRun compile = Capture(Quote(QUILLANE_STAGE_COMPILER) + " " + Quote(printed) + " -o " + Quote(compiled));
+  const CommandRun compile = RunCommand(Quote(QUILLANE_STAGE_COMPILER) + " " + Quote(printed) + " -o " + Quote(compiled));
   const auto again = ReadBytes(compiled);
   fs::remove_all(dir);
   EXPECT_EQ(print.Status, 0) << print.Out;
@@ -162,10 +133,10 @@ constexpr int kDemoStages = 20;  // demonstrations come from stages 1 to 20
 
 // The stage of the series a demonstration plays (1 to kDemoStages), or 0.
 int DemoStage(int demo) {
-  const auto bytes = ReadBytes(Source() / "data/system/demos" / (std::to_string(demo) + ".QRP"));
+  const auto bytes = ReadBytes(SourceDir() / "data/system/demos" / (std::to_string(demo) + ".QRP"));
   if (bytes.size() < TStageData::kSize) return 0;
   for (int n = 1; n <= kDemoStages; ++n) {
-    const auto stage = ReadBytes(Source() / "data/system/stages" / (StageName(n) + ".qst"));
+    const auto stage = ReadBytes(SourceDir() / "data/system/stages" / (StageName(n) + ".qst"));
     if (stage.size() == TStageData::kSize && std::equal(stage.begin(), stage.end(), bytes.begin())) return n;
   }
   return 0;
@@ -197,7 +168,7 @@ std::set<std::string> GroupsOn(const TStageData& stage) {
 
 // The sounds heard in a play: the last column of the simulator's trace.
 std::set<std::string> CuesHeard(const fs::path& replay) {
-  const ToolRun run = Capture(Quote(QUILLANE_SIM) + " --trace " + Quote(replay));
+  const CommandRun run = RunCommand(Quote(QUILLANE_SIM) + " --trace " + Quote(replay));
   std::set<std::string> cues;
   std::istringstream lines(run.Out);
   for (std::string line; std::getline(lines, line);) {
@@ -217,7 +188,7 @@ TEST(Demonstrations, EachShowsAPanelGroupOfItsOwnAtWork) {
     const int n = DemoStage(d);
     ASSERT_NE(n, 0) << "demonstration " << d;
     TStageData stage;
-    ASSERT_TRUE(ReadStage(Source() / "data/system/stages" / (StageName(n) + ".qst"), stage));
+    ASSERT_TRUE(ReadStage(SourceDir() / "data/system/stages" / (StageName(n) + ".qst"), stage));
     shown[d] = GroupsOn(stage);
   }
   for (int d = 1; d <= kDemos; ++d) {
@@ -225,7 +196,7 @@ TEST(Demonstrations, EachShowsAPanelGroupOfItsOwnAtWork) {
     for (int o = 1; o <= kDemos; ++o)
       if (o != d)
         for (const std::string& g : shown[o]) own.erase(g);
-    const std::set<std::string> heard = CuesHeard(Source() / "data/system/demos" / (std::to_string(d) + ".QRP"));
+    const std::set<std::string> heard = CuesHeard(SourceDir() / "data/system/demos" / (std::to_string(d) + ".QRP"));
     bool atWork = false;
     for (const DemoGroup& g : kDemoGroups)
       if (own.count(g.Name) && g.Cue && heard.count(g.Cue)) atWork = true;
@@ -239,7 +210,7 @@ TEST(Demonstrations, EachShowsAPanelGroupOfItsOwnAtWork) {
 class Demonstration : public ::testing::TestWithParam<int> {};
 
 TEST_P(Demonstration, ClearsWithNoClickDuringReady) {
-  const fs::path file = Source() / "data/system/demos" / (std::to_string(GetParam()) + ".QRP");
+  const fs::path file = SourceDir() / "data/system/demos" / (std::to_string(GetParam()) + ".QRP");
   const auto bytes = ReadBytes(file);
   ASSERT_EQ(bytes.size(), TReplayData::kSize) << file;
   TReplayData rec;
@@ -270,19 +241,19 @@ INSTANTIATE_TEST_SUITE_P(Title, Demonstration, ::testing::Range(1, kDemos + 1),
 
 std::string SeriesFiles() {
   std::string files;
-  for (int n = 1; n <= kStages; ++n) files += " " + Quote(Source() / "data/system/stages" / (StageName(n) + ".qst"));
+  for (int n = 1; n <= kStages; ++n) files += " " + Quote(SourceDir() / "data/system/stages" / (StageName(n) + ".qst"));
   return files;
 }
 
 TEST(StageSeries, CheckerFindsNothingToWarnOf) {
-  const ToolRun run = Capture(Quote(QUILLANE_STAGECHECK) + SeriesFiles());
+  const CommandRun run = RunCommand(Quote(QUILLANE_STAGECHECK) + SeriesFiles());
   EXPECT_EQ(run.Status, 0) << run.Out;
   EXPECT_EQ(run.Out.find("warning:"), std::string::npos) << run.Out;
   EXPECT_NE(run.Out.find("30 stages, 0 with warnings"), std::string::npos) << run.Out;
 }
 
 TEST(StageSeries, StageFilesAreWhatTheirSourcesCompileTo) {
-  const ToolRun run = Capture(Quote(QUILLANE_STAGE_COMPILER) + " --check --root " + Quote(Source()));
+  const CommandRun run = RunCommand(Quote(QUILLANE_STAGE_COMPILER) + " --check --root " + Quote(SourceDir()));
   EXPECT_EQ(run.Status, 0) << run.Out;
   EXPECT_NE(run.Out.find("all 30 stage files match their sources"), std::string::npos) << run.Out;
 }
@@ -291,7 +262,7 @@ TEST(StageSeries, UsesEveryPanelGroupAndEveryStartArrow) {
   std::set<int> used;
   for (int n = 1; n <= kStages; ++n) {
     TStageData stage;
-    ASSERT_TRUE(ReadStage(Source() / "data/system/stages" / (StageName(n) + ".qst"), stage)) << n;
+    ASSERT_TRUE(ReadStage(SourceDir() / "data/system/stages" / (StageName(n) + ".qst"), stage)) << n;
     for (int x = 1; x <= 11; ++x)
       for (int y = 1; y <= 10; ++y) used.insert(MapGet(stage.Map, x, y));
   }
@@ -333,7 +304,7 @@ TEST(StageChecker, WarnsOfABrokenStage) {
   s.Write(bytes);
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 
-  const ToolRun run = Capture(Quote(QUILLANE_STAGECHECK) + " " + Quote(file));
+  const CommandRun run = RunCommand(Quote(QUILLANE_STAGECHECK) + " " + Quote(file));
   fs::remove_all(dir);
   EXPECT_EQ(run.Status, 1) << run.Out;
   EXPECT_NE(run.Out.find("warning: No goal"), std::string::npos) << run.Out;

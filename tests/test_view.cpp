@@ -74,8 +74,9 @@ TEST(PlayerPause, APressThatEndsThePauseTurnsNothingAndLogsNothing) {
   EXPECT_EQ(MapGet(h.Shell.Stage.Map, 6, 6), 1);
   EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 0);
 
-  // The next press is a click again.
+  // The next press is a click again, which the next step applies.
   h.Shell.PlayfieldPress(TMouseButton::mbLeft, cx, cy);
+  h.Frames(1);
   EXPECT_EQ(MapGet(h.Shell.Stage.Map, 6, 6), 2);
   EXPECT_EQ(h.Shell.ReplayRec.ClickCount, 1);
 }
@@ -173,7 +174,8 @@ TEST(SoundSwitch, SoundOffSilencesEveryCueAndEveryClick) {
     h.Shell.SetSoundOn(on);
     h.LoadStage(LoopStage());
     h.SkipToPlay();                                                  // the GO!! cue
-    h.Shell.PlayfieldPress(TMouseButton::mbLeft, 5 * 32, 5 * 32);     // the click sound
+    h.Shell.PlayfieldPress(TMouseButton::mbLeft, 5 * 32, 5 * 32);
+    h.Frames(1);                                                     // the click sound
     h.Shell.ReplayInfoCommand();                                      // the "reverse" cue
     h.Shell.Player.PlayCue(Cue::Chime);
     const std::size_t expected = on ? 4u : 0u;

@@ -1206,6 +1206,257 @@
         <source>コードを開く(&amp;K)</source>
         <translation>Open a Code (&amp;K)</translation>
     </message>
+    <message>
+        <source>パック(&amp;K)</source>
+        <translation>Pac&amp;ks</translation>
+    </message>
+    <message>
+        <source>新しいパック(&amp;N)</source>
+        <translation>&amp;New Pack</translation>
+    </message>
+    <message>
+        <source>パックのフォルダを開く(&amp;O)...</source>
+        <translation>&amp;Open a Pack Folder...</translation>
+    </message>
+    <message>
+        <source>パックファイルを開く(&amp;F)...</source>
+        <translation>Open a Pack &amp;File...</translation>
+    </message>
+    <message>
+        <source>パックの画面を表示(&amp;V)</source>
+        <translation>Show the Pack &amp;Window</translation>
+    </message>
+    <message>
+        <source>パックのステージ %1 を新しいステージとして開きました</source>
+        <translation>Opened stage %1 of the pack as a new stage</translation>
+    </message>
+</context>
+<context>
+    <name>quillane::editor::PackView</name>
+    <message>
+        <source>パックの名前（空ならフォルダの名前）</source>
+        <translation>The pack&apos;s name (the folder&apos;s name when empty)</translation>
+    </message>
+    <message>
+        <source>どんなステージが入っているか、一行で</source>
+        <translation>What its stages are like, in one line</translation>
+    </message>
+    <message>
+        <source>名前(&amp;N):</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>作者(&amp;A):</source>
+        <translation>&amp;Author:</translation>
+    </message>
+    <message>
+        <source>説明(&amp;D):</source>
+        <translation>&amp;Description:</translation>
+    </message>
+    <message>
+        <source>保存先:</source>
+        <translation>Saved in:</translation>
+    </message>
+    <message>
+        <source>追加(&amp;I)...</source>
+        <translation>Add (&amp;I)...</translation>
+    </message>
+    <message>
+        <source>ステージファイル（横に証明のリプレイがあれば一緒に）か、リプレイファイル（そのステージと証明）を最後に加えます</source>
+        <translation>Adds stage files at the end (with the proof replay beside each, if there is one), or replay files (their stage with the replay as its proof)</translation>
+    </message>
+    <message>
+        <source>削除(&amp;R)</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>選んだステージをパックから外します（ファイルは消しません）</source>
+        <translation>Takes the chosen stages out of the pack (their files stay until you save)</translation>
+    </message>
+    <message>
+        <source>前へ(&amp;B)</source>
+        <translation>Earlier (&amp;B)</translation>
+    </message>
+    <message>
+        <source>選んだステージを一つ前に移します（ドラッグでも動かせます）</source>
+        <translation>Moves the chosen stage one place earlier (dragging moves it too)</translation>
+    </message>
+    <message>
+        <source>後へ(&amp;F)</source>
+        <translation>Later (&amp;F)</translation>
+    </message>
+    <message>
+        <source>選んだステージを一つ後に移します（ドラッグでも動かせます）</source>
+        <translation>Moves the chosen stage one place later (dragging moves it too)</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>パックのフォルダに、001 から順に番号を付け直して保存します</source>
+        <translation>Saves the pack to its folder, numbered again from 001 in the order shown</translation>
+    </message>
+    <message>
+        <source>別のフォルダに保存(&amp;M)...</source>
+        <translation>Save in Another Folder (&amp;M)...</translation>
+    </message>
+    <message>
+        <source>パックを選んだフォルダに保存します</source>
+        <translation>Saves the pack in a folder you choose</translation>
+    </message>
+    <message>
+        <source>パックファイルに書き出す(&amp;E)...</source>
+        <translation>&amp;Export a Pack File...</translation>
+    </message>
+    <message>
+        <source>パックを一つの .qpk ファイルにして、人に渡せるようにします</source>
+        <translation>Writes the pack as one .qpk file to give to someone</translation>
+    </message>
+    <message>
+        <source>パックのフォルダ</source>
+        <translation>Pack folder</translation>
+    </message>
+    <message>
+        <source>パックに加えるステージ</source>
+        <translation>Stages to add to the pack</translation>
+    </message>
+    <message>
+        <source>Quillaneステージファイル (*.qst);;Quillaneリプレイファイル (*.qrp)</source>
+        <translation>Quillane stage files (*.qst);;Quillane replay files (*.qrp)</translation>
+    </message>
+    <message>
+        <source>証明でクリア</source>
+        <translation>proof clears</translation>
+    </message>
+    <message>
+        <source>証明が通らない</source>
+        <translation>proof fails</translation>
+    </message>
+    <message>
+        <source>証明なし</source>
+        <translation>no proof</translation>
+    </message>
+    <message>
+        <source>証明のリプレイは %1 フレーム、%2 クリックでクリアします</source>
+        <translation>The proof replay clears it in %1 frames with %2 clicks</translation>
+    </message>
+    <message>
+        <source>証明のリプレイは別のステージのものです</source>
+        <translation>The proof replay is of another stage</translation>
+    </message>
+    <message>
+        <source>捕まるか時間切れ</source>
+        <translation>caught or out of time</translation>
+    </message>
+    <message>
+        <source>穴に落ちる</source>
+        <translation>falls into a pit</translation>
+    </message>
+    <message>
+        <source>クリアしないまま再生が終わる</source>
+        <translation>the replay ends without a clear</translation>
+    </message>
+    <message>
+        <source>証明のリプレイは %1 フレームでクリアせずに終わります（%2）</source>
+        <translation>The proof replay ends after %1 frames without a clear (%2)</translation>
+    </message>
+    <message>
+        <source>証明のリプレイがありません</source>
+        <translation>There is no proof replay</translation>
+    </message>
+    <message>
+        <source>%1 ステージ、証明でクリアできるのは %2 ステージ</source>
+        <translation>%1 stages, %2 of them cleared by their proofs</translation>
+    </message>
+    <message>
+        <source>（ダブルクリックでステージをエディタに開きます）</source>
+        <translation>(double-click a stage to open it in the editor)</translation>
+    </message>
+    <message>
+        <source>（まだフォルダに保存していません）</source>
+        <translation>(not saved in a folder yet)</translation>
+    </message>
+    <message>
+        <source>新しいパック</source>
+        <translation>New pack</translation>
+    </message>
+    <message>
+        <source>パック - %1[*]</source>
+        <translation>Pack - %1[*]</translation>
+    </message>
+    <message>
+        <source>パックに加えられません: %1</source>
+        <translation>Cannot add to the pack: %1</translation>
+    </message>
+    <message>
+        <source>パックの変更を保存しますか？</source>
+        <translation>Save the changes to the pack?</translation>
+    </message>
+    <message>
+        <source>パックを開けません: %1</source>
+        <translation>Cannot open the pack: %1</translation>
+    </message>
+    <message>
+        <source>パックファイルを開けません: %1</source>
+        <translation>Cannot open the pack file: %1</translation>
+    </message>
+    <message>
+        <source>Quillaneパックファイル (*.qpk)</source>
+        <translation>Quillane pack files (*.qpk)</translation>
+    </message>
+    <message>
+        <source>パックを保存できません: %1</source>
+        <translation>Cannot save the pack: %1</translation>
+    </message>
+    <message>
+        <source>パックを次のフォルダに保存します。ゲームの「パックで遊ぶ」にすぐ並びます:
+%1</source>
+        <translation>The pack will be saved in this folder, and the game&apos;s Play a Pack lists it at once:
+%1</translation>
+    </message>
+    <message>
+        <source>そこにあるパックのファイルは置き換えられます。</source>
+        <translation>The pack files there will be replaced.</translation>
+    </message>
+    <message>
+        <source>ここに保存</source>
+        <translation>Save here</translation>
+    </message>
+    <message>
+        <source>別のフォルダを選ぶ...</source>
+        <translation>Choose another folder...</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>このフォルダにはパックのファイルがあります。置き換えますか？
+%1</source>
+        <translation>This folder holds pack files already. Replace them?
+%1</translation>
+    </message>
+    <message>
+        <source>クリアできる証明のないステージがあります。遊ぶ人はクリアできるか確かめられません:
+%1
+
+このまま書き出しますか？</source>
+        <translation>These stages have no proof that clears them, so players cannot be sure they can be cleared:
+%1
+
+Write the pack file all the same?</translation>
+    </message>
+    <message>
+        <source>パックファイルを書き出せません: %1</source>
+        <translation>Cannot write the pack file: %1</translation>
+    </message>
+    <message>
+        <source>パックファイルを書き出しました:
+%1</source>
+        <translation>The pack file was written:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>quillane::editor::Palette</name>

@@ -227,9 +227,9 @@ void TGameShell::EndDemonstration() {
 void TGameShell::FrameStep() {
   std::uint32_t now = P.TickCount();
   if (Playing) {
-    // Count the frame, play back the replay's clicks of this frame, compose the field.
+    // Count the frame, apply the click that is due (a replay's or the player's), compose the field.
     FrameCount = WrapAdd(FrameCount, 1);
-    if (Replaying) ReplayStep();
+    PlayDueClick();
     ComposePlayfield();
     // Clear.
     if (Player.CheckClear()) {

@@ -90,8 +90,10 @@ class TGameShell : public TLifeHost, public TPlayState {
 
   // --- stages
   bool LoadStageFile(const std::string& fileName);
-  bool SetUpStage(const std::string& fileName);
-  bool StartStage(bool replay, const std::string& fileName);
+  // The stage of the play about to start: a replay's from its record, otherwise
+  // the given record or, without one, the file's.
+  bool SetUpStage(const std::string& fileName, const TStageData* record = nullptr);
+  bool StartStage(bool replay, const std::string& fileName, const TStageData* record = nullptr);
   void GotoStage(int n);
   void NewGame();
   // A game over a pack's stages (folder/001.qst ... folder/NNN.qst, last = NNN, at
@@ -141,8 +143,15 @@ class TGameShell : public TLifeHost, public TPlayState {
   void AboutCommand();
 
   // --- clicks on the playfield and their playback
-  void FieldClick(TMouseButton button, int x, int y);
-  void ReplayStep();
+  // A click at pixel (x, y) of the field as the player makes it: checked now (no
+  // creature of the stage on the cell) and written to the log stamped with the
+  // frame count; the next frame step turns the panel. True when it was taken.
+  bool FieldClick(TMouseButton button, int x, int y);
+  // In the frame step: the click log's next entry, if its frame has come (a
+  // replay's clicks and the player's own alike).
+  void PlayDueClick();
+  // Turns the panel of a log entry (with the click sound when it turns).
+  void ApplyClick(const TClickEntry& entry);
 
   // --- replays and demonstrations
   bool SaveReplayFile(const std::string& fileName);

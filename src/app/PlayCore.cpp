@@ -27,6 +27,12 @@ bool StartStagePlay(TGameShell& shell, const std::string& fileName) {
   return shell.OpenStageFile(fileName);
 }
 
+void StartStagePlay(TGameShell& shell, const TStageData& stage) {
+  shell.GameMode = gmSingle;
+  shell.Player.ResetScoreBoard();
+  shell.StartStage(false, shell.CurrentFile, &stage);
+}
+
 void StartReplayPlay(TGameShell& shell, const TReplayData& record) {
   shell.GameMode = gmSingle;
   shell.ReplayRec = record;
@@ -39,9 +45,7 @@ void StepFrame(TGameShell& shell) {
 }
 
 bool OfferClick(TGameShell& shell, int x, int y, TMouseButton button) {
-  const std::int32_t before = shell.ReplayRec.ClickCount;
-  shell.FieldClick(button, 32 * (x - 1), 32 * (y - 1));
-  return shell.ReplayRec.ClickCount != before;
+  return shell.FieldClick(button, 32 * (x - 1), 32 * (y - 1));
 }
 
 PlayOutcome OutcomeOf(const TGameShell& shell) {

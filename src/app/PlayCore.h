@@ -41,12 +41,15 @@ struct TPlaySnapshot {
 // A stage file played alone, as Game > Load starts it. False when the file cannot
 // be read (reported; nothing changes).
 bool StartStagePlay(TGameShell& shell, const std::string& fileName);
+// A stage record played alone, as Game > Load starts it once the file is read.
+void StartStagePlay(TGameShell& shell, const TStageData& stage);
 // A replay record played back, as Replay > Load starts it (not watched: no look-ahead).
 void StartReplayPlay(TGameShell& shell, const TReplayData& record);
 // One frame step on the game clock: the countdown's ticks due by now, then the step.
 void StepFrame(TGameShell& shell);
 // A click on cell (x, y) (1..11, 1..10) offered now, between two steps, as the
-// player makes it with the mouse. True when the play took it into its log.
+// player makes it with the mouse: checked now, logged with the frame count, and
+// its panel turned by the next StepFrame. True when the play took it into its log.
 bool OfferClick(TGameShell& shell, int x, int y, TMouseButton button);
 // How the play has come out so far.
 PlayOutcome OutcomeOf(const TGameShell& shell);

@@ -59,6 +59,12 @@ struct TPlayState {
   bool LivePlay = false;
   bool LivePlayEnded = false;
 
+  // How many entries of the click log the frame steps have applied. During a
+  // playback the log's count is its cursor and this follows it; in a live play
+  // the count is where the player's next click is written, and the entries from
+  // here up to it are clicks made since the last step, applied by the next one.
+  std::int32_t ClicksApplied = 0;
+
   // The last click's cell and whether it turned a panel.
   bool CreaturesPlaced = false;
   bool PanelChanged = false;

@@ -1,5 +1,5 @@
-// Replays: saving and loading the replay record, its playback step, the Replay
-// menu and the title's demonstrations.
+// Replays: saving and loading the replay record, the Replay menu and the
+// title's demonstrations.
 #include "app/GameShell.h"
 #include "replay/Cp932.h"
 
@@ -45,21 +45,6 @@ bool TGameShell::LoadReplayFile(const std::string& fileName) {
   Player.ResetScoreBoard();
   StartStage(true, CurrentFile);
   return found;
-}
-
-void TGameShell::ReplayStep() {
-  if (ReplayRec.ClickCount < 0 || ReplayRec.ClickCount >= kLogEntries) return;
-  const TClickEntry& e = ReplayRec.Clicks[ReplayRec.ClickCount];
-  if (e.ClickFrame > FrameCount) return;
-  ++ReplayRec.ClickCount;
-  if (e.Button == 1) {
-    TurnAnticlockwise(e.ClickX, e.ClickY, Stage.Map, PanelChanged);
-    if (PanelChanged) Sounds.Play();
-  } else if (e.Button == 2) {
-    TurnClockwise(e.ClickX, e.ClickY, Stage.Map, PanelChanged);
-    if (PanelChanged) Sounds.Play();
-  }
-  DrawCell(e.ClickX, e.ClickY);
 }
 
 void TGameShell::PlayReplayCommand() {

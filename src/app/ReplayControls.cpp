@@ -153,6 +153,7 @@ bool TGameShell::TakeOver() {
   // last entry.
   while (applied > 0 && ReplayRec.Clicks[applied - 1] == TClickEntry{}) --applied;
   ReplayRec.ClickCount = applied;
+  ClicksApplied = applied;
   for (int i = applied; i < kLogEntries; ++i) ReplayRec.Clicks[i] = TClickEntry{};
   Replaying = false;
   Watching = false;

@@ -50,10 +50,11 @@ bool TGameShell::LoadStageFile(const std::string& fileName) {
   }
 }
 
-bool TGameShell::SetUpStage(const std::string& fileName) {
+bool TGameShell::SetUpStage(const std::string& fileName, const TStageData* record) {
   if (!Replaying) {
     for (TClickEntry& e : ReplayRec.Clicks) e.ClickX = e.ClickY = 0;
-    LoadStageFile(fileName);
+    if (record != nullptr) Stage = *record;
+    else LoadStageFile(fileName);
     ReplayRec.Stage = Stage;
   } else {
     Stage = ReplayRec.Stage;
@@ -70,9 +71,9 @@ bool TGameShell::SetUpStage(const std::string& fileName) {
   return true;
 }
 
-bool TGameShell::StartStage(bool replay, const std::string& fileName) {
+bool TGameShell::StartStage(bool replay, const std::string& fileName, const TStageData* record) {
   // A stage file that exists but cannot be read in full is reported and starts nothing.
-  if (!replay) {
+  if (!replay && record == nullptr) {
     TStageData scratch;
     const ReadResult check = PeekStageFile(fileName, scratch);
     if (check == ReadResult::Short || check == ReadResult::Unreadable) return false;
@@ -89,7 +90,7 @@ bool TGameShell::StartStage(bool replay, const std::string& fileName) {
   LivePlayAssisted = false;
   Rewinder.Clear();
   StageStartScore = Player.Score;
-  SetUpStage(fileName);
+  SetUpStage(fileName, record);
   if (!replay) ReplayRec.PlayerName = PlayerNameRecord;  // the player's own play
   if (LivePlay && GameMode == gmGame) ReachedPending = true;  // told outside the frame step
   StartMap = Stage.Map;
@@ -98,6 +99,7 @@ bool TGameShell::StartStage(bool replay, const std::string& fileName) {
   StateWatch.Reset();
   FrameCount = 0;
   ReplayRec.ClickCount = 0;
+  ClicksApplied = 0;
   TimeLeft = WrapAdd(Stage.TimeLimit, 1);
   TimeLimited = Stage.TimeLimit > 0;
   if (GameMode != gmGame) StageNo = 0;

@@ -40,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include "Crisp.h"
+#include "PackView.h"
 #include "Palette.h"
 #include "PlainText.h"
 #include "Playtest.h"
@@ -124,6 +125,7 @@ EditorWindow::~EditorWindow() {
   disconnect(document_, nullptr, this, nullptr);
   disconnect(&document_->Undo(), nullptr, this, nullptr);
   disconnect(search_, nullptr, this, nullptr);
+  delete packView_;  // it draws with the panel sheet that goes with this window
 }
 
 void EditorWindow::SetUpQuestions() {
@@ -163,7 +165,8 @@ void EditorWindow::SetUpQuestions() {
     }
     chooser.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    chooser.setDefaultSuffix(filter.contains(QLatin1String("*.qrp)")) && !filter.contains(QLatin1String("*.qst"))
+    chooser.setDefaultSuffix(filter.contains(QLatin1String("*.qpk)"))   ? QStringLiteral("qpk")
+                             : filter.contains(QLatin1String("*.qrp)")) && !filter.contains(QLatin1String("*.qst"))
                                  ? QStringLiteral("qrp")
                                  : QStringLiteral("qst"));
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return QString();
@@ -410,6 +413,7 @@ void EditorWindow::BuildMenus() {
   toolbar->addSeparator();
   toolbar->addAction(gridAction_);
 
+  BuildPackMenu(bar);
   QMenu* help = bar->addMenu(tr("ヘルプ(&H)"));
   add(help, tr("ヘルプ(&H)"), QKeySequence::HelpContents, [this] { ShowHelp(); });
   UpdateActions();
@@ -662,7 +666,7 @@ void EditorWindow::UpdateActions() {
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
   if (InPlaytest()) EndPlaytest();
-  if (!MayDiscardChanges()) {
+  if (!MayDiscardChanges() || (packView_ && !packView_->MayDiscardChanges())) {
     event->ignore();
     return;
   }

@@ -24,6 +24,7 @@
 class QAction;
 class QActionGroup;
 class QMenu;
+class QMenuBar;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -41,6 +42,7 @@ class ResourcePictures;
 
 namespace quillane::editor {
 
+class PackView;
 class Palette;
 class PlaytestPage;
 class ProofSearch;
@@ -69,6 +71,7 @@ class EditorWindow : public QMainWindow {
     bool realPacing = true;        // false: playtests step as fast as the tests like
     bool pumpPlaytest = true;      // false: the test steps the playtest itself
     std::string settingsFile;      // the editor's own settings (recent files); "" keeps none
+    std::string packsFolder;       // the player's installed packs: where the pack view starts
   };
 
   explicit EditorWindow(const Setup& setup, QWidget* parent = nullptr);
@@ -186,6 +189,14 @@ class EditorWindow : public QMainWindow {
 
   Questions& Ask() { return questions_; }
 
+  // --- packs (EditorPacks.cpp)
+  // The pack view, made at its first use and shown.
+  PackView* ShowPacks();
+  PackView* Packs() const { return packView_; }
+  // Opens a stage of the pack view: its file when it has one, else as a new
+  // stage not saved yet (with its proof); asks about unsaved changes first.
+  bool OpenPackStage(int index);
+
   // The palette's short name of a code (or -kind for an enemy kind).
   static QString ShortName(int code);
 
@@ -203,6 +214,7 @@ class EditorWindow : public QMainWindow {
  private:
   void BuildMenus();
   void BuildTools();
+  void BuildPackMenu(QMenuBar* bar);
   void ApplyStroke(const std::vector<Cell>& cells);
   std::vector<Cell> ShapeCells() const;
   void ReplaceSelection(const Region& region, const QString& what);
@@ -292,6 +304,7 @@ class EditorWindow : public QMainWindow {
   QMenu* recentMenu_ = nullptr;
   QLabel* cellReadout_ = nullptr;
 
+  PackView* packView_ = nullptr;
   ProofSearch* search_ = nullptr;
   long proofNodes_ = 400000;      // the budget of the next search
   std::optional<TReplayData> lastTest_;

@@ -24,6 +24,7 @@
 #include "EditorWindow.h"
 #include "Language.h"
 #include "MainWindow.h"
+#include "PackView.h"
 #include "Paths.h"
 #include "PlainText.h"
 #include "SoundBank.h"
@@ -36,7 +37,8 @@ const char kUsage[] =
     "Usage: quillane-editor [FILE]\n"
     "\n"
     "The stage editor. FILE, when given, is opened at once: a stage file (.qst),\n"
-    "or a replay file (.qrp) whose stage is opened.\n"
+    "or a replay file (.qrp) whose stage is opened; a pack folder or a pack file\n"
+    "(.qpk) opens in the pack window.\n"
     "\n"
     "Options:\n"
     "  -h, --help   show this help and exit\n"
@@ -90,6 +92,7 @@ int main(int argc, char* argv[]) {
   Languages gameTexts;
   if (!translation.isEmpty()) gameTexts.Apply(TLanguage::lnEnglish);
   setup.stagesFolder = PlayerFolder("stages");
+  setup.packsFolder = PlayerFolder("packs");  // where the game finds installed packs
   // The editor's own settings (its recent files) beside the game's, in a file of its own.
   const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   if (!configHome.isEmpty()) {
@@ -107,6 +110,14 @@ int main(int argc, char* argv[]) {
   }
   startup::WatchFirstPaint(window->Canvas());
   window->show();
-  if (!file.empty()) window->OpenFile(QFileInfo(QString::fromLocal8Bit(file.c_str())).absoluteFilePath());
+  if (!file.empty()) {
+    const QFileInfo given(QString::fromLocal8Bit(file.c_str()));
+    if (given.isDir())
+      window->ShowPacks()->OpenFolder(given.absoluteFilePath());
+    else if (given.suffix().compare(QLatin1String("qpk"), Qt::CaseInsensitive) == 0)
+      window->ShowPacks()->OpenArchive(given.absoluteFilePath());
+    else
+      window->OpenFile(given.absoluteFilePath());
+  }
   return QApplication::exec();
 }

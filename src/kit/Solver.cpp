@@ -37,30 +37,16 @@ bool CornerCell(std::int32_t px, std::int32_t py, int& cx, int& cy) {
   return true;
 }
 
-// Everything of the shell that the rules read or write between two frame steps.
+// A moment of the search: the play as a value, and the search's own count of it.
 struct Snapshot {
-  TStageData Stage;
-  TMap StartMap{};
-  std::int32_t ClickCount = 0, ClicksAtEnd = 0;
-  std::int32_t FrameCount = 0;
-  bool Replaying = false, Playing = false;
-  std::uint8_t GameMode = 0, GameState = 0;
-  bool TimeLimited = false;
-  std::int32_t TimeLeft = 0;
-  std::uint8_t StageNo = 0;
-  TStopWatch StateWatch, BonusWatch;
-  TLife Player;
-  std::array<TLifeEnemy, kMaxEnemies + 1> Enemies;
-  bool PanelChanged = false;
-  std::uint32_t Now = 0;
-  bool TimerRunning = false;
-  std::uint32_t TimerNextDue = 0;
-  // Bookkeeping of the search.
+  TPlaySnapshot Play;
   int Step = 0;                    // frame steps run so far
   std::int32_t Waited = INT_MIN;   // highest count the next log entry was compared with
 };
 
-// The shell in replay mode on the virtual clock, as quillane-sim runs it.
+// The real game on the virtual clock, driven as any driver drives it: the stage
+// played alone, the search's clicks offered between two steps as the mouse makes
+// them, moments taken and put back as snapshots of the play.
 class Engine {
  public:
   explicit Engine(const TStageData& stage) : shell_(platform_) {
@@ -69,136 +55,71 @@ class Engine {
     stage_ = stage;
   }
 
-  // A fresh playback of the stage with the given log (entries after it never come due
-  // when `open` is set; otherwise they are zero, as in a file written after a play).
-  void Start(const std::vector<Click>& clicks, bool open) {
-    TReplayData rec;
-    rec.Stage = stage_;
-    for (std::size_t i = 0; i < kLogEntries; ++i) {
-      TClickEntry& e = rec.Clicks[i];
-      if (i < clicks.size()) {
-        e.ClickX = clicks[i].X;
-        e.ClickY = clicks[i].Y;
-        e.Button = clicks[i].Button;
-        e.ClickFrame = clicks[i].Frame;
-      } else if (open) {
-        e.ClickFrame = INT32_MAX;
-      }
-    }
-    rec.ClickCount = static_cast<std::int32_t>(clicks.size());
-    rec.ClicksAtEnd = rec.ClickCount;
-    shell_.GameMode = gmSingle;
-    shell_.ReplayRec = rec;
-    shell_.Player.ResetScoreBoard();
-    shell_.StartStage(true, "");
+  // A fresh play of the stage alone, with nothing in its log.
+  void Start() {
+    StartStagePlay(shell_, stage_);
     step_ = 0;
     waited_ = INT_MIN;
   }
 
-  // The play from a moment of another play: the same state, played on as a replay
-  // whose log holds the clicks made so far; the search's clicks come after them.
+  // A fresh playback of the stage with the given log, as quillane-sim plays the
+  // file written after a play (the entries after it zero).
+  void StartPlayback(const std::vector<Click>& clicks) {
+    StartReplayPlay(shell_, ReplayOf(stage_, clicks, ""));
+    step_ = 0;
+    waited_ = INT_MIN;
+  }
+
+  // The play from a moment of another play: the same state, played on; the
+  // search's clicks come after the ones made so far.
   void StartFrom(const TPlaySnapshot& from) {
     RestoreSnapshot(shell_, from);
-    shell_.LivePlay = false;
-    // A play asked about while paused plays on here.
-    const std::uint8_t state = shell_.GameState;
-    if (state == gsReady || state == gsGo || state == gsPlay) shell_.Playing = shell_.Running = true;
-    shell_.Replaying = true;
-    base_ = std::max(0, std::min<int>(shell_.ReplayRec.ClickCount, kLogEntries));
-    for (std::size_t i = static_cast<std::size_t>(base_); i < kLogEntries; ++i)
-      shell_.ReplayRec.Clicks[i] = {0, 0, 0, 0, INT32_MAX};
+    shell_.WindowActivated();  // a play asked about while paused plays on here
     stage_ = shell_.Stage;
     step_ = 0;
     waited_ = INT_MIN;
   }
 
   void Save(Snapshot& s) const {
-    const TGameShell& f = shell_;
-    s.Stage = f.Stage;
-    s.StartMap = f.StartMap;
-    s.ClickCount = f.ReplayRec.ClickCount;
-    s.ClicksAtEnd = f.ReplayRec.ClicksAtEnd;
-    s.FrameCount = f.FrameCount;
-    s.Replaying = f.Replaying;
-    s.Playing = f.Playing;
-    s.GameMode = f.GameMode;
-    s.GameState = f.GameState;
-    s.TimeLimited = f.TimeLimited;
-    s.TimeLeft = f.TimeLeft;
-    s.StageNo = f.StageNo;
-    s.StateWatch = f.StateWatch;
-    s.BonusWatch = f.BonusWatch;
-    s.Player = f.Player;
-    s.Enemies = f.Enemies;
-    s.PanelChanged = f.PanelChanged;
-    s.Now = platform_.Now;
-    s.TimerRunning = platform_.TimerRunning;
-    s.TimerNextDue = platform_.TimerNextDue;
+    TakeSnapshot(shell_, s.Play);
     s.Step = step_;
     s.Waited = waited_;
   }
 
-  // Restores a snapshot; the log holds `clicks` and nothing comes due after them.
-  void Load(const Snapshot& s, const std::vector<Click>& clicks) {
-    TGameShell& f = shell_;
-    f.Stage = s.Stage;
-    f.StartMap = s.StartMap;
-    for (std::size_t i = static_cast<std::size_t>(base_); i < kLogEntries; ++i) {
-      TClickEntry& e = f.ReplayRec.Clicks[i];
-      const std::size_t k = i - static_cast<std::size_t>(base_);
-      if (k < clicks.size())
-        e = {clicks[k].X, clicks[k].Y, clicks[k].Button, 0, clicks[k].Frame};
-      else
-        e = {0, 0, 0, 0, INT32_MAX};
-    }
-    f.ReplayRec.ClickCount = s.ClickCount;
-    f.ReplayRec.ClicksAtEnd = s.ClicksAtEnd;
-    f.FrameCount = s.FrameCount;
-    f.Replaying = s.Replaying;
-    f.Playing = s.Playing;
-    f.GameMode = s.GameMode;
-    f.GameState = s.GameState;
-    f.TimeLimited = s.TimeLimited;
-    f.TimeLeft = s.TimeLeft;
-    f.StageNo = s.StageNo;
-    f.StateWatch = s.StateWatch;
-    f.BonusWatch = s.BonusWatch;
-    f.Player = s.Player;
-    f.Enemies = s.Enemies;
-    f.PanelChanged = s.PanelChanged;
-    platform_.Now = s.Now;
-    platform_.TimerRunning = s.TimerRunning;
-    platform_.TimerNextDue = s.TimerNextDue;
+  void Load(const Snapshot& s) {
+    RestoreSnapshot(shell_, s.Play);
     step_ = s.Step;
     waited_ = s.Waited;
   }
 
-  // One frame step; tells whether a log entry was applied in it.
+  // One frame step; tells whether a click of the log was applied in it.
   bool StepOnce() {
-    const bool replays = shell_.Playing && shell_.Replaying;
-    const std::int32_t compared = shell_.FrameCount + 1;  // what ReplayStep compares with
-    const std::int32_t before = shell_.ReplayRec.ClickCount;
-    platform_.Step(shell_);
+    const bool plays = shell_.Playing;
+    const std::int32_t compared = shell_.FrameCount + 1;  // what the next entry is compared with
+    const std::int32_t before = shell_.ClicksApplied;
+    StepFrame(shell_);
     ++step_;
-    const bool applied = shell_.ReplayRec.ClickCount != before;
+    const bool applied = shell_.ClicksApplied != before;
     if (applied)
       waited_ = INT_MIN;
-    else if (replays)
+    else if (plays)
       waited_ = std::max(waited_, compared);
     return applied;
   }
 
-  // Whether a live click on (x, y) between the last step and the next would be
-  // taken and, logged now, would come due in exactly the next step of a playback.
-  bool CanClickNow(int x, int y, int minFrame) const {
+  // Makes a click between the last step and the next, if the game takes it and
+  // its log entry, stamped now, comes due in exactly the next step of the
+  // playback of the log: not while READY's counts are still ahead of it (the
+  // playback would apply it earlier), not once the log is full, and not while a
+  // click made before is still to be applied (a play searched on from the moment
+  // right after a click): the next step applies that one.
+  bool Click(Click& c, int minFrame) {
     const TGameShell& f = shell_;
-    if (!f.Playing || !f.Replaying) return false;
-    if (f.ReplayRec.ClickCount >= kLogEntries) return false;
+    if (!f.Playing || f.ReplayRec.ClickCount >= kLogEntries) return false;
+    if (f.ClicksApplied < f.ReplayRec.ClickCount) return false;
     if (f.FrameCount <= waited_ || f.FrameCount < minFrame) return false;
-    if (!f.Player.IsNotAt(x, y)) return false;
-    for (int i = 1; i <= f.EnemyCount(); ++i)
-      if (!f.Enemies[i].IsNotAt(x, y)) return false;
-    return true;
+    c.Frame = f.FrameCount;
+    return OfferClick(shell_, c.X, c.Y, c.Button == 1 ? TMouseButton::mbLeft : TMouseButton::mbRight);
   }
   // Whether clicks now fail only because READY's counts are still ahead of them.
   bool TooEarly() const { return shell_.FrameCount <= waited_; }
@@ -214,7 +135,6 @@ class Engine {
   TStageData stage_;
   int step_ = 0;
   std::int32_t waited_ = INT_MIN;
-  int base_ = 0;  // log entries made before the search's start (a play searched on from a moment)
 };
 
 enum class Outcome { Running, Clear, Dead };
@@ -430,14 +350,11 @@ void Solver::Found(const std::vector<Click>& clicks) {
 
 bool Solver::MakeClicks(const Snapshot& from, const std::vector<Click>& prior, std::vector<Click> more,
                         std::vector<Click>& made) {
-  engine_.Load(from, prior);
+  engine_.Load(from);
   made = prior;
   for (Click& c : more) {
-    if (!engine_.CanClickNow(c.X, c.Y, opt_.MinFrame)) return false;
-    c.Frame = engine_.Shell().FrameCount;
+    if (!engine_.Click(c, opt_.MinFrame)) return false;
     made.push_back(c);
-    TClickEntry& e = engine_.Shell().ReplayRec.Clicks[engine_.Shell().ReplayRec.ClickCount];
-    e = {c.X, c.Y, c.Button, 0, c.Frame};
     if (!engine_.StepOnce()) return false;
   }
   return true;
@@ -448,14 +365,11 @@ bool Solver::MakePresets(const std::vector<Click>& prior, int presetCount, const
   std::vector<Click> presets(prior.begin(), prior.begin() + presetCount);
   presets.insert(presets.end(), more.begin(), more.end());
   if (static_cast<int>(presets.size()) > opt_.MaxClicks) return false;
-  engine_.Load(root_, {});
+  engine_.Load(root_);
   made.clear();
   for (Click c : presets) {
-    TGameShell& f = engine_.Shell();
-    if (f.GameState != gsReady || !engine_.CanClickNow(c.X, c.Y, opt_.MinFrame)) return false;
-    c.Frame = f.FrameCount;
+    if (engine_.Shell().GameState != gsReady || !engine_.Click(c, opt_.MinFrame)) return false;
     made.push_back(c);
-    f.ReplayRec.Clicks[f.ReplayRec.ClickCount] = {c.X, c.Y, c.Button, 0, c.Frame};
     if (!engine_.StepOnce()) return false;
   }
   while (engine_.StepNo() <= untilStep) {
@@ -467,7 +381,7 @@ bool Solver::MakePresets(const std::vector<Click>& prior, int presetCount, const
 
 bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keepGoing) {
   if (opt_.From) engine_.StartFrom(*opt_.From);
-  else engine_.Start({}, true);
+  else engine_.Start();
   engine_.Save(root_);
   Push(-1, 0, true);
   expanded = 0;
@@ -492,7 +406,7 @@ bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keep
       break;
     }
     const std::vector<Click> prior = ClicksOf(node->ClickTail);
-    engine_.Load(node->State, prior);
+    engine_.Load(node->State);
     const int segmentStart = engine_.StepNo();
 
     // Walk on without clicks to the next step in which a turnable arrow is entered.
@@ -518,14 +432,14 @@ bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keep
     const int n = static_cast<int>(cells.size());
     int combos = 1;
     for (int i = 0; i < n; ++i) combos *= 4;
-    const Snapshot here = ring[s % 8];
+    const Snapshot& here = ring[s % 8];  // the ring is not written again before the next node
     for (int combo = 0; combo < combos; ++combo) {
       std::vector<Click> more;
       int code = combo;
       for (int i = 0; i < n; ++i) {
         const int want = code % 4;
         code /= 4;
-        const Code c = MapGet(here.Stage.Map, cells[i].first, cells[i].second);
+        const Code c = MapGet(here.Play.State.Stage.Map, cells[i].first, cells[i].second);
         const int turn = (want - (c - GroupBase(c)) + 4) % 4;  // quarter turns anticlockwise
         const auto cx = static_cast<std::uint8_t>(cells[i].first);
         const auto cy = static_cast<std::uint8_t>(cells[i].second);
@@ -539,7 +453,7 @@ bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keep
       bool ok = false;
       bool presets = node->OnlyPresets;
       if (k == 0) {
-        engine_.Load(here, prior);
+        engine_.Load(here);
         made = prior;
         engine_.StepOnce();
         ok = true;
@@ -548,11 +462,11 @@ bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keep
         if (ok) presets = false;
         // Too early for a click of a playback to land: make them during READY.
         if (!ok && node->OnlyPresets) {
-          engine_.Load(ring[(s - k + 1) % 8], prior);
+          engine_.Load(ring[(s - k + 1) % 8]);
           if (engine_.TooEarly()) ok = MakePresets(prior, node->Clicks, more, s, made);
         }
       } else if (node->OnlyPresets) {
-        engine_.Load(here, prior);
+        engine_.Load(here);
         if (engine_.TooEarly()) ok = MakePresets(prior, node->Clicks, more, s, made);
       }
       if (!ok) continue;
@@ -576,7 +490,7 @@ bool Solver::Run(std::vector<Click>& best, long& expanded, const KeepGoing& keep
 
 Verdict Verify(const TStageData& stage, const std::vector<Click>& clicks) {
   Engine e(stage);
-  e.Start(clicks, false);
+  e.StartPlayback(clicks);
   Verdict v;
   for (long k = 0; k < 30000; ++k) {
     e.StepOnce();
@@ -599,7 +513,7 @@ bool Solve(const TStageData& stage, const Options& opt, std::vector<Click>& clic
 
 EarlyCatch CatchWithoutClicks(const TStageData& stage, int frames) {
   Engine e(stage);
-  e.Start({}, false);  // an empty log, as quillane-sim reads a stage file
+  e.StartPlayback({});  // an empty log, as quillane-sim reads a stage file
   int afterGo = -1;
   for (long k = 0; k < 30000; ++k) {
     e.StepOnce();

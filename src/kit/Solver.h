@@ -1,15 +1,17 @@
 // The solver: finds a play that clears a stage and checks it from a fresh start.
 //
-// The search runs the real game: the shell in replay mode on the virtual clock,
-// exactly as quillane-sim plays a replay, with the candidate click log in the
-// replay record. Whenever the creature (and, with SteerEnemies, an enemy) is
-// about to step onto a turnable arrow, the search branches over the four ways that
-// arrow could face, and makes the clicks that turn it there in the frame steps just
-// before, stamped as a live click would be. Arrows met before the first clicks of a
-// playback can land (while READY's frame counts are still ahead of them) are set
-// during READY instead. States are kept as snapshots of the shell's fields, and
-// the search is a best-first one on frames used plus an estimate of the frames
-// still needed.
+// The search runs the real game on the virtual clock through the same calls
+// every driver uses: the stage is played alone and the search's clicks are
+// offered between two steps as the mouse makes them, so a click the game would
+// refuse never enters a solution. Whenever the creature (and, with SteerEnemies,
+// an enemy) is about to step onto a turnable arrow, the search branches over the
+// four ways that arrow could face, and makes the clicks that turn it there in the
+// frame steps just before. A click is made only where the playback of the log
+// applies it in the same step as the live play did; arrows met before the first
+// clicks of a playback can land (while READY's frame counts are still ahead of
+// them) are set during READY instead. States are kept as snapshots of the play,
+// and the search is a best-first one on frames used plus an estimate of the
+// frames still needed.
 //
 // Each search owns its own shell, so searches may run on other threads than the
 // window's.

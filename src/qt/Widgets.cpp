@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -120,21 +121,53 @@ const QImage& FieldView::Enlarged(int factor, int screenFactor) {
   return enlarged_;
 }
 
+bool FieldView::EnlargeOnto(QPainter& painter, const QRegion& dirty, int screenFactor) {
+  // Only a plain picture of 0xAARRGGBB words that the painter neither turns nor
+  // scales but by the screen's factor, with the whole frame to be painted and
+  // lying inside it; anything else takes the way through drawImage.
+  QPaintEngine* engine = painter.paintEngine();
+  if (engine == nullptr || engine->type() != QPaintEngine::Raster) return false;
+  QPaintDevice* device = engine->paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image) return false;
+  auto* target = static_cast<QImage*>(device);
+  if (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied &&
+      target->format() != QImage::Format_ARGB32)
+    return false;
+  const QTransform toDevice = painter.deviceTransform();
+  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != screenFactor || toDevice.m22() != screenFactor)
+    return false;
+  const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
+  if (QPointF(origin) != QPointF(toDevice.dx(), toDevice.dy())) return false;
+  const QRect onWidget(QPoint(0, 0), frame_.size() * zoom_);
+  if (!QRegion(onWidget).subtracted(dirty).isEmpty()) return false;
+  if (painter.hasClipping() && !QRegion(onWidget).subtracted(painter.clipRegion()).isEmpty()) return false;
+  const int factor = zoom_ * screenFactor;
+  const QRect onTarget(origin, frame_.size() * factor);
+  if (!target->rect().contains(onTarget)) return false;
+  const qsizetype stride = target->bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel));
+  Pixel* to = reinterpret_cast<Pixel*>(target->bits()) + origin.y() * stride + origin.x();
+  Enlarge(reinterpret_cast<const Pixel*>(frame_.constBits()), frame_.width(), frame_.height(),
+          frame_.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel)), factor, to, stride);
+  return true;
+}
+
 QPoint FieldView::FieldPixelAt(QPointF position) const {
   return GamePixelAt(position / zoom_);
 }
 
-void FieldView::paintEvent(QPaintEvent*) {
+void FieldView::paintEvent(QPaintEvent* event) {
   framePending_ = false;
   QPainter painter(this);
-  // The frame is enlarged once, by the zoom times the screen's whole factor, and
-  // copied pixel for pixel: a repaint at x3 costs per pixel what one at x1 does.
+  // The frame is enlarged by the zoom times the screen's whole factor straight
+  // onto the window's picture, so a repaint at x3 costs per pixel what one at x1
+  // does; a part of the window uncovered is copied from the frame enlarged once.
   // A screen with a fractional ratio is drawn with nearest-neighbour sampling.
   const qreal ratio = devicePixelRatioF();
   const int screenFactor = WholeFactor(ratio);
   QSize covered;
   if (!frame_.isNull() && std::abs(ratio - screenFactor) < 1e-6) {
-    painter.drawImage(QPoint(0, 0), Enlarged(zoom_ * screenFactor, screenFactor));
+    if (!EnlargeOnto(painter, event->region(), screenFactor))
+      painter.drawImage(QPoint(0, 0), Enlarged(zoom_ * screenFactor, screenFactor));
     covered = frame_.size() * zoom_;
   } else if (!frame_.isNull()) {
     DrawCrisp(painter, QRect(QPoint(0, 0), frame_.size() * zoom_), frame_, frame_.rect());

@@ -84,6 +84,10 @@ class FieldView : public QWidget {
   // The frame enlarged by a whole factor (the zoom times the screen's), shown at
   // the screen's factor; made again only when the frame or a factor changed.
   const QImage& Enlarged(int factor, int screenFactor);
+  // Writes the frame, enlarged, straight into the picture the painter paints
+  // on when that is a plain image and the whole frame is to be painted; false
+  // when it is not, and nothing was written.
+  bool EnlargeOnto(QPainter& painter, const QRegion& dirty, int screenFactor);
 
   TGameShell& shell_;
   QImage frame_;

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillane {
 
 void Bitmap::SetSize(int width, int height, Pixel fill) {
@@ -36,6 +40,49 @@ void CopyRect(Bitmap& dst, int dx, int dy, const Bitmap& src, int sx, int sy, in
     std::memcpy(dst.Row(dy + y) + dx, src.Row(sy + y) + sx, static_cast<std::size_t>(w) * sizeof(Pixel));
 }
 
+namespace {
+
+// The first of the factor rows of one source row: each pixel written factor
+// times side by side. Four pixels at a time where the processor has SSE2, as
+// every x86-64 one does; the rest one by one.
+void EnlargeRow(const Pixel* src, int width, int factor, Pixel* dst) {
+  int x = 0;
+#if defined(__SSE2__)
+  switch (factor) {
+    case 2:
+      for (; x + 4 <= width; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 2 * x), _mm_unpacklo_epi32(p, p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 2 * x + 4), _mm_unpackhi_epi32(p, p));
+      }
+      break;
+    case 3:
+      for (; x + 4 <= width; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 3 * x), _mm_shuffle_epi32(p, _MM_SHUFFLE(1, 0, 0, 0)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 3 * x + 4), _mm_shuffle_epi32(p, _MM_SHUFFLE(2, 2, 1, 1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 3 * x + 8), _mm_shuffle_epi32(p, _MM_SHUFFLE(3, 3, 3, 2)));
+      }
+      break;
+    case 4:
+      for (; x + 4 <= width; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * x), _mm_shuffle_epi32(p, 0x00));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * x + 4), _mm_shuffle_epi32(p, 0x55));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * x + 8), _mm_shuffle_epi32(p, 0xAA));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * x + 12), _mm_shuffle_epi32(p, 0xFF));
+      }
+      break;
+    default:
+      break;
+  }
+#endif
+  for (; x < width; ++x)
+    for (int k = 0; k < factor; ++k) dst[x * factor + k] = src[x];
+}
+
+}  // namespace
+
 void Enlarge(const Pixel* from, int width, int height, std::ptrdiff_t fromStride, int factor, Pixel* to,
              std::ptrdiff_t toStride) {
   if (width <= 0 || height <= 0 || factor < 1) return;
@@ -43,26 +90,11 @@ void Enlarge(const Pixel* from, int width, int height, std::ptrdiff_t fromStride
   for (int y = 0; y < height; ++y) {
     const Pixel* src = from + y * fromStride;
     Pixel* first = to + static_cast<std::ptrdiff_t>(y) * factor * toStride;
-    // The first of the factor rows, pixel by pixel; the others are copies of it.
-    switch (factor) {
-      case 1:
-        std::memcpy(first, src, rowBytes);
-        break;
-      case 2:
-        for (int x = 0; x < width; ++x) first[2 * x] = first[2 * x + 1] = src[x];
-        break;
-      case 3:
-        for (int x = 0; x < width; ++x) first[3 * x] = first[3 * x + 1] = first[3 * x + 2] = src[x];
-        break;
-      case 4:
-        for (int x = 0; x < width; ++x)
-          first[4 * x] = first[4 * x + 1] = first[4 * x + 2] = first[4 * x + 3] = src[x];
-        break;
-      default:
-        for (int x = 0; x < width; ++x)
-          for (int k = 0; k < factor; ++k) first[x * factor + k] = src[x];
-        break;
-    }
+    // The first of the factor rows pixel by pixel; the others are copies of it.
+    if (factor == 1)
+      std::memcpy(first, src, rowBytes);
+    else
+      EnlargeRow(src, width, factor, first);
     for (int k = 1; k < factor; ++k) std::memcpy(first + k * toStride, first, rowBytes);
   }
 }

@@ -93,6 +93,7 @@ struct Editor {
     setup.appDir = QStringLiteral(QUILLANE_BUILD_DIR "/").toStdString();
     setup.stagesFolder = dir.filePath(QStringLiteral("stages")).toStdString();
     setup.settingsFile = dir.filePath(QStringLiteral("editor.ini")).toStdString();
+    setup.packsFolder = dir.filePath(QStringLiteral("packs")).toStdString();
     setup.sound = false;
     setup.realPacing = false;
     setup.pumpPlaytest = false;

@@ -86,6 +86,7 @@ void HiDpiTest::clicksLandOnTheirGamePixel() {
   const QPoint middle(32 * (kCyanColumn - 1) + 16, 32 * (kCyanRow - 1) + 16);
   QCOMPARE(field->FieldPixelAt(QPointF(middle) + QPointF(0.5, 0.75)), middle);
   QTest::mouseClick(field, Qt::LeftButton, {}, middle);
+  game.Frame();  // the step that turns the clicked panel
   QCOMPARE(int(shell.ClickedX), kCyanColumn);
   QCOMPARE(int(shell.ClickedY), kCyanRow);
   QCOMPARE(int(MapGet(shell.Stage.Map, kCyanColumn, kCyanRow)), panel::kCyanArrow + panel::kLeft);

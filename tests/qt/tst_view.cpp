@@ -239,8 +239,9 @@ void ViewTest::clickEndingAPauseTurnsNothing() {
   QVERIFY(shell.Playing);
   QCOMPARE(int(MapGet(shell.Stage.Map, kCyanColumn, kCyanRow)), before);
   QCOMPARE(shell.ReplayRec.ClickCount, 0);
-  // The next click turns the arrow.
+  // The next click turns the arrow, in the step after it.
   QTest::mouseClick(w.Field(), Qt::LeftButton, {}, cyan);
+  game.Frame();
   QVERIFY(int(MapGet(shell.Stage.Map, kCyanColumn, kCyanRow)) != before);
   QCOMPARE(shell.ReplayRec.ClickCount, 1);
 }

@@ -320,6 +320,7 @@ void WindowTest::clicksTurnArrows() {
   const QPoint at(32 * (column - 1) + inCell.x(), 32 * (row - 1) + inCell.y());
   const int clicks = shell.ReplayRec.ClickCount;
   QTest::mouseClick(w.Field(), Qt::MouseButton(button), {}, at);
+  game.Frame();  // the step that turns the clicked panel
   QCOMPARE(int(MapGet(shell.Stage.Map, column, row)), after);
   QCOMPARE(int(shell.ClickedX), column);
   QCOMPARE(int(shell.ClickedY), row);
