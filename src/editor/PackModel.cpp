@@ -277,12 +277,32 @@ std::string PackModel::Save(const std::string& folder) {
   const Pack pack = AsPack();
   const std::vector<PackFile> files = PackFiles(pack);
   std::set<std::string> written;
-  // Every file is whole in memory before the first is written, so stages that
-  // change places overwrite each other's old files safely.
-  for (const PackFile& f : files) {
-    const std::string path = (fs::path(folder) / f.Name).string();
-    if (std::string e = WriteFileAtomically(path, f.Bytes, LinkRule::StayHome); !e.empty()) return e;
-    written.insert(f.Name);
+  // Two steps, so that a failure (a full disk) leaves the folder as it was: every
+  // file is first written whole beside its place under a name no pack reads,
+  // then each is moved into its place. Stages that change places so overwrite
+  // each other's old files safely.
+  const auto newName = [&](const PackFile& f) { return (fs::path(folder) / ("." + f.Name + ".pack-new")).string(); };
+  // Removes the new files from..to (not including to) that were written.
+  const auto dropNew = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k) {
+      std::error_code ignored;
+      fs::remove(newName(files[k]), ignored);
+    }
+  };
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    if (std::string e = WriteFileAtomically(newName(files[k]), files[k].Bytes, LinkRule::StayHome); !e.empty()) {
+      dropNew(0, k);
+      return e;
+    }
+  }
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    std::error_code moved;
+    fs::rename(newName(files[k]), fs::path(folder) / files[k].Name, moved);
+    if (moved) {
+      dropNew(k, files.size());
+      return "cannot write " + (fs::path(folder) / files[k].Name).string() + ": " + moved.message();
+    }
+    written.insert(files[k].Name);
   }
   // What the old numbering left: stages past the new last one, proofs of stages
   // that have none now, and the same names in another case.

@@ -2,6 +2,10 @@
 #include "PackView.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -46,6 +50,19 @@ class TileDelegate : public QStyledItemDelegate {
     option->decorationAlignment = Qt::AlignHCenter;
   }
 };
+
+// The stage and replay files among what is dragged in from outside.
+QStringList StageFilesIn(const QMimeData* data) {
+  QStringList files;
+  if (!data || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    const QString path = url.toLocalFile();
+    if (path.endsWith(QLatin1String(".qst"), Qt::CaseInsensitive) ||
+        path.endsWith(QLatin1String(".qrp"), Qt::CaseInsensitive))
+      files << path;
+  }
+  return files;
+}
 
 QString Three(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
 
@@ -173,6 +190,9 @@ PackView::PackView(Questions& ask, const Bitmap& sheet, const std::string& packs
     return QFileDialog::getOpenFileNames(this, tr("パックに加えるステージ"), start,
                                          tr("Quillaneステージファイル (*.qst);;Quillaneリプレイファイル (*.qrp)"));
   };
+
+  // Files from outside land on the window (the list itself takes only its own stages).
+  setAcceptDrops(true);
 
   model_.New();
   ShowPack();
@@ -481,6 +501,17 @@ void PackView::closeEvent(QCloseEvent* event) {
     ShowPack();
   }
   event->accept();
+}
+
+void PackView::dragEnterEvent(QDragEnterEvent* event) {
+  if (!StageFilesIn(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void PackView::dropEvent(QDropEvent* event) {
+  const QStringList files = StageFilesIn(event->mimeData());
+  if (files.isEmpty()) return;
+  event->acceptProposedAction();
+  AddFiles(files);
 }
 
 void PackView::changeEvent(QEvent* event) {

@@ -80,6 +80,9 @@ class PackView : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Stage and replay files dragged from a file manager are added at the end.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // Shows the whole model again: the texts, every stage and the summary.

@@ -3,8 +3,8 @@
 // renumbered with every proof beside its stage, a pack saved and read back, the
 // texts pack.ini holds), the export that warns about exactly the stages without
 // a clearing proof, and the window driven as a maker drives it: stages added,
-// dragged into another order, the pack named and saved, a stage double-clicked
-// open in the editor.
+// dragged in from a file manager and into another order, the pack named and
+// saved, a stage double-clicked open in the editor.
 #include <QApplication>
 #include <QDir>
 #include <QInputMethodEvent>
@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -187,6 +189,16 @@ void PacksTest::reorderRenumbersAndKeepsProofsWithTheirStages() {
   again.Remove(0);
   QVERIFY(again.Move(1, 0));
   QVERIFY(!again.Move(0, 2));
+  // A save that cannot write every file (here a folder in the way of one) leaves
+  // the pack folder as it was, and the pack still to be saved.
+  QVERIFY(QDir(folder).mkdir(QStringLiteral(".002.qrp.pack-new")));
+  QVERIFY(!again.Save(folder.toStdString()).empty());
+  QVERIFY(again.Modified());
+  QCOMPARE(ReadAll(d.filePath(QStringLiteral("001.qst"))), s3);
+  QCOMPARE(ReadAll(d.filePath(QStringLiteral("002.qst"))), s1);
+  QCOMPARE(ReadAll(d.filePath(QStringLiteral("003.qst"))), s2);
+  QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("pack-new")), QStringList());
+  QVERIFY(QDir(folder).rmdir(QStringLiteral(".002.qrp.pack-new")));
   QCOMPARE(QString::fromStdString(again.Save(folder.toStdString())), QString());
   QCOMPARE(ReadAll(d.filePath(QStringLiteral("001.qst"))), s2);
   QVERIFY(!QFile::exists(d.filePath(QStringLiteral("001.qrp"))));
@@ -322,6 +334,21 @@ void PacksTest::viewAddsReordersAndSaves() {
   QVERIFY(!save->isEnabled());  // nothing to save yet
   QTest::mouseClick(add, Qt::LeftButton);
   QListWidget* list = view->List();
+  QCOMPARE(list->count(), 3);
+  // A stage dragged in from a file manager lands at the end; other files do not.
+  QMimeData dragged;
+  QVERIFY(WriteAll(e.Path("work/notes.txt"), "notes"));
+  dragged.setUrls({QUrl::fromLocalFile(e.Path("work/notes.txt")), QUrl::fromLocalFile(ShippedStage(9))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &enter);  // over the stages, as a person drops it
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &drop);
+  QCOMPARE(list->count(), 4);
+  QCOMPARE(Held(view->Model().At(3).Stage.StageBytes), ReadAll(ShippedStage(9)));
+  list->clearSelection();
+  list->item(3)->setSelected(true);
+  view->RemoveSelected();
   QCOMPARE(list->count(), 3);
   QVERIFY(list->item(0)->text().startsWith(QStringLiteral("001\n") + PackView::StateWord(view->Model().At(0))));
   QVERIFY(!list->item(0)->icon().isNull());
