@@ -1,6 +1,8 @@
 // The stage editor's edits as the mouse, the keys and the fields make them, and
 // its file commands: each edit becomes one step of the stage's undo stack.
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <array>
 #include <QFileInfo>
@@ -250,6 +252,24 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+bool EditorWindow::event(QEvent* event) {
+  // The tool keys are plain letters. In a box that takes them (the enemy's kind
+  // chosen by its first letter, a number, a text) the letter is the box's.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const QWidget* focus = QApplication::focusWidget();
+    const bool takesLetters = qobject_cast<const QComboBox*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus) ||
+                              qobject_cast<const QLineEdit*>(focus);
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    if (takesLetters && isAncestorOf(focus))
+      for (const QAction* tool : toolActions_)
+        if (tool->shortcuts().contains(pressed)) {
+          event->accept();
+          return true;
+        }
+  }
+  return QMainWindow::event(event);
 }
 
 void EditorWindow::Refuse(const QString& why) {

@@ -121,6 +121,8 @@ QString PlaytestPage::Start(bool watch, const std::string& file) {
   watching_ = watch;
   game_->setWindowFlags(Qt::Widget);
   game_->menuBar()->hide();
+  // The game's keys act while the focus is in it; those the editor binds stay the editor's.
+  game_->EmbedKeysIn(window());
   host_->addWidget(game_, 0, Qt::AlignLeft | Qt::AlignTop);
   caption_->setText(watch ? tr("証明の再生中") : tr("テストプレイ中 (保存されていないステージ)"));
   game_->show();

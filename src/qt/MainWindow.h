@@ -2,12 +2,18 @@
 // holds the header, the counters, the symbol panel and the playfield. It owns the
 // game shell (TGameShell) and the platform and pump that drive it. The View menu
 // enlarges the client area by a whole factor or shows it full screen, centred
-// on black; the window's keys stand for the menu commands.
+// on black; the window's keys stand for the menu commands. Its ideas live in
+// files of their own: the menus (MainMenus.cpp), the pieces' places, zoom and
+// the window's place on the screen (WindowLayout.cpp), the keys (WindowKeys.cpp).
 #pragma once
 
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <QKeySequence>
+#include <QList>
+#include <QPointer>
+#include <QRect>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +56,9 @@ class MainWindow : public QMainWindow {
   };
 
   static constexpr int kClientWidth = 371, kClientHeight = 381;
+  // When a key of the window is enabled: always, in a live play (no replay
+  // watched), while a replay is watched, or with the menu item it stands for.
+  enum class KeyWhen { Always, Live, Watching, WithItem };
 
   // The captions are Japanese: the application font becomes IPA P Gothic at
   // 12 pixels when it is installed. True when it was.
@@ -79,6 +88,12 @@ class MainWindow : public QMainWindow {
   PackCommands& Packs() const { return *packs_; }
   // A menu item by its name ("GameStart", "Zoom2", "Sound"), or nullptr.
   QAction* Command(const QString& name) const;
+  // A key of the window by its name ("PauseKey", "WatchStep"), or nullptr.
+  QAction* Key(const QString& name) const;
+  // The game inside another window (the editor's test play): its keys act only
+  // while the focus is in the game, and a key the host window binds (and has
+  // enabled) stays the host's alone.
+  void EmbedKeysIn(QWidget* host);
 
   // --- the player's records
   // The stage select (Records menu, F3): the stages of the shipped series or of an
@@ -117,29 +132,47 @@ class MainWindow : public QMainWindow {
   Languages& Language() { return languages_; }
   // The window's place when not full screen.
   QPoint WindowedPosition() const;
+  // Start-up puts the window at its saved place, or, when that place is on no
+  // screen now, at the nearest place on a screen.
+  void PlaceAt(QPoint saved);
+  // The place to save: where the window stands, or the saved place as it was
+  // while the window still stands where start-up had to put it instead.
+  QPoint PlaceToKeep() const;
+  // A screen: all of it, and the part windows may take (without the desktop's panels).
+  struct ScreenArea {
+    QRect Whole, Available;
+  };
+  // Where a window of a size goes for a saved place: the place itself when its
+  // title bar is on one of the screens, else into the nearest screen's free area.
+  static QPoint OnScreen(QPoint saved, QSize size, const QList<ScreenArea>& screens);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  // The keys of a watched replay: pause, step, seek, speed, take over. True when taken.
-  bool ReplayKey(int key, bool repeat);
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The menu bar from the table of menus (MainMenus.cpp).
   void BuildMenus();
-  void BuildViewMenu(QMenu* view);
-  QAction* AddCommand(QMenu* menu, const QString& name, const char* caption,
-                      void (TGameShell::*command)());
-  QAction* AddViewItem(QMenu* menu, const QString& name, const char* caption);
-  QMenu* AddMenu(QMenu* parent, const QString& name, const char* title);
   void RetranslateUi();
+  // The window's keys from the table of keys (WindowKeys.cpp).
+  void BuildKeys();
+  // Enables each key as the game stands: a replay's keys only while one is watched.
+  void SyncKeys();
+  // An embedded game gives up the keys its host window binds and has enabled now.
+  void ShareKeysWithHost();
+  // True for the window itself and whatever it owns (its actions, the Pack menu).
+  bool IsOwnObject(const QObject* object) const;
+  // A key's work done: the pump goes on at once and the field shows the change.
+  void AfterKey();
   // Places and sizes the client area for the zoom or the full screen.
   void LayOutClient();
   // Enables the zooms that fit the screen; a zoom that no longer fits comes down.
   void OfferZooms();
-  bool TriggerCommand(const QString& name);
+  // Ctrl++, Ctrl+- and Ctrl+0: the next zoom up or down (as far as one is offered), x1.
+  void ZoomKey(int step);
 
   std::unique_ptr<PictureSource> ownPictures_;
   PictureSource& pictures_;
@@ -156,15 +189,26 @@ class MainWindow : public QMainWindow {
   SymbolBox* infoBox_ = nullptr;
   UrlView* url_ = nullptr;
   std::array<CounterView*, 5> counters_{};
-  std::array<QAction*, 3> menuItems_{};  // Reset1, Replay2, Load2
   std::vector<std::pair<QAction*, const char*>> captions_;  // captions in the game's words
   std::vector<std::pair<QMenu*, const char*>> titles_;
   std::array<QAction*, kMaxZoom + 1> zoomItems_{};  // 1..4
   QAction* fullScreenItem_ = nullptr;
   QAction* soundItem_ = nullptr;
   std::array<QAction*, 3> languageItems_{};  // auto, ja, en
+  struct KeyAction {
+    QAction* action;
+    KeyWhen when;
+    QAction* item;  // WithItem: the menu item whose enabling the key follows
+  };
+  std::vector<KeyAction> keys_;
+  bool keysHere_ = true;  // the last key came to this window, not to another
+  QPointer<QWidget> host_;  // the window the game is embedded in, if it is
+  std::vector<std::pair<QPointer<QAction>, QList<QKeySequence>>> embeddedKeys_;  // all their keys
   int scale_ = 1;
   QPoint windowedPos_;
+  QPoint savedPos_;          // the place the settings gave
+  QPoint placedPos_{-1, -1};  // where start-up put the window instead, if it had to
+  bool placedElsewhere_ = false;
   bool screenWatched_ = false;
   PackCommands* packs_ = nullptr;  // the Pack menu, drops and codes (a child object)
   std::string stageSelectFolder_;  // the series the stage select showed last ("" the shipped stages)

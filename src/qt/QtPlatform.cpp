@@ -279,15 +279,13 @@ void QtPlatform::SetMenuEnabled(MenuItem item, bool enabled) {
 }
 
 void QtPlatform::MoveWindow(int left, int top) {
-  if (!window_) return;
-  // A place saved on a screen that is gone is left to the desktop.
-  if (QGuiApplication::screenAt(QPoint(left + 40, top + 40)) == nullptr) return;
-  window_->move(left, top);
+  // A place saved on a screen that is gone is kept, the window put on a screen.
+  if (window_) window_->PlaceAt(QPoint(left, top));
 }
 
 void QtPlatform::WindowPosition(int& left, int& top) {
   if (!window_) return;
-  const QPoint at = window_->WindowedPosition();  // the frame's top-left, out of full screen
+  const QPoint at = window_->PlaceToKeep();  // the frame's top-left, out of full screen
   left = at.x();
   top = at.y();
 }

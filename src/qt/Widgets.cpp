@@ -95,6 +95,7 @@ void FieldView::ShowFrame(const Bitmap& frame) {
     framePending_ = true;
     update();
   }
+  emit FrameShown();
 }
 
 void FieldView::RefreshOverlay() {

@@ -71,6 +71,8 @@ class FieldView : public QWidget {
  signals:
   // A press on the title's offer of the stage select.
   void StageSelectAsked();
+  // A frame of the game came to the view (the window's keys follow the game).
+  void FrameShown();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

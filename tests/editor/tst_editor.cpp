@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTableWidget>
+#include <QComboBox>
 #include <QTimer>
 #include <QUndoStack>
 #include <algorithm>
@@ -55,6 +57,8 @@ class EditorTest : public QObject {
   void stageLoaderListsThePlayersStages();
   void scriptedMakerRebuildsStageFive();
   void undoKeysInATextFieldUndoTheFieldFirst();
+  void toolKeysLeaveLettersToInputBoxes_data();
+  void toolKeysLeaveLettersToInputBoxes();
   void mirrorsTwiceGiveEveryShippedStageBack();
   void mirroredStageIsClearedByTheMirroredSolution_data();
   void mirroredStageIsClearedByTheMirroredSolution();
@@ -372,6 +376,44 @@ void EditorTest::stageLoaderListsThePlayersStages() {
 
 // In the designer or comment field the undo keys undo the field's own typing first,
 // then the stage's steps; Ctrl+Y and Ctrl+Shift+Z both redo.
+// A tool's key is a plain letter: with the focus in a box that takes letters the
+// letter is the box's, elsewhere it picks the tool.
+void EditorTest::toolKeysLeaveLettersToInputBoxes_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<bool>("toolPicked");
+  QTest::newRow("enemy kind") << "enemy kind" << false;
+  QTest::newRow("time limit") << "TimeLimit" << false;
+  QTest::newRow("designer") << "Designer" << false;
+  QTest::newRow("field") << "field" << true;
+}
+
+void EditorTest::toolKeysLeaveLettersToInputBoxes() {
+  QFETCH(QString, focus);
+  QFETCH(bool, toolPicked);
+  Editor e;
+  QVERIFY(e->OpenFile(ShippedStage(12)));  // one green enemy
+  e->SetTool(EditorWindow::Tool::Pencil);
+  QApplication::setActiveWindow(e.window.get());
+  QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+  QWidget* box = nullptr;
+  if (focus == QLatin1String("enemy kind")) {
+    auto* enemies = e->findChild<QTableWidget*>(QStringLiteral("Enemies"));
+    QVERIFY(enemies && enemies->rowCount() == 1);
+    box = qobject_cast<QComboBox*>(enemies->cellWidget(0, 0));
+  } else if (focus == QLatin1String("field")) {
+    box = e->Canvas();
+  } else {
+    box = e->findChild<QWidget*>(focus);
+  }
+  QVERIFY(box != nullptr);
+  box->setFocus();
+  QTRY_VERIFY(box->hasFocus());
+  for (const Qt::Key key : {Qt::Key_E, Qt::Key_L, Qt::Key_R}) QTest::keyClick(box, key);
+  QCOMPARE(e->CurrentTool(), toolPicked ? EditorWindow::Tool::Rectangle : EditorWindow::Tool::Pencil);
+  // The enemy is still the one green enemy.
+  QCOMPARE(int(e->Record().EnemyCount), 1);
+}
+
 void EditorTest::undoKeysInATextFieldUndoTheFieldFirst() {
   using namespace panel;
   Editor e;

@@ -5,10 +5,13 @@
 // cannot be cleared without searching; a replay opens its stage with its proof.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -17,6 +20,7 @@
 #include <functional>
 
 #include "EditorFixture.h"
+#include "MainWindow.h"
 #include "StageEdits.h"
 #include "Widgets.h"
 #include "app/GameShell.h"
@@ -37,6 +41,7 @@ class PlaytestTest : public QObject {
   void replayOpensItsStageWithItsProof();
   void stageIsLockedDuringPlaytest();
   void theGamesKeysReachTheGameDuringPlaytest();
+  void eachKeyHasOneBindingDuringPlaytest();
   void proofOfAnImpossibleStageSaysWhyWithoutSearching();
 };
 
@@ -300,6 +305,38 @@ void PlaytestTest::theGamesKeysReachTheGameDuringPlaytest() {
   QVERIFY(e.Action(QStringLiteral("消しゴム(&E)"))->isEnabled());
   e.Action(QStringLiteral("消しゴム(&E)"))->trigger();
   QCOMPARE(e->CurrentTool(), EditorWindow::Tool::Eraser);
+}
+
+// The game inside the editor has keys of its own; a key both bind would be
+// refused as ambiguous by both. Ctrl+Shift+C copies the stage as text, as the
+// editor's menu says, and no key has two live bindings.
+void PlaytestTest::eachKeyHasOneBindingDuringPlaytest() {
+  Editor e;
+  QVERIFY(e->OpenFile(ShippedStage(5)));
+  e->StartPlaytest();
+  TGameShell& f = e->Game()->Shell();
+  QVERIFY(e.FramesUntil([&] { return f.GameState == gsPlay; }));
+  QApplication::setActiveWindow(e.window.get());
+  QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+  QWidget* field = e->Game()->Field();
+  field->setFocus();
+  QTRY_VERIFY(field->hasFocus());
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(StageAsText(e->Record())));
+
+  QHash<QString, QStringList> bound;  // key -> who binds it, enabled now
+  for (const QAction* a : e->findChildren<QAction*>())
+    if (a->isEnabled())
+      for (const QKeySequence& key : a->shortcuts()) bound[key.toString()] << a->objectName() + a->text();
+  for (const QShortcut* s : e->findChildren<QShortcut*>())
+    if (s->isEnabled())
+      for (const QKeySequence& key : s->keys()) bound[key.toString()] << QStringLiteral("shortcut");
+  for (auto it = bound.cbegin(); it != bound.cend(); ++it)
+    QVERIFY2(it.value().size() == 1, qPrintable(it.key() + QStringLiteral(": ") + it.value().join(QLatin1Char(','))));
+  // The game's own keys still reach it.
+  QTest::keyClick(field, Qt::Key_P);
+  QVERIFY(f.PlayerPaused);
 }
 
 int main(int argc, char** argv) {

@@ -13,6 +13,12 @@
 set -euo pipefail
 deb=$(realpath "$1")
 [ "$(id -u)" -eq 0 ] || { echo "install test: not root, skipped"; exit 77; }
+# One install test at a time on a machine: two builds testing at once would
+# each see the other's files under /usr.
+lock_dir=/run/lock
+[ -d "$lock_dir" ] || lock_dir=/tmp
+exec 9>"$lock_dir/quillane-install-test.lock"
+flock --timeout 300 9 || { echo "install test: another install test held the machine for 5 minutes" >&2; exit 1; }
 if dpkg-query -W -f='${Status}' quillane 2>/dev/null | grep -q "install ok installed"; then
   echo "install test: quillane is installed on this machine already; left alone, skipped"
   exit 77

@@ -2,6 +2,7 @@
 // where it stands: drawn over the playfield, never into the game's frame.
 #include <QAction>
 #include <QFileDialog>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "Crisp.h"
@@ -15,10 +16,22 @@ class ReplayKeysTest : public QObject {
   Q_OBJECT
  private slots:
   void keysPauseJumpSpeedAndTakeOverAndTheOverlayLiesOverTheFrame();
+  void replayKeysOnlyWhileAReplayIsWatched_data();
+  void replayKeysOnlyWhileAReplayIsWatched();
 };
 
 namespace {
 void Key(TestGame& game, int key) { QTest::keyClick(game.window.get(), Qt::Key(key)); }
+
+// Watches the replay of stage 1's solution.
+void WatchSolution(TestGame& game) {
+  const QString file = QStringLiteral(QUILLANE_SOURCE_DIR "/tests/solutions/001.qrp");
+  WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+    dialog->selectFile(file);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  game.window->findChild<QAction*>(QStringLiteral("LoadReplay"))->trigger();
+}
 }  // namespace
 
 void ReplayKeysTest::keysPauseJumpSpeedAndTakeOverAndTheOverlayLiesOverTheFrame() {
@@ -80,6 +93,92 @@ void ReplayKeysTest::keysPauseJumpSpeedAndTakeOverAndTheOverlayLiesOverTheFrame(
   // Now the arrow keys move the panel frame again.
   Key(game, Qt::Key_Right);
   QVERIFY(w.Field()->CursorShown());
+}
+
+// Each key of a watched replay: off in a live play (where the key does the live
+// play's work, or nothing), on while a replay is watched.
+void ReplayKeysTest::replayKeysOnlyWhileAReplayIsWatched_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QString>("watchKey");
+  QTest::addColumn<QString>("liveKey");  // what the key is in a live play ("" nothing)
+  const Qt::KeyboardModifiers none = Qt::NoModifier;
+  QTest::newRow("Space") << int(Qt::Key_Space) << none << "WatchPauseKey" << "";
+  QTest::newRow("Esc") << int(Qt::Key_Escape) << none << "WatchPauseKey" << "PauseKey";
+  QTest::newRow("P") << int(Qt::Key_P) << none << "WatchPauseKey" << "PauseKey";
+  QTest::newRow(".") << int(Qt::Key_Period) << none << "WatchStepKey" << "";
+  QTest::newRow("Shift+.") << int(Qt::Key_Period) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "WatchStepKey"
+                           << "";
+  QTest::newRow(",") << int(Qt::Key_Comma) << none << "WatchStepBackKey" << "";
+  QTest::newRow("Left") << int(Qt::Key_Left) << none << "WatchBackKey" << "CursorLeftKey";
+  QTest::newRow("Right") << int(Qt::Key_Right) << none << "WatchForwardKey" << "CursorRightKey";
+  QTest::newRow("Home") << int(Qt::Key_Home) << none << "WatchStartKey" << "";
+  QTest::newRow("End") << int(Qt::Key_End) << none << "WatchEndKey" << "";
+  QTest::newRow("]") << int(Qt::Key_BracketRight) << none << "WatchFasterKey" << "";
+  QTest::newRow("[") << int(Qt::Key_BracketLeft) << none << "WatchSlowerKey" << "";
+  QTest::newRow("Return") << int(Qt::Key_Return) << none << "TakeOverKey" << "";
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "TakeOverKey"
+                                << "";
+}
+
+void ReplayKeysTest::replayKeysOnlyWhileAReplayIsWatched() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QString, watchKey);
+  QFETCH(QString, liveKey);
+
+  // A live play: the replay's key is off and changes nothing of the play.
+  {
+    TestGame game;
+    MainWindow& w = *game.window;
+    TGameShell& shell = w.Shell();
+    QAction* watch = w.Key(watchKey);
+    QVERIFY(watch != nullptr);
+    QAction* live = liveKey.isEmpty() ? nullptr : w.Key(liveKey);
+    QVERIFY(liveKey.isEmpty() || live != nullptr);
+    QVERIFY(game.StartGame());
+    game.Frames(20);
+    QVERIFY(!watch->isEnabled());
+    if (live) QVERIFY(live->isEnabled());
+    QSignalSpy watchPresses(watch, &QAction::triggered);
+    QSignalSpy livePresses(live ? live : watch, &QAction::triggered);
+    const std::int32_t frame = shell.FrameCount;
+    QTest::keyClick(&w, Qt::Key(key), modifiers);
+    QCOMPARE(watchPresses.count(), 0);
+    if (live) QCOMPARE(livePresses.count(), 1);
+    QVERIFY(!shell.WatchingReplay());
+    QCOMPARE(shell.FrameCount, frame);
+    QCOMPARE(shell.WatchSpeed, 1);
+    QCOMPARE(int(shell.GameState), int(gsPlay));
+    QCOMPARE(shell.PlayerPaused, liveKey == QLatin1String("PauseKey"));
+  }
+
+  // Watching a replay: the replay's key is on and takes the key; the live key is off.
+  TestGame game;
+  MainWindow& w = *game.window;
+  TGameShell& shell = w.Shell();
+  QAction* watch = w.Key(watchKey);
+  QAction* live = liveKey.isEmpty() ? nullptr : w.Key(liveKey);
+  WatchSolution(game);
+  QVERIFY(shell.WatchingReplay());
+  game.Frames(300);
+  QVERIFY(watch->isEnabled());
+  if (live) QVERIFY(!live->isEnabled());
+  QSignalSpy watchPresses(watch, &QAction::triggered);
+  QSignalSpy livePresses(live ? live : watch, &QAction::triggered);
+  QTest::keyClick(&w, Qt::Key(key), modifiers);
+  QCOMPARE(watchPresses.count(), 1);
+  if (live) QCOMPARE(livePresses.count(), 0);
+
+  // Taken over, the play is live again and the replay's keys are off.
+  if (shell.WatchingReplay()) {
+    if (shell.WatchFrame >= shell.WatchLast) Key(game, Qt::Key_Home);
+    QVERIFY(shell.TakeOver());
+  }
+  game.Frame();
+  QVERIFY(!shell.WatchingReplay());
+  QVERIFY(!watch->isEnabled());
+  if (live) QVERIFY(live->isEnabled());
 }
 
 int main(int argc, char** argv) {

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QPainter>
 #include <QTest>
@@ -86,6 +87,10 @@ class WindowTest : public QObject {
   void secondTimerCountsDown();
   void settingsWrittenAtCloseAndReadAtStart();
   void exitClosesAndWritesOnce();
+  void placeOnAScreen_data();
+  void placeOnAScreen();
+  void placeOnNoScreenIsKept_data();
+  void placeOnNoScreenIsKept();
   void quittingDuringAPlayAsksAndKeepsIt_data();
   void quittingDuringAPlayAsksAndKeepsIt();
 };
@@ -615,6 +620,66 @@ void WindowTest::exitClosesAndWritesOnce() {
   game.window->Shutdown();
   game.window.reset();
   QVERIFY(!QFile::exists(ini));
+}
+
+// Two screens side by side, the left one with a panel along its top.
+void WindowTest::placeOnAScreen_data() {
+  QTest::addColumn<QPoint>("saved");
+  QTest::addColumn<QPoint>("placed");
+  QTest::newRow("on the left screen") << QPoint(100, 100) << QPoint(100, 100);
+  QTest::newRow("on the right screen") << QPoint(2000, 500) << QPoint(2000, 500);
+  QTest::newRow("corner off, title bar on") << QPoint(-30, -30) << QPoint(-30, -30);
+  QTest::newRow("under the panel") << QPoint(100, 0) << QPoint(100, 0);
+  QTest::newRow("beyond the right screen") << QPoint(5000, 200) << QPoint(3200 - 371, 200);
+  QTest::newRow("below the left screen") << QPoint(500, 3000) << QPoint(500, 1080 - 400);
+  QTest::newRow("left of both, above") << QPoint(-2000, -900) << QPoint(0, 30);
+  QTest::newRow("below the gap under the right screen") << QPoint(2500, 1060) << QPoint(2500, 1024 - 400);
+}
+
+void WindowTest::placeOnAScreen() {
+  QFETCH(QPoint, saved);
+  QFETCH(QPoint, placed);
+  const QList<MainWindow::ScreenArea> screens = {
+      {QRect(0, 0, 1920, 1080), QRect(0, 30, 1920, 1050)},
+      {QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 1024)},
+  };
+  QCOMPARE(MainWindow::OnScreen(saved, QSize(371, 400), screens), placed);
+}
+
+// A place saved on a screen that is gone: the window opens on this screen, and
+// the saved place stays in the settings unless the player moves the window.
+void WindowTest::placeOnNoScreenIsKept_data() {
+  QTest::addColumn<QPoint>("saved");
+  QTest::addColumn<bool>("moved");
+  QTest::newRow("right of the screen") << QPoint(9000, 300) << false;
+  QTest::newRow("above and left of it") << QPoint(-3000, -2000) << false;
+  QTest::newRow("below it, then moved") << QPoint(200, 30000) << true;
+}
+
+void WindowTest::placeOnNoScreenIsKept() {
+  QFETCH(QPoint, saved);
+  QFETCH(bool, moved);
+  TestGame game;
+  game.window.reset();
+  const QString ini = game.dir.filePath(QStringLiteral("placed.ini"));
+  {
+    IniFile file;
+    file.WriteInteger("FORM", "LEFT", saved.x());
+    file.WriteInteger("FORM", "TOP", saved.y());
+    QVERIFY(file.Save(ini.toStdString()).empty());
+  }
+  game.Open(ini);
+  MainWindow& w = *game.window;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QVERIFY2(screen.contains(w.frameGeometry()), qPrintable(QStringLiteral("%1,%2").arg(w.x()).arg(w.y())));
+  if (moved) w.move(300, 200);
+  QVERIFY(w.close());
+
+  IniFile written;
+  written.Load(ini.toStdString());
+  const QPoint kept = moved ? QPoint(300, 200) : saved;
+  QCOMPARE(written.ReadInteger("FORM", "LEFT", 0, -100000, 100000), kept.x());
+  QCOMPARE(written.ReadInteger("FORM", "TOP", 0, -100000, 100000), kept.y());
 }
 
 void WindowTest::quittingDuringAPlayAsksAndKeepsIt_data() {
