@@ -1,5 +1,5 @@
 // Fuzz entries: the record parsers on their own, and whole plays through the
-// same paths a shared file or the mouse takes in the program.
+// calls every driver of the game uses (start a play, step it, offer a click).
 #include "FuzzEntries.h"
 
 #include <fcntl.h>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/GameShell.h"
+#include "app/PlayCore.h"
 #include "app/VirtualPlatform.h"
 #include "replay/Settings.h"
 #include "ui/Pictures.h"
@@ -107,8 +108,8 @@ struct Game {
   // Plays until the stage ends or the frames run out.
   void Play(int frames) {
     for (int i = 0; i < frames; ++i) {
-      platform.Step(shell);
-      if (shell.GameState == gsClear || shell.GameState == gsLost || shell.Player.Fallen) break;
+      StepFrame(shell);
+      if (OutcomeOf(shell) != PlayOutcome::Running) break;
     }
   }
 };
@@ -127,9 +128,7 @@ void PlayStage(Game& game, const std::uint8_t* data, std::size_t size) {
   static const InputFile file("fuzz.qst");
   const std::string& path = file.Put(data, size);
   TGameShell& shell = game.Fresh();
-  game.platform.FileAnswers.push_back(path);
-  shell.LoadStageCommand();
-  if (shell.GameMode != gmSingle) return;  // refused (too short): nothing to play
+  if (!StartStagePlay(shell, path)) return;  // refused (too short): nothing to play
   game.Play(kFrames);
 }
 
@@ -182,15 +181,14 @@ void PlayStageBytes(const std::uint8_t* data, std::size_t size) { PlayStage(Head
 void PlayStageBytesDrawn(const std::uint8_t* data, std::size_t size) { PlayStage(Drawn(), data, size); }
 
 void PlayReplayBytes(const std::uint8_t* data, std::size_t size) {
-  static const InputFile file("fuzz.qrp");
-  const std::string& path = file.Put(data, size);
+  if (size < TReplayData::kSize) return;  // too short: nothing to play
+  TReplayData record;
+  record.Read(std::span<const std::uint8_t, TReplayData::kSize>(data, TReplayData::kSize));
   Game& game = Headless();
   TGameShell& shell = game.Fresh();
-  game.platform.FileAnswers.push_back(path);
-  shell.LoadReplayCommand();
-  if (shell.GameMode != gmSingle) return;  // refused (too short): nothing to play
+  StartReplayPlay(shell, record);
   game.Play(kFrames);
-  shell.PlayReplayCommand();  // and once more from the record
+  StartReplayPlay(shell, record);  // and once more from the start
   game.Play(200);
 }
 
@@ -213,20 +211,19 @@ void ReadWriteSettingsBytes(const std::uint8_t* data, std::size_t size) {
 
 void ClickStageBytes(const std::uint8_t* data, std::size_t size) {
   if (size < TStageData::kSize) return;
-  static const InputFile file("clicks.qst");
-  const std::string& path = file.Put(data, TStageData::kSize);
+  TStageData stage;
+  stage.Read(std::span<const std::uint8_t, TStageData::kSize>(data, TStageData::kSize));
   Game& game = Headless();
   TGameShell& shell = game.Fresh();
-  game.platform.FileAnswers.push_back(path);
-  shell.LoadStageCommand();
-  if (shell.GameMode != gmSingle) return;
-  // Five bytes a click: button, then x and y as signed 16-bit numbers.
+  StartStagePlay(shell, stage);
+  // Five bytes a click: button, then the cell's column and row as signed 16-bit
+  // numbers (most of them off the field).
   for (std::size_t at = TStageData::kSize; at + 5 <= size; at += 5) {
     const auto button = static_cast<TMouseButton>(1 + data[at] % 3);
     const auto x = static_cast<std::int16_t>(data[at + 1] | data[at + 2] << 8);
     const auto y = static_cast<std::int16_t>(data[at + 3] | data[at + 4] << 8);
-    shell.FieldClick(button, x, y);
-    game.platform.Step(shell);
+    OfferClick(shell, x, y, button);
+    StepFrame(shell);
   }
   game.Play(300);
 }
