@@ -74,6 +74,20 @@ const frames = (page, n = 3) => page.evaluate((n) => new Promise((done) => {
   next();
 }), n);
 
+// Reads a cell of the field until it shows what is wanted, or 60 animation frames
+// have passed: a click turns its panel in the game's next frame step, one click
+// a step, and a busy machine may give a step several animation frames.
+async function cellUntil(page, left, top, wanted) {
+  let shown = await pixels(page, left + 2, top + 2, 28, 28);
+  for (let i = 0; i < 60 && !wanted(shown); i++) {
+    await frames(page, 1);
+    shown = await pixels(page, left + 2, top + 2, 28, 28);
+  }
+  return shown;
+}
+
+const samePixels = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
+
 describe('the browser edition', () => {
   test('loads with no console error and shows its first frame', async () => {
     const { page, errors } = await openPage();
@@ -130,17 +144,16 @@ describe('the browser edition', () => {
     const before = await pixels(page, left + 2, top + 2, 28, 28);
     const at = await screenPoint(page, left + 16, top + 16);
     await page.mouse.click(at.x, at.y);
-    await frames(page);
-    const turned = await pixels(page, left + 2, top + 2, 28, 28);
+    const turned = await cellUntil(page, left, top, (shown) => !samePixels(shown, before));
     assert.notDeepEqual(turned, before, 'one left click turns the arrow');
     // Three more quarter turns bring it round to where it was.
     for (let i = 0; i < 3; i++) await page.mouse.click(at.x, at.y);
-    await frames(page);
-    assert.deepEqual(await pixels(page, left + 2, top + 2, 28, 28), before, 'four quarter turns');
+    assert.deepEqual(await cellUntil(page, left, top, (shown) => samePixels(shown, before)), before,
+      'four quarter turns');
     // The right button turns it back the other way.
     await page.mouse.click(at.x, at.y, { button: 'right' });
-    await frames(page);
-    assert.notDeepEqual(await pixels(page, left + 2, top + 2, 28, 28), before, 'a right click turns it');
+    assert.notDeepEqual(await cellUntil(page, left, top, (shown) => !samePixels(shown, before)), before,
+      'a right click turns it');
     assert.deepEqual(errors, []);
     await page.close();
   });
