@@ -179,7 +179,7 @@ TEST(LiveClicks, AClickIsCheckedWhenMadeAndTurnsItsPanelInTheNextStep) {
 }
 
 TEST(LiveClicks, WhatProveFindsIsAPlayTheMouseCanMake) {
-  // Prove's play of a shipped stage with enemies, steering them too, made again
+  // The proof search's play of a shipped stage with enemies, steering them too, made again
   // click by click as a player would: the game takes every click and it clears.
   for (const int n : {7, 29}) {
     SCOPED_TRACE(n);
