@@ -80,9 +80,11 @@ int main(int argc, char* argv[]) {
   displayCheck.reset();
   // The pictures decode on a thread of their own while the window is built.
   ResourcePictures::DecodeAhead();
+  startup::Mark("application made");
   QApplication::setApplicationName(QStringLiteral("Quillane Stage Editor"));
   QGuiApplication::setDesktopFileName(QStringLiteral("quillane-editor"));
   MainWindow::UseGameFont();
+  startup::Mark("font chosen");
 
   editor::EditorWindow::Setup setup;
   setup.appDir = DataFolder();
@@ -111,6 +113,7 @@ int main(int argc, char* argv[]) {
                  QStringLiteral("ステージエディタを起動できません (cannot start):\n%1").arg(QString::fromUtf8(e.what())));
     return 1;
   }
+  startup::Mark("main window built");
   startup::WatchFirstPaint(window->Canvas());
   window->show();
   if (!file.empty()) {
