@@ -37,16 +37,24 @@ class DecodedPictures {
 
   const QHash<QString, QString>& Paths() const { return paths_; }
 
-  // False when the picture is not embedded or does not decode.
+  // False when the picture is not embedded or does not decode. The decoded
+  // pixels are handed over the first time (no copy to make); a picture asked
+  // for again is decoded again.
   bool Take(const QString& key, Bitmap& out) {
     const auto found = index_.constFind(key);
     if (found == index_.constEnd()) return false;
     Slot& slot = slots_[static_cast<std::size_t>(*found)];
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&slot] { return slot.Done; });
-    if (!slot.Ok) return false;
-    out = slot.Picture;
-    return true;
+    {
+      std::unique_lock lock(mutex_);
+      done_.wait(lock, [&slot] { return slot.Done; });
+      if (!slot.Ok) return false;
+      if (!slot.Taken) {
+        slot.Taken = true;
+        out = std::move(slot.Picture);
+        return true;
+      }
+    }
+    return Decode(slot.Path, out);
   }
 
   // Waits for the thread to end: before the application's objects go, it
@@ -62,6 +70,7 @@ class DecodedPictures {
     Bitmap Picture;
     bool Ok = false;
     bool Done = false;
+    bool Taken = false;
   };
 
   DecodedPictures() {
@@ -82,16 +91,22 @@ class DecodedPictures {
     worker_ = std::thread([this] {
       for (Slot& slot : slots_) {
         Bitmap picture;
-        const QImage image(slot.Path);
-        if (!image.isNull()) CopyFromImage(image, picture);
+        const bool ok = Decode(slot.Path, picture);
         std::lock_guard lock(mutex_);
         slot.Picture = std::move(picture);
-        slot.Ok = !image.isNull();
+        slot.Ok = ok;
         slot.Done = true;
         done_.notify_all();
       }
     });
     qAddPostRoutine([] { Get().Finish(); });
+  }
+
+  static bool Decode(const QString& path, Bitmap& out) {
+    const QImage image(path);
+    if (image.isNull()) return false;
+    CopyFromImage(image, out);
+    return true;
   }
 
   void AddSlot(const QString& key) {
