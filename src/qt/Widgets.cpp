@@ -47,7 +47,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
 
 FieldView::FieldView(TGameShell& shell, QWidget* parent) : QWidget(parent), shell_(shell) {
   setObjectName(QStringLiteral("Playfield"));
+  // Every pixel is painted each time (the frame, black beyond it): nothing
+  // under the field is painted first.
   setAttribute(Qt::WA_NoSystemBackground);
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);  // a moving mouse hides the keyboard cursor
 }
 

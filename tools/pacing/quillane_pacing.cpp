@@ -1,6 +1,6 @@
 // quillane-pacing: how evenly the real game window takes its frame steps.
 //
-//   quillane-pacing [--steps N] [--busy K] [--play | REPLAY]
+//   quillane-pacing [--steps N] [--busy K] [--zoom Z] [--play | REPLAY]
 //
 // Opens the game's own window (the player's settings untouched), watches REPLAY
 // (or, with --play, starts stage 1 and lets the creature walk unaided), and notes
@@ -10,7 +10,9 @@
 // steps per second, and how the paints fell: steps whose frame never reached
 // the screen (coalesced) and steps painted more than once (doubled). With
 // --busy K, K processes spin on the processor for the whole run, as a machine
-// busy with other work would.
+// busy with other work would. With --zoom Z the window is enlarged Z times. It
+// also prints the processor time the game took over the counted steps, as a
+// share of one core.
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +61,13 @@ double Percentile(const std::vector<double>& sorted, double q) {
   return sorted[i];
 }
 
+// Processor time this process has used so far (all its threads), in milliseconds.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Starts k processes that spin until they are stopped.
 std::vector<pid_t> StartBusy(int k) {
   std::vector<pid_t> busy;
@@ -78,7 +88,7 @@ void StopBusy(const std::vector<pid_t>& busy) {
 }
 
 const char kUsage[] =
-    "Usage: quillane-pacing [--steps N] [--busy K] [--play | REPLAY]\n"
+    "Usage: quillane-pacing [--steps N] [--busy K] [--zoom Z] [--play | REPLAY]\n"
     "Runs the game window and prints how evenly its frame steps and paints come.\n";
 
 }  // namespace
@@ -86,12 +96,14 @@ const char kUsage[] =
 int main(int argc, char* argv[]) {
   long wanted = 1500;
   int busyCount = 0;
+  int zoom = 1;
   bool play = false;
   std::string replay;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--steps" && i + 1 < argc) wanted = std::atol(argv[++i]);
     else if (a == "--busy" && i + 1 < argc) busyCount = std::atoi(argv[++i]);
+    else if (a == "--zoom" && i + 1 < argc) zoom = std::atoi(argv[++i]);
     else if (a == "--play") play = true;
     else if (!a.empty() && a[0] != '-' && replay.empty()) replay = a;
     else {
@@ -99,7 +111,7 @@ int main(int argc, char* argv[]) {
       return 2;
     }
   }
-  if (wanted < 10 || (!play && replay.empty())) {
+  if (wanted < 10 || zoom < 1 || zoom > 4 || (!play && replay.empty())) {
     std::fputs(kUsage, stderr);
     return 2;
   }
@@ -113,6 +125,7 @@ int main(int argc, char* argv[]) {
   MainWindow window(setup);
   PaintCounter counter;
   window.Field()->installEventFilter(&counter);
+  window.SetZoom(zoom);
   window.show();
   window.activateWindow();  // the game runs only in the active window
   window.Shell().ShowFirstFrame();
@@ -128,17 +141,21 @@ int main(int argc, char* argv[]) {
   steps.reserve(static_cast<std::size_t>(wanted) + 1);
   std::vector<pid_t> busy;
   bool begun = false;
+  double cpuStart = 0, cpuEnd = 0;
   QObject::connect(&window.Pump(), &FramePump::Stepped, &app, [&](bool running) {
     if (!begun) {
       if (!running) return;
       // The first running step starts the count (and the busy processes).
       begun = true;
       busy = StartBusy(busyCount);
+      cpuStart = CpuMs();
     }
     steps.push_back({Clock::now(), counter.paints, window.Platform().Clock().Held, running});
     // Enough steps, or the replay is over and the game rests.
-    if (static_cast<long>(steps.size()) > wanted || (!running && !play))
+    if (static_cast<long>(steps.size()) > wanted || (!running && !play)) {
+      cpuEnd = CpuMs();
       QTimer::singleShot(0, &app, [&] { window.close(); });
+    }
   });
   if (play) QTimer::singleShot(200, &app, [&] { window.Shell().GameStartCommand(); });
   window.StartPump();
@@ -179,6 +196,9 @@ int main(int argc, char* argv[]) {
               100.0 * (mean - 24.0) / 24.0, 1000.0 / mean);
   std::printf("  within 24 +- 1 ms: %.1f %%  within 24 +- 2 ms: %.1f %%\n", 100.0 * within1 / n,
               100.0 * within2 / n);
+  const double wallMs = Ms(steps.back().at - steps.front().at);
+  std::printf("  processor: %.2f %% of a core (zoom x%d)\n", wallMs > 0 ? 100.0 * (cpuEnd - cpuStart) / wallMs : 0.0,
+              zoom);
   std::printf("  paints: %ld steps coalesced (no paint before the next step), %ld doubled\n", coalesced, doubled);
   return 0;
 }
