@@ -154,10 +154,20 @@ int main(int argc, char* argv[]) {
     // Enough steps, or the replay is over and the game rests.
     if (static_cast<long>(steps.size()) > wanted || (!running && !play)) {
       cpuEnd = CpuMs();
-      QTimer::singleShot(0, &app, [&] { window.close(); });
+      // The pump stopped first: closing during a live play would ask first.
+      QTimer::singleShot(0, &app, [&] {
+        window.Pump().Stop();
+        window.close();
+      });
     }
   });
-  if (play) QTimer::singleShot(200, &app, [&] { window.Shell().GameStartCommand(); });
+  if (play)
+    QTimer::singleShot(200, &app, [&] {
+      // A display without a window manager may never make the window active;
+      // the game is told it is, as a desktop would when the player clicks it.
+      window.Shell().WindowActivated();
+      window.Shell().GameStartCommand();
+    });
   window.StartPump();
   QApplication::exec();
   StopBusy(busy);
