@@ -28,7 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://quillane.example.org/")
 # The libraries come from dpkg-shlibdeps; the window system plugins and a
 # Japanese font (the menus are Japanese) are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic | fonts-noto-cjk")
+# SDL2 is loaded by the program when it opens the sound stream, so the
+# library scan does not see it: it is named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, qt6-qpa-plugins, fonts-ipafont-gothic | fonts-noto-cjk")
 # Qt's own Japanese texts, for the buttons of the standard dialogs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Files under /usr only, owned by root, with the modes Debian expects.

@@ -332,6 +332,30 @@ TEST(Settings, TheFileNameIsTheProgramsPathWithItsExtensionReplaced) {
   for (const auto& [program, settings] : cases) EXPECT_EQ(SettingsPathFor(program), settings) << program;
 }
 
+// Lines may end in CR LF, LF or CR within one file; each ending ends one line, the
+// file's first ending is the one written back, and what a line is (a section, a
+// key, anything else) does not change with where in the file it stands.
+TEST(Settings, MixedLineEndsSplitTheLinesWhereTheyStand) {
+  IniFile ini;
+  ini.Parse("[A]\nk=1\r\nj = 2 \rx\n\r[ b ]=c\r\n=3\nz=\r");
+  EXPECT_EQ(ini.ReadInteger("a", "K", 0), 1);
+  EXPECT_EQ(ini.ReadInteger("A", "j", 0), 2);
+  EXPECT_EQ(ini.ReadString("A", "x", "none"), "none");  // a line without "=" is no key
+  EXPECT_FALSE(ini.HasKey("A", "z"));  // "[ b ]=c" opens section b, however it goes on
+  EXPECT_EQ(ini.ReadString("B", "z", "none"), "");
+  EXPECT_EQ(ini.ReadInteger("b", "", 0), 3);  // a key may be empty
+  const std::vector<std::pair<std::string, std::string>> a = {{"k", "1"}, {"j", "2"}};
+  EXPECT_EQ(ini.Entries("A"), a);
+  EXPECT_EQ(ini.Text(), "[A]\nk=1\nj = 2 \nx\n\n[ b ]=c\n=3\nz=\n");
+  // A changed key keeps its place; a new one goes after its section's last line
+  // that is not blank, and a new section at the end.
+  ini.WriteInteger("A", "J", 7);
+  ini.WriteString("a", "new", "v");
+  ini.WriteString("C", "k", "[not a section]");
+  EXPECT_EQ(ini.Text(), "[A]\nk=1\nJ=7\nx\nnew=v\n\n[ b ]=c\n=3\nz=\n[C]\nk=[not a section]\n");
+  EXPECT_EQ(ini.ReadString("c", "K", ""), "[not a section]");
+}
+
 // ---------------------------------------------------------------------------
 // Code page 932 texts
 

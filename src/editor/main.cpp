@@ -27,6 +27,7 @@
 #include "PackView.h"
 #include "Paths.h"
 #include "PlainText.h"
+#include "QtPictures.h"
 #include "SoundBank.h"
 #include "StartupLog.h"
 
@@ -77,6 +78,8 @@ int main(int argc, char* argv[]) {
   std::optional<DisplayCheck> displayCheck(std::in_place, "quillane-editor");
   QApplication app(argc, argv);
   displayCheck.reset();
+  // The pictures decode on a thread of their own while the window is built.
+  ResourcePictures::DecodeAhead();
   QApplication::setApplicationName(QStringLiteral("Quillane Stage Editor"));
   QGuiApplication::setDesktopFileName(QStringLiteral("quillane-editor"));
   MainWindow::UseGameFont();

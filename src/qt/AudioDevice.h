@@ -25,10 +25,14 @@ class AudioDevice {
   static constexpr int kRetryMilliseconds = 250;
   static constexpr int kBufferFrames = 256;  // about 5 ms at 48 kHz
 
-  // Starts the keeper; the mixer must outlive the device.
+  // The mixer must outlive the device. Nothing is opened before Start.
   explicit AudioDevice(SoundMixer& mixer);
   // Closes the stream and ends the keeper.
   ~AudioDevice();
+  // Starts the keeper (a second call does nothing). Called once the window's
+  // first frame is on the screen: loading the sound library and reaching the
+  // sound server cost time the first frame does not wait for.
+  void Start();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 

@@ -1,5 +1,7 @@
 // The built-in pictures: PNG files embedded as resources under :/pictures,
 // found by name without regard to case ("MOE1", "moe1" and "Moe1" are one picture).
+// They are decoded once per program, on a thread of their own, while the window
+// is being built: a picture asked for before its turn waits only for itself.
 #pragma once
 
 #include <QHash>
@@ -12,7 +14,11 @@ namespace quillane {
 
 class ResourcePictures : public PictureSource {
  public:
+  // Starts decoding every embedded picture, once per program.
   ResourcePictures();
+  // The same start, for a program to call as soon as its application is made,
+  // so that the decoding runs while the window is built.
+  static void DecodeAhead();
   bool LoadPicture(std::string_view name, Bitmap& out) override;
   // The resource path of a picture ("" when there is none).
   QString PathOf(std::string_view name) const;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 
 #include "AudioDevice.h"
 #include "SoundLog.h"
@@ -49,6 +50,11 @@ SoundBank::SoundBank(const QString& folder, bool withDevice) : SoundBank(folder,
   if (!withDevice) return;
   device_ = std::make_unique<AudioDevice>(mixer_);
   probe_ = [device = device_.get()] { return device->IsOpen(); };
+  // The stream is looked for once the event loop runs, or, for a bank held until
+  // the first frame, once that frame is painted.
+  QTimer::singleShot(0, &timerOwner_, [this] {
+    if (!holding_) device_->Start();
+  });
 }
 
 SoundBank::SoundBank(const QString& folder, DeviceProbe probe) : probe_(std::move(probe)) {
@@ -135,6 +141,30 @@ void SoundBank::HoldUntilPainted(QWidget* widget) {
 void SoundBank::Release() {
   if (!holding_) return;
   holding_ = false;
+  if (device_) device_->Start();
+  if (heldName_.isEmpty()) return;
+  if (!device_ || HasDevice()) {
+    PlayHeld();
+    return;
+  }
+  // The stream is being opened: the start-up sound waits for it, a little.
+  auto* wait = new QTimer(&timerOwner_);
+  wait->setInterval(kHeldSoundPollMilliseconds);
+  const auto started = std::chrono::steady_clock::now();
+  QObject::connect(wait, &QTimer::timeout, wait, [this, wait, started] {
+    const bool late = std::chrono::steady_clock::now() - started >
+                      std::chrono::milliseconds(kHeldSoundWaitMilliseconds);
+    if (heldName_.isEmpty() || HasDevice() || late) {
+      wait->deleteLater();
+      wait->stop();
+      if (late && !HasDevice()) sound_log::Note("no stream for the start-up sound");
+      PlayHeld();
+    }
+  });
+  wait->start();
+}
+
+void SoundBank::PlayHeld() {
   if (heldName_.isEmpty()) return;
   const QByteArray name = heldName_.toLocal8Bit();
   heldName_.clear();
@@ -148,6 +178,7 @@ bool SoundBank::PlayFile(const char* name, std::uint16_t flags) {
     heldFlags_ = flags;
     return true;
   }
+  heldName_.clear();  // a sound waiting for the stream is cut off by a newer one
   if (!HasDevice()) {
     sound_log::Note("refused, no stream:", name);
     return false;

@@ -30,7 +30,7 @@ class SoundBank : public SoundOutput {
   using DeviceProbe = std::function<bool()>;
   static constexpr int kRate = 48000;
 
-  // Lists every *.wav of folder and opens the output stream.
+  // Lists every *.wav of folder and opens the output stream once the event loop runs.
   explicit SoundBank(const QString& folder);
   // withDevice false: never plays (no output stream is ever opened).
   SoundBank(const QString& folder, bool withDevice);
@@ -44,10 +44,13 @@ class SoundBank : public SoundOutput {
   bool HasDevice() const { return probe_ && probe_(); }
   // Decodes the clips of every sound file not decoded yet.
   void PrepareAll();
-  // Holds every sound back until the widget has been painted for the first time:
-  // the start-up sound waits until the first frame is on the screen. Of the
-  // sounds asked for meanwhile the last one plays then (a new sound cuts off the
-  // one before anyway); they count as accepted.
+  // Holds every sound back, and the output stream's opening too, until the
+  // widget has been painted for the first time: the start-up sound waits until
+  // the first frame is on the screen. Of the sounds asked for meanwhile the last
+  // one plays then (a new sound cuts off the one before anyway); they count as
+  // accepted. It waits up to kHeldSoundWaitMilliseconds for the stream to open.
+  static constexpr int kHeldSoundWaitMilliseconds = 1000;
+  static constexpr int kHeldSoundPollMilliseconds = 10;
   void HoldUntilPainted(QWidget* widget);
   bool Holding() const { return holding_; }
   // The sound file a name finds (bare name, any case), "" when there is none.
@@ -64,6 +67,7 @@ class SoundBank : public SoundOutput {
 
  private:
   void Release();
+  void PlayHeld();
 
   SoundMixer mixer_{kRate};
   std::unique_ptr<AudioDevice> device_;

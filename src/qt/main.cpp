@@ -24,6 +24,7 @@
 #include "PackCommands.h"
 #include "Paths.h"
 #include "PlainText.h"
+#include "QtPictures.h"
 #include "SoundBank.h"
 #include "StartupLog.h"
 #include "Widgets.h"
@@ -106,6 +107,8 @@ int main(int argc, char* argv[]) {
   std::optional<DisplayCheck> displayCheck(std::in_place, "quillane");
   QApplication app(argc, argv);
   displayCheck.reset();
+  // The pictures decode on a thread of their own while the window is built.
+  ResourcePictures::DecodeAhead();
   startup::Mark("application made");
   QApplication::setApplicationName(QStringLiteral("Quillane"));
   QGuiApplication::setDesktopFileName(QStringLiteral("quillane"));

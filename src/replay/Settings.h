@@ -43,16 +43,29 @@ class IniFile {
  private:
   // Index of the key's line, or -1; sectionEnd is where a new key of the section goes.
   int FindKey(std::string_view section, std::string_view key, int* sectionEnd) const;
-  // A line: where its characters lie in chars_ (without its line end).
+  // What a line is, found once when the line is read or written so that looking up
+  // a key walks the lines without reading their characters again.
+  enum class LineKind : std::uint8_t { Blank, Section, Key, Other };
+  // A line: where its characters lie in chars_ (without its line end), its kind, and
+  // for a section its name, for a key its name and value (trimmed, within the line).
   struct Span {
     std::size_t Offset = 0, Length = 0;
+    LineKind Kind = LineKind::Blank;
+    std::uint32_t NameStart = 0, NameLength = 0, ValueStart = 0, ValueLength = 0;
   };
+  Span Indexed(std::size_t offset, std::size_t length) const;
   std::string_view Line(std::size_t i) const {
-    return std::string_view(chars_).substr(lines_[i].Offset, lines_[i].Length);
+    return std::string_view(chars_.data() + lines_[i].Offset, lines_[i].Length);
+  }
+  std::string_view NameOf(const Span& line) const {
+    return std::string_view(chars_.data() + line.Offset + line.NameStart, line.NameLength);
+  }
+  std::string_view ValueOf(const Span& line) const {
+    return std::string_view(chars_.data() + line.Offset + line.ValueStart, line.ValueLength);
   }
   std::string chars_;
   std::vector<Span> lines_;
-  std::string lineEnd_ = "\n";  // the file's own, taken from its first line end
+  std::string_view lineEnd_ = "\n";  // the file's own, taken from its first line end
   bool byteOrderMark_ = false;
 };
 

@@ -27,6 +27,7 @@ class BlackArea : public QWidget {
 int main(int argc, char* argv[]) {
   quillane::startup::Begin();
   QApplication app(argc, argv);
+  quillane::startup::Mark("application made");
   QMainWindow window;
   for (const char* title : {"&Game", "&Replay", "&View", "&About"}) {
     QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(title));
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
   auto* area = new BlackArea(&window);
   area->setFixedSize(371, 381);
   window.setCentralWidget(area);
+  quillane::startup::Mark("main window built");
   quillane::startup::WatchFirstPaint(area);
   window.show();
   return QApplication::exec();
