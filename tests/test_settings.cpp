@@ -455,8 +455,8 @@ Outcome RunGameHere(const fs::path& dir, const fs::path& ini, const During& duri
 Outcome RunGameAsOrdinaryUser(const fs::path& dir, const fs::path& ini, const During& during) {
   if (::geteuid() != 0) return RunGameHere(dir, ini, during);
   constexpr uid_t kNobody = 65534;
-  // Root may give any file away; where even root cannot (a file system that keeps
-  // its own owners), the run as nobody could not write its files, and says why.
+  // Root may give any file away. Where even root cannot (a file system that keeps
+  // its own owners), nobody could not write the files: the test stops and says why.
   const auto giveAway = [](const fs::path& p, bool followLink) {
     const int r = followLink ? ::chown(p.c_str(), kNobody, kNobody) : ::lchown(p.c_str(), kNobody, kNobody);
     if (r != 0) ADD_FAILURE() << "cannot give " << p << " to nobody: " << std::strerror(errno);
