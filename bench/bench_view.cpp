@@ -34,7 +34,7 @@ void BM_FieldRepaintAtZoom(benchmark::State& state) {
     view.render(&painter);
     benchmark::DoNotOptimize(target.constBits());
   }
-  state.SetLabel("x" + std::to_string(zoom));
+  state.SetLabel('x' + std::to_string(zoom));
 }
 BENCHMARK(BM_FieldRepaintAtZoom)->DenseRange(1, 4)->Unit(benchmark::kMicrosecond);
 

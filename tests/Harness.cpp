@@ -69,6 +69,13 @@ std::string StageName(int n) {
   return name;
 }
 
+std::vector<std::filesystem::path> ShippedPlays() {
+  std::vector<std::filesystem::path> plays;
+  for (int n = 1; n <= 30; ++n) plays.push_back(SourceDir() / "tests/solutions" / (StageName(n) + ".qrp"));
+  for (int n = 1; n <= 5; ++n) plays.push_back(SourceDir() / "data/system/demos" / (std::to_string(n) + ".QRP"));
+  return plays;
+}
+
 std::string Quote(const std::filesystem::path& path) {
   std::string quoted = "'";
   quoted.append(path.string()).append("'");

@@ -32,6 +32,9 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
 // The source tree, and a shipped stage's number as its file is named ("007").
 std::filesystem::path SourceDir();
 std::string StageName(int n);
+// Every shipped play: the thirty stages' solutions (tests/solutions/001.qrp on)
+// and then the five title demonstrations (data/system/demos/1.QRP on).
+std::vector<std::filesystem::path> ShippedPlays();
 // A path quoted for a shell command line.
 std::string Quote(const std::filesystem::path& path);
 

@@ -18,6 +18,7 @@
 using namespace quillane;
 namespace fs = std::filesystem;
 using quillane::test::ReadReplayFile;
+using quillane::test::ShippedPlays;
 
 namespace {
 
@@ -38,16 +39,6 @@ std::string Trace(bool drawing, const TReplayData& record, long* framesShown = n
   return trace;
 }
 
-std::vector<fs::path> ShippedPlays() {
-  std::vector<fs::path> plays;
-  for (const auto& e : fs::directory_iterator(fs::path(QUILLANE_SOURCE_DIR) / "tests/solutions"))
-    plays.push_back(e.path());
-  for (const auto& e : fs::directory_iterator(fs::path(QUILLANE_SOURCE_DIR) / "data/system/demos"))
-    plays.push_back(e.path());
-  std::sort(plays.begin(), plays.end());
-  return plays;
-}
-
 // The state a frame step leaves, beyond what a trace line holds.
 void AppendState(const TGameShell& f, const VirtualPlatform& p, std::string& out) {
   AppendTraceLine(f.FrameCount, f, p, out);
@@ -60,9 +51,7 @@ void AppendState(const TGameShell& f, const VirtualPlatform& p, std::string& out
 }  // namespace
 
 TEST(NoDraw, EveryShippedSolutionAndDemonstrationTracesAlikeWithAndWithoutDrawing) {
-  const std::vector<fs::path> plays = ShippedPlays();
-  ASSERT_GE(plays.size(), 35u);  // thirty solutions and five demonstrations
-  for (const fs::path& play : plays) {
+  for (const fs::path& play : ShippedPlays()) {
     SCOPED_TRACE(play.filename().string());
     const TReplayData record = ReadReplayFile(play);
     long drawnFrames = 0, headlessFrames = 0;

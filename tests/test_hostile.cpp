@@ -113,8 +113,9 @@ TEST(StageToolsOnHostileFiles, RefuseFoldersPipesDevicesAndHugeFilesAtOnce) {
   for (const Case& c : cases) {
     const bool solving = c.tool == solve;
     const bool compiling = c.tool == compile;
-    const std::string command = c.tool + Quote(c.file) + (solving ? " " + Quote(out) : "") +
-                                (compiling ? " -o " + Quote(out) : "");
+    std::string command = c.tool + Quote(c.file);
+    if (solving) command += ' ' + Quote(out);
+    if (compiling) command.append(" -o ").append(Quote(out));
     const CommandRun run = RunCommand(command, kTimeLimit);
     EXPECT_EQ(run.Status, 2) << command << "\n" << run.Out;
     EXPECT_NE(run.Out.find(c.reason), std::string::npos) << command << "\n" << run.Out;

@@ -20,22 +20,12 @@
 using namespace quillane;
 using quillane::test::Harness;
 using quillane::test::ReadReplayFile;
+using quillane::test::ShippedPlays;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr long kLimit = 30000;
-
-std::vector<fs::path> ShippedPlays() {
-  std::vector<fs::path> plays;
-  for (int n = 1; n <= 30; ++n) {
-    const std::string name = (n < 10 ? "00" : "0") + std::to_string(n) + ".qrp";
-    plays.push_back(fs::path(QUILLANE_SOURCE_DIR) / "tests/solutions" / name);
-  }
-  for (int n = 1; n <= 5; ++n)
-    plays.push_back(fs::path(QUILLANE_SOURCE_DIR) / "data/system/demos" / (std::to_string(n) + ".QRP"));
-  return plays;
-}
 
 // A trace line with its click counter left out: a playback counts the entries it
 // has passed (empty ones too, one a step once its clicks are done), a live play

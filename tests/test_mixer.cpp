@@ -17,7 +17,9 @@ std::vector<std::uint8_t> Wave(unsigned format, unsigned channels, unsigned rate
   auto le = [&w](std::uint32_t v, int n) {
     for (int i = 0; i < n; ++i) w.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
   };
-  auto text = [&w](const std::string& s) { w.insert(w.end(), s.begin(), s.end()); };
+  auto text = [&w](const std::string& s) {
+    for (const char c : s) w.push_back(static_cast<std::uint8_t>(c));
+  };
   text("RIFF");
   le(static_cast<std::uint32_t>(4 + extra.size() + 24 + 8 + pcm.size()), 4);
   text("WAVE");

@@ -322,17 +322,19 @@ TEST(KeptPlays, NamesSortByTimeAndTellStageAndEnd) {
   when.tm_min = 30;
   when.tm_sec = 12;
   struct Case {
-    KeptPlayInfo info;
-    std::string name;
+    int stageNo;
+    const char* stageFile;
+    PlayEnd end;
+    const char* name;
   };
   const Case cases[] = {
-      {{21, "", PlayEnd::Fell}, "20261216-153012-s021-fell.qrp"},
-      {{1, "", PlayEnd::Clear}, "20261216-153012-s001-clear.qrp"},
-      {{0, "/home/rin/stages/my stage (v2).qst", PlayEnd::Caught}, "20261216-153012-mystagev2-caught.qrp"},
-      {{0, "/tmp/../日本.qst", PlayEnd::TimeUp}, "20261216-153012-stage-timeup.qrp"},
+      {21, "", PlayEnd::Fell, "20261216-153012-s021-fell.qrp"},
+      {1, "", PlayEnd::Clear, "20261216-153012-s001-clear.qrp"},
+      {0, "/home/rin/stages/my stage (v2).qst", PlayEnd::Caught, "20261216-153012-mystagev2-caught.qrp"},
+      {0, "/tmp/../日本.qst", PlayEnd::TimeUp, "20261216-153012-stage-timeup.qrp"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(KeptPlayFileName(when, c.info), c.name);
+    EXPECT_EQ(KeptPlayFileName(when, {c.stageNo, c.stageFile, c.end}), c.name);
     EXPECT_TRUE(IsKeptPlayName(c.name));
   }
   EXPECT_FALSE(IsKeptPlayName("save.qrp"));

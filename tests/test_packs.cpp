@@ -219,7 +219,7 @@ TEST(Packs, AFolderWithAGapOrAStrayProofIsRefusedWithTheFileNamed) {
 TEST(Packs, HostileArchivesAreRefusedWithNothingWritten) {
   const std::vector<std::uint8_t> stage = ShippedStage(1);
   std::vector<Entry> many;
-  for (int i = 0; i < 2100; ++i) many.push_back({"x" + std::to_string(i), {}});
+  for (int i = 0; i < 2100; ++i) many.push_back({'x' + std::to_string(i), {}});
   std::vector<Entry> manyStages;
   for (int i = 1; i <= 999; ++i) {
     char n[16];

@@ -94,8 +94,11 @@ TEST(PanelTable, HelpPagesShowEveryPlaceablePanelWithItsKind) {
         EXPECT_EQ(at->second, static_cast<int>(i)) << "the " << InfoOf(at->first).Plural << " are split over two rows";
         (void)fresh;
       }
-    for (int c = 0; c < 256; ++c)
-      if (Info(static_cast<Code>(c)).Placeable) EXPECT_TRUE(shown.count(c)) << "the help lacks " << Info(static_cast<Code>(c)).Name;
+    for (int c = 0; c < 256; ++c) {
+      if (Info(static_cast<Code>(c)).Placeable) {
+        EXPECT_TRUE(shown.count(c)) << "the help lacks " << Info(static_cast<Code>(c)).Name;
+      }
+    }
   }
 }
 

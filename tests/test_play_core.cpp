@@ -15,21 +15,10 @@
 using namespace quillane;
 using quillane::test::Harness;
 using quillane::test::ReadReplayFile;
+using quillane::test::ShippedPlays;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every shipped solution and demonstration.
-std::vector<fs::path> ShippedPlays() {
-  std::vector<fs::path> plays;
-  for (int n = 1; n <= 30; ++n) {
-    const std::string name = (n < 10 ? "00" : "0") + std::to_string(n) + ".qrp";
-    plays.push_back(fs::path(QUILLANE_SOURCE_DIR) / "tests/solutions" / name);
-  }
-  for (int n = 1; n <= 5; ++n)
-    plays.push_back(fs::path(QUILLANE_SOURCE_DIR) / "data/system/demos" / (std::to_string(n) + ".QRP"));
-  return plays;
-}
 
 // Steps on until the play ends or `limit` steps have run, one trace line per step
 // (numbered from `first`), the status panel's numbers at the end.

@@ -176,7 +176,9 @@ TEST(PlayerRecords, AFileThatCannotBeReadIsLeftAlone) {
     records.AddPlay(stage, Outcome(PlayEnd::Clear, 1500, 40, 3));
     EXPECT_EQ(records.Save(), "") << c.Name;
     EXPECT_EQ(fs::is_directory(scratch.File()), c.Folder) << c.Name;
-    if (!c.Folder) EXPECT_EQ(fs::file_size(scratch.File()), before) << c.Name;
+    if (!c.Folder) {
+      EXPECT_EQ(fs::file_size(scratch.File()), before) << c.Name;
+    }
   }
 }
 

@@ -46,7 +46,9 @@ TEST(ContinuedGame, NeverRaisesTheHighScoreButItsStagesCount) {
     ASSERT_TRUE(h.RunUntilState(gsClear)) << c.First;
     EXPECT_GT(h.Shell.Player.Score, 100) << c.First;
     EXPECT_EQ(h.Shell.Player.HiScore == h.Shell.Player.Score, c.Raises) << c.First;
-    if (!c.Raises) EXPECT_EQ(h.Shell.Player.HiScore, 100);
+    if (!c.Raises) {
+      EXPECT_EQ(h.Shell.Player.HiScore, 100);
+    }
     AfterFrame(h);
     ASSERT_EQ(h.Platform.Kept.size(), 1u);
     const KeptPlayInfo& info = h.Platform.Kept[0].Info;

@@ -2,6 +2,7 @@
 // the built-in fields and the stage file names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <string>
@@ -143,8 +144,9 @@ TEST(StageFiles, FileOfThreeHundredBytesLoadsLikeItsFirstRecord) {
   s.HeadByte = 0x77;
   s.Pad2 = {1, 2, 3};
   MapSet(s.Map, 0, 0, 9);
-  std::vector<std::uint8_t> bytes = StageBytes(s);
-  bytes.resize(300, 0xAB);
+  const std::vector<std::uint8_t> record = StageBytes(s);
+  std::vector<std::uint8_t> bytes(300, 0xAB);
+  std::copy(record.begin(), record.end(), bytes.begin());
   WriteBytes(h.Dir / "long.qst", bytes);
   h.Platform.FileAnswers.push_back((h.Dir / "long.qst").string());
   h.Shell.LoadStageCommand();

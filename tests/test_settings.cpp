@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -453,9 +455,16 @@ Outcome RunGameHere(const fs::path& dir, const fs::path& ini, const During& duri
 Outcome RunGameAsOrdinaryUser(const fs::path& dir, const fs::path& ini, const During& during) {
   if (::geteuid() != 0) return RunGameHere(dir, ini, during);
   constexpr uid_t kNobody = 65534;
+  // Root may give any file away. Where even root cannot (a file system that keeps
+  // its own owners), nobody could not write the files: the test stops and says why.
+  const auto giveAway = [](const fs::path& p, bool followLink) {
+    const int r = followLink ? ::chown(p.c_str(), kNobody, kNobody) : ::lchown(p.c_str(), kNobody, kNobody);
+    if (r != 0) ADD_FAILURE() << "cannot give " << p << " to nobody: " << std::strerror(errno);
+    return r == 0;
+  };
   for (const auto& e : fs::recursive_directory_iterator(dir))
-    (void)::lchown(e.path().c_str(), kNobody, kNobody);
-  (void)::chown(dir.c_str(), kNobody, kNobody);
+    if (!giveAway(e.path(), false)) return {};
+  if (!giveAway(dir, true)) return {};
   int fds[2];
   if (::pipe(fds) != 0) return {};
   const pid_t child = ::fork();

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    std::ofstream(f, std::ios::binary) << std::string(300, 'x');
                                  }},
                       BrokenDemo{"Folder", [](const fs::path& f) { fs::create_directories(f); }}),
-    [](const ::testing::TestParamInfo<BrokenDemo>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<BrokenDemo>& demo) { return std::string(demo.param.Name); });
 
 TEST(Shell, ADemonstrationPlaysItsStageAndTheTitleReturnsAfterItsClear) {
   Harness h;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -66,19 +67,13 @@ void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-std::vector<std::uint8_t> Bytes(const TStageData& s, std::size_t size = TStageData::kSize) {
-  std::array<std::uint8_t, TStageData::kSize> b{};
-  s.Write(b);
-  std::vector<std::uint8_t> v(b.begin(), b.end());
-  v.resize(size, 0xA7);
-  return v;
-}
-
-std::vector<std::uint8_t> Bytes(const TReplayData& r, std::size_t size = TReplayData::kSize) {
-  std::array<std::uint8_t, TReplayData::kSize> b{};
-  r.Write(b);
-  std::vector<std::uint8_t> v(b.begin(), b.end());
-  v.resize(size, 0xA7);
+// A stage or replay record as file bytes, cut to `size` or padded with 0xA7.
+template <typename Record>
+std::vector<std::uint8_t> Bytes(const Record& record, std::size_t size = Record::kSize) {
+  std::array<std::uint8_t, Record::kSize> b{};
+  record.Write(b);
+  std::vector<std::uint8_t> v(size, 0xA7);
+  std::copy_n(b.begin(), std::min(size, b.size()), v.begin());
   return v;
 }
 

@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Title, Demonstration, ::testing::Range(1, kDemos + 1),
 
 std::string SeriesFiles() {
   std::string files;
-  for (int n = 1; n <= kStages; ++n) files += " " + Quote(SourceDir() / "data/system/stages" / (StageName(n) + ".qst"));
+  for (int n = 1; n <= kStages; ++n) files += ' ' + Quote(SourceDir() / "data/system/stages" / (StageName(n) + ".qst"));
   return files;
 }
 

@@ -173,7 +173,9 @@ TEST_F(StageChecks, ABlockedStartNamesThePanelThatBlocksIt) {
     EXPECT_NE(blocked->Text.find(c.Says), std::string::npos) << blocked->Text;
     EXPECT_TRUE(blocked->Impossible);
     EXPECT_EQ(impossible, 1);
-    if (c.X > 0) EXPECT_EQ(std::make_pair(blocked->X, blocked->Y), std::make_pair(c.X, c.Y));
+    if (c.X > 0) {
+      EXPECT_EQ(std::make_pair(blocked->X, blocked->Y), std::make_pair(c.X, c.Y));
+    }
   }
 }
 

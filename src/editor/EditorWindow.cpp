@@ -6,7 +6,6 @@
 #include <QActionGroup>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QToolBar>
@@ -40,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include "Crisp.h"
+#include "DroppedFiles.h"
 #include "PackView.h"
 #include "Palette.h"
 #include "PlainText.h"
@@ -503,21 +503,6 @@ void EditorWindow::OpenAsked(const QString& path) {
   if (!MayDiscardChanges()) return;
   OpenFile(path);
 }
-
-namespace {
-// The stage or replay files among what is dragged over the window.
-QStringList StageFilesIn(const QMimeData* data) {
-  QStringList files;
-  if (!data || !data->hasUrls()) return files;
-  for (const QUrl& url : data->urls()) {
-    const QString path = url.toLocalFile();
-    if (path.endsWith(QLatin1String(".qst"), Qt::CaseInsensitive) ||
-        path.endsWith(QLatin1String(".qrp"), Qt::CaseInsensitive))
-      files << path;
-  }
-  return files;
-}
-}  // namespace
 
 void EditorWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (!StageFilesIn(event->mimeData()).isEmpty()) event->acceptProposedAction();

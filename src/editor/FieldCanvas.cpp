@@ -108,10 +108,10 @@ void FieldCanvas::paintEvent(QPaintEvent*) {
     // it leaves by (the creature's picture hides the start arrow below it).
     const QPointF centre((start_.x() - 0.5) * kCell * zoom_, (start_.y() - 0.5) * kCell * zoom_);
     static constexpr double kDx[4] = {0, -1, 0, 1}, kDy[4] = {-1, 0, 1, 0};
-    const QPointF ahead(kDx[startDir_], kDy[startDir_]), side(-kDy[startDir_], kDx[startDir_]);
+    const QPointF ahead(kDx[startDir_], kDy[startDir_]), across(-kDy[startDir_], kDx[startDir_]);
     const double r = kCell * zoom_ / 2.0;
     const QPointF tip = centre + ahead * r, base = centre + ahead * (r * 0.55);
-    const QPolygonF head({tip, base + side * (r * 0.35), base - side * (r * 0.35)});
+    const QPolygonF head({tip, base + across * (r * 0.35), base - across * (r * 0.35)});
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(Qt::black, zoom_));
     painter.setBrush(QColor(255, 220, 0));

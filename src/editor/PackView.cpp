@@ -4,8 +4,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,6 +21,7 @@
 #include <algorithm>
 
 #include "Crisp.h"
+#include "DroppedFiles.h"
 #include "Language.h"
 #include "PlainText.h"
 #include "replay/Cp932.h"
@@ -50,19 +49,6 @@ class TileDelegate : public QStyledItemDelegate {
     option->decorationAlignment = Qt::AlignHCenter;
   }
 };
-
-// The stage and replay files among what is dragged in from outside.
-QStringList StageFilesIn(const QMimeData* data) {
-  QStringList files;
-  if (!data || !data->hasUrls()) return files;
-  for (const QUrl& url : data->urls()) {
-    const QString path = url.toLocalFile();
-    if (path.endsWith(QLatin1String(".qst"), Qt::CaseInsensitive) ||
-        path.endsWith(QLatin1String(".qrp"), Qt::CaseInsensitive))
-      files << path;
-  }
-  return files;
-}
 
 QString Three(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
 

@@ -223,7 +223,7 @@ std::optional<Region> RegionFromText(std::string_view text, std::string& error) 
     if (++region.Height > 10) return fail("at most 10 rows");
     for (const std::string_view w : words) {
       const auto code = stages::CodeOfToken(w);
-      if (!code) return fail("\"" + std::string(w) + "\" is no panel");
+      if (!code) return fail('"' + std::string(w) + "\" is no panel");
       region.Codes.push_back(*code);
     }
   }

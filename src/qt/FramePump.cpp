@@ -33,13 +33,17 @@ void FramePump::Start() {
 
 void FramePump::Stop() { stopped_ = true; }
 
-void FramePump::Kick() {
-  if (!Running()) return;
+bool FramePump::MayStepNow() {
+  if (!Running()) return false;
   if (stepDepth_ > 0 || modalDepth_ > 0) {
-    deferred_ = true;
-    return;
+    deferred_ = true;  // asked for again once the step or the dialog is over
+    return false;
   }
-  if (queued_) return;
+  return true;
+}
+
+void FramePump::Kick() {
+  if (!MayStepNow() || queued_) return;
   queued_ = true;
   QTimer::singleShot(0, this, &FramePump::Step);
 }
@@ -52,11 +56,7 @@ void FramePump::Resume() {
 
 void FramePump::Step() {
   queued_ = false;
-  if (!Running()) return;
-  if (stepDepth_ > 0 || modalDepth_ > 0) {
-    deferred_ = true;
-    return;
-  }
+  if (!MayStepNow()) return;
   if (QApplication::activePopupWidget() != nullptr) {
     // A menu is open: the game waits, and its time with it.
     queued_ = true;
@@ -84,12 +84,7 @@ void FramePump::Step() {
 }
 
 void FramePump::Schedule() {
-  if (!Running()) return;
-  if (stepDepth_ > 0 || modalDepth_ > 0) {
-    deferred_ = true;
-    return;
-  }
-  if (queued_) return;
+  if (!MayStepNow() || queued_) return;
   queued_ = true;
   // The whole milliseconds on a precise timer; Step sleeps out the rest.
   const auto left = platform_.UntilNextStep() / FrameSchedule::kMillisecond;

@@ -75,6 +75,9 @@ class FramePump : public QObject {
  private:
   void Step();
   void Resume();
+  // Whether a step may run now: not once stopped, nor while a step runs or a
+  // modal dialog is open (then the call is remembered for when that is over).
+  bool MayStepNow();
   // Queues the running game's next step for the time it is due.
   void Schedule();
 

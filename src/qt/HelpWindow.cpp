@@ -60,11 +60,11 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
   if (file.isEmpty()) return refused();
   std::string bytes;
   if (ReadWholeFile(file.toStdString(), bytes, nullptr, kLargestHelpFile) != ReadResult::Ok) return refused();
-  const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  if (type == QTextDocument::ImageResource) return QImage::fromData(data);
+  const QByteArray content(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  if (type == QTextDocument::ImageResource) return QImage::fromData(content);
   if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource)
-    return QString::fromUtf8(data);
-  return data;
+    return QString::fromUtf8(content);
+  return content;
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {

@@ -22,6 +22,11 @@ bool on = false;
 Clock::time_point mainStart;
 double execToMainMs = -1;  // from the kernel's record of the process start
 
+// A clock reading in milliseconds.
+double Milliseconds(const timespec& t) {
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Milliseconds from the process start to now, from /proc: the start time in
 // clock ticks since boot against the time since boot.
 double SinceExecMs() {
@@ -36,7 +41,7 @@ double SinceExecMs() {
     if (i == 22) startTicks = std::strtoull(field.c_str(), nullptr, 10);
   timespec boot{};
   if (clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return -1;
-  const double nowMs = boot.tv_sec * 1000.0 + boot.tv_nsec / 1e6;
+  const double nowMs = Milliseconds(boot);
   return nowMs - 1000.0 * static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
@@ -59,7 +64,7 @@ class FirstPaint : public QObject {
 double CpuMs() {
   timespec t{};
   if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return -1;
-  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+  return Milliseconds(t);
 }
 
 void Print(double sinceExec, double sinceMain, const char* step) {

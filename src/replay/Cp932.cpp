@@ -34,7 +34,7 @@ std::string Convert(const char* to, const char* from, std::string_view in, std::
     std::string piece;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1) || srcLeft != 0)
-      piece = "?";
+      piece = '?';
     else
       piece.assign(buffer, sizeof buffer - dstLeft);
     if (out.size() + piece.size() > maxBytes) break;

@@ -200,8 +200,8 @@ std::string FollowLinksAtHome(int dir, std::string& name) {
 
 std::string FileErrorText(std::string_view what, const std::string& path, const std::string& why) {
   std::string text(what);
-  text += "\n" + ShownText(path);
-  if (!why.empty()) text += "\n" + why;
+  text.append("\n").append(ShownText(path));
+  if (!why.empty()) text.append("\n").append(why);
   return text;
 }
 

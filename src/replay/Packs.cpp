@@ -47,8 +47,9 @@ int PackFileKind(const std::string& name, int& number) {
   return -1;
 }
 
+// A stage's number as its pack files are named ("007").
 std::string Three(int n) {
-  char b[8];
+  char b[12];  // room for any int, though pack numbers have three digits
   std::snprintf(b, sizeof b, "%03d", n);
   return b;
 }

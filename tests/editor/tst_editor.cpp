@@ -567,7 +567,7 @@ void EditorTest::scriptedMakerRebuildsStageFive() {
 
   // Strokes: straight runs of one code, longest first, over cells not yet painted.
   struct Stroke {
-    Code Panel;
+    Code Panel = 0;
     std::vector<std::pair<int, int>> Cells;
   };
   std::vector<Stroke> strokes;
@@ -578,7 +578,7 @@ void EditorTest::scriptedMakerRebuildsStageFive() {
       for (int y = 1; y <= 10; ++y) {
         const Code c = MapGet(want.Map, x, y);
         if (done[x][y] || c == MapGet(e->Record().Map, x, y)) continue;
-        for (const auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
           Stroke run{c, {}};
           for (int cx = x, cy = y; cx <= 11 && cy <= 10 && !done[cx][cy] && MapGet(want.Map, cx, cy) == c;
                cx += dx, cy += dy)

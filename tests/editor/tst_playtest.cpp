@@ -178,7 +178,7 @@ void PlaytestTest::proveCanBeCancelledAndTheWindowAnswers() {
   for (int k = 0; k < 4; ++k) MapSet(s.Map, 2 + 2 * k, 2, static_cast<Code>(kBlossom + k));
   MapSet(s.Map, 10, 10, kGoal);
   const std::pair<int, int> guards[] = {{9, 10}, {11, 10}, {10, 9}};
-  for (const auto [x, y] : guards) {
+  for (const auto& [x, y] : guards) {
     MapSet(s.Map, x, y, kCyanGlass);
     s.EnemyStarts[s.EnemyCount++] = {1, static_cast<std::uint8_t>(x - 1), static_cast<std::uint8_t>(y - 1)};
   }

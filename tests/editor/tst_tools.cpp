@@ -519,7 +519,7 @@ void ToolsTest::scriptedMakerBuildsStageFiveWithTheTools() {
       std::vector<Cell> best;
       int bestGain = 0;
       for (const auto& [x, y] : todo)
-        for (const auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
           const auto free = [&](int cx, int cy) {
             return Paintable(cx, cy) && (todo.count({cx, cy}) || later.count({cx, cy}) ||
                                          MapGet(want.Map, cx, cy) == code);
