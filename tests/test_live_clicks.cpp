@@ -169,8 +169,9 @@ TEST(LiveClicks, AClickIsCheckedWhenMadeAndTurnsItsPanelInTheNextStep) {
 }
 
 TEST(LiveClicks, WhatProveFindsIsAPlayTheMouseCanMake) {
-  // The proof search's play of a shipped stage with enemies, steering them too, made again
-  // click by click as a player would: the game takes every click and it clears.
+  // The solver's clearing play of a shipped stage with enemies (it steers them too),
+  // clicked one click at a time as a player would: the game takes every click and
+  // the stage clears.
   for (const int n : {7, 29}) {
     SCOPED_TRACE(n);
     const std::string name = (n < 10 ? "00" : "0") + std::to_string(n);
