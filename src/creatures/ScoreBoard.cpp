@@ -15,17 +15,19 @@ void TScoreBoard::CheckExtraLife(TLifeHost& host) {
   if (host.CurrentGameMode() != 1) return;
   const bool oddBand = Score >= 50000 && (Score / 50000) % 2 == 1;
   const bool evenBand = Score >= 50000 && (Score / 50000) % 2 == 0;
-  if (!TenThousandLifeGiven && ((Score >= 10000 && Score <= 29999) || oddBand)) {
+  // A life more, shown with its chime.
+  const auto giveLife = [this, &host] {
     Lives = static_cast<std::uint8_t>(Lives + 1);
     host.ShowLives(Lives);
     PlayCue(host, Cue::Chime);
+  };
+  if (!TenThousandLifeGiven && ((Score >= 10000 && Score <= 29999) || oddBand)) {
+    giveLife();
     TenThousandLifeGiven = true;
     ThirtyThousandLifeGiven = false;
   }
   if (!ThirtyThousandLifeGiven && ((Score >= 30000 && Score <= 49999) || evenBand)) {
-    Lives = static_cast<std::uint8_t>(Lives + 1);
-    host.ShowLives(Lives);
-    PlayCue(host, Cue::Chime);
+    giveLife();
     ThirtyThousandLifeGiven = true;
     TenThousandLifeGiven = false;
   }
