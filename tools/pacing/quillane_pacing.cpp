@@ -170,6 +170,7 @@ int main(int argc, char* argv[]) {
     });
   window.StartPump();
   QApplication::exec();
+  if (cpuEnd == 0) cpuEnd = CpuMs();  // the window was closed before the count was full
   StopBusy(busy);
   window.Shutdown();
 
