@@ -20,6 +20,7 @@
 #include "Harness.h"
 #include "replay/Cp932.h"
 #include "replay/Settings.h"
+#include "ui/Names.h"
 
 using namespace quillane;
 namespace fs = std::filesystem;
@@ -354,6 +355,41 @@ TEST(Settings, MixedLineEndsSplitTheLinesWhereTheyStand) {
   ini.WriteString("C", "k", "[not a section]");
   EXPECT_EQ(ini.Text(), "[A]\nk=1\nJ=7\nx\nnew=v\n\n[ b ]=c\n=3\nz=\n[C]\nk=[not a section]\n");
   EXPECT_EQ(ini.ReadString("c", "K", ""), "[not a section]");
+}
+
+// A section may come more than once: a key is read from the first place it stands
+// and a new one goes into the last of them; the lines that follow a changed line
+// are written back as they were.
+TEST(Settings, ASectionThatComesTwice) {
+  IniFile ini;
+  ini.Parse("[GAME]\r\nA=1\r\n\r\n[FILE]\r\nA=2\r\n[game]\r\nB=3\r\nA=4\r\n\r\n");
+  EXPECT_EQ(ini.ReadInteger("Game", "a", 0), 1);
+  EXPECT_EQ(ini.ReadInteger("GAME", "B", 0), 3);
+  const std::vector<std::pair<std::string, std::string>> all = {{"A", "1"}, {"B", "3"}, {"A", "4"}};
+  EXPECT_EQ(ini.Entries("GAME"), all);
+  ini.WriteInteger("GAME", "C", 5);
+  ini.WriteInteger("FILE", "A", 6);
+  // A key whose name reads as a section's line opens that section, here as when read again.
+  ini.WriteString("FILE", "[NEW]", "x");
+  const std::string text = ini.Text();
+  EXPECT_EQ(text,
+            "[GAME]\r\nA=1\r\n\r\n[FILE]\r\nA=6\r\n[NEW]=x\r\n[game]\r\nB=3\r\nA=4\r\nC=5\r\n\r\n");
+  IniFile again;
+  again.Parse(text);
+  for (const IniFile* file : {&ini, &again}) {
+    EXPECT_EQ(file->ReadInteger("game", "C", 0), 5);
+    EXPECT_EQ(file->ReadInteger("FILE", "A", 0), 6);
+    EXPECT_FALSE(file->HasKey("FILE", "[NEW]"));
+    EXPECT_EQ(file->ReadString("NEW", "", "none"), "none");
+  }
+}
+
+// Letters fold as ASCII letters only, in any locale.
+TEST(Settings, NamesMatchWithoutRegardToTheCaseOfAsciiLetters) {
+  EXPECT_TRUE(SameNameIgnoringCase("HiScore", "HISCORE"));
+  EXPECT_FALSE(SameNameIgnoringCase("HISCORE", "HISCOR"));
+  EXPECT_FALSE(SameNameIgnoringCase("\xC0", "\xE0"));  // not letters here, whatever a locale says
+  EXPECT_FALSE(SameNameIgnoringCase("[", "{"));
 }
 
 // ---------------------------------------------------------------------------

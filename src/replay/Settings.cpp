@@ -2,6 +2,7 @@
 #include "replay/Settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "replay/FileIo.h"
@@ -11,8 +12,14 @@ namespace quillane {
 
 namespace {
 
-// Blanks as the C locale has them, whatever locale the program runs in.
-constexpr bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// Blanks as the C locale has them (space, tab, LF, VT, FF, CR), whatever locale the
+// program runs in; looked up in a table, as every character of the file is.
+constexpr auto kBlanks = [] {
+  std::array<bool, 256> blank{};
+  for (const unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) blank[c] = true;
+  return blank;
+}();
+constexpr bool IsBlank(char c) { return kBlanks[static_cast<unsigned char>(c)]; }
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -21,13 +28,14 @@ std::string_view Trim(std::string_view s) {
 }
 
 
-// The section name of a "[name]" line, or false.
-bool SectionOf(std::string_view line, std::string_view& name) {
-  line = Trim(line);
-  if (line.size() < 2 || line.front() != '[') return false;
-  const auto close = line.find(']');
-  if (close == std::string_view::npos) return false;
-  name = Trim(std::string_view(line.data() + 1, close - 1));
+bool IsBlankLine(std::string_view line) { return Trim(line).empty(); }
+
+// The name and value of a "name=value" line (both trimmed), or false.
+bool KeyOf(std::string_view line, std::string_view& name, std::string_view& value) {
+  const auto eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  name = Trim(line.substr(0, eq));
+  value = Trim(line.substr(eq + 1));
   return true;
 }
 
@@ -77,38 +85,40 @@ std::string SettingsPathFor(const std::string& programPath) {
 
 void IniFile::Parse(std::string_view text) {
   lines_.clear();
+  sections_.clear();
   lineEnd_ = "\n";
   byteOrderMark_ = text.substr(0, 3) == "\xEF\xBB\xBF";
   if (byteOrderMark_) text.remove_prefix(3);
   // The lines stay where they are in one copy of the text: no string per line.
   chars_.assign(text.begin(), text.end());
   text = chars_;
-  // The text is searched with the library's memchr, once over: LF from line to
-  // line, CR only within the line that the next LF ends.
+  // Room for a line in every 4 characters, up to 4,096 lines; more make room as they come.
+  lines_.reserve(std::min<std::size_t>(text.size() / 4 + 8, 4096));
+  sections_.reserve(8);
+  // The next LF and the next CR are each searched for with the library's memchr
+  // once they are passed, so the text is searched once over for each of them.
   constexpr auto npos = std::string_view::npos;
-  std::size_t lineFeeds = 0;
-  for (auto lf = text.find('\n'); lf != npos; lf = text.find('\n', lf + 1)) ++lineFeeds;
-  lines_.reserve(lineFeeds + 1);
+  std::size_t nextLineFeed = text.find('\n');
+  std::size_t nextReturn = text.find('\r');
   bool endSeen = false;
   std::size_t start = 0;
-  std::size_t nextLineFeed = text.find('\n');
   while (start < text.size()) {
-    if (nextLineFeed != npos && nextLineFeed < start) nextLineFeed = text.find('\n', start);
-    const std::size_t stop = nextLineFeed == npos ? text.size() : nextLineFeed;
-    const std::size_t cr = std::string_view(text.data() + start, stop - start).find('\r');
-    const std::size_t end = cr == npos ? stop : start + cr;
-    if (end == text.size()) {
-      lines_.push_back(Indexed(start, text.size() - start));
+    if (nextLineFeed < start) nextLineFeed = text.find('\n', start);
+    if (nextReturn < start) nextReturn = text.find('\r', start);
+    const std::size_t end = std::min(nextLineFeed, nextReturn);
+    if (end == npos) {
+      AddLine(start, text.size() - start, false);
       break;
     }
-    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-    const std::size_t endLength = crlf ? 2 : 1;
+    const std::string_view thisEnd = end == nextLineFeed ? "\n"
+                                     : nextLineFeed == end + 1 ? "\r\n"
+                                                               : "\r";
     if (!endSeen) {
-      lineEnd_ = crlf ? "\r\n" : text[end] == '\r' ? "\r" : "\n";
+      lineEnd_ = thisEnd;
       endSeen = true;
     }
-    lines_.push_back(Indexed(start, end - start));
-    start = end + endLength;
+    AddLine(start, end - start, thisEnd.size() == lineEnd_.size() && thisEnd[0] == lineEnd_[0]);
+    start = end + thisEnd.size();
   }
 }
 
@@ -131,9 +141,19 @@ std::string IniFile::Text() const {
     to += part.size();
   };
   if (byteOrderMark_) put(kByteOrderMark);
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    put(Line(i));
+  // Lines that follow one another in chars_, each with the file's line end after
+  // it, go in one copy: a file as it was read is written back by a single copy.
+  for (std::size_t i = 0; i < lines_.size();) {
+    const std::size_t first = lines_[i].Offset;
+    std::size_t stop = first + lines_[i].Length;
+    while (lines_[i].FileEnd && i + 1 < lines_.size() &&
+           lines_[i + 1].Offset == stop + lineEnd_.size()) {
+      ++i;
+      stop = lines_[i].Offset + lines_[i].Length;
+    }
+    put(std::string_view(chars_.data() + first, stop - first));
     put(lineEnd_);
+    ++i;
   }
   return out;
 }
@@ -145,64 +165,82 @@ std::string IniFile::Save(const std::string& path) const {
       path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, LinkRule::ByUser);
 }
 
-IniFile::Span IniFile::Indexed(std::size_t offset, std::size_t length) const {
+IniFile::Span IniFile::Classified(std::size_t offset, std::size_t length, bool fileEnd) const {
   Span span{offset, length};
-  const std::string_view line(chars_.data() + offset, length);
-  // Where a part of the line lies, counted from the line's start.
-  const auto within = [&line](std::string_view part) {
-    return static_cast<std::uint32_t>(part.data() - line.data());
-  };
-  std::string_view name;
-  if (SectionOf(line, name)) {
-    span.Kind = LineKind::Section;
-  } else if (const auto eq = line.find('='); eq != std::string_view::npos) {
-    span.Kind = LineKind::Key;
-    name = Trim(std::string_view(line.data(), eq));
-    const std::string_view value =
-        Trim(std::string_view(line.data() + eq + 1, line.size() - eq - 1));
-    span.ValueStart = within(value);
-    span.ValueLength = static_cast<std::uint32_t>(value.size());
-  } else {
-    span.Kind = Trim(line).empty() ? LineKind::Blank : LineKind::Other;
-  }
-  if (!name.empty()) {
-    span.NameStart = within(name);
-    span.NameLength = static_cast<std::uint32_t>(name.size());
+  span.FileEnd = fileEnd;
+  // A section's line: "[name]", blanks around it and anything after the "]" aside.
+  // Most lines are told apart by their first character that is not blank.
+  std::string_view line(chars_.data() + offset, length);
+  while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+  if (line.size() < 2 || line.front() != '[') return span;
+  line = Trim(line);
+  if (line.size() >= 2) {
+    if (const auto close = line.find(']'); close != std::string_view::npos) {
+      const std::string_view name = Trim(line.substr(1, close - 1));
+      span.Section = true;
+      span.NameStart = static_cast<std::uint32_t>(name.data() - (chars_.data() + offset));
+      span.NameLength = static_cast<std::uint32_t>(name.size());
+    }
   }
   return span;
 }
 
-int IniFile::FindKey(std::string_view section, std::string_view key, int* sectionEnd) const {
-  bool inSection = false;
+void IniFile::AddLine(std::size_t offset, std::size_t length, bool fileEnd) {
+  const Span span = Classified(offset, length, fileEnd);
+  if (span.Section) sections_.push_back(lines_.size());
+  lines_.push_back(span);
+}
+
+void IniFile::PutLine(std::size_t at, std::string_view text, bool replace) {
+  // The line's characters go to the end of chars_.
+  const std::size_t offset = chars_.size();
+  chars_.append(text);
+  const Span span = Classified(offset, text.size(), false);
+  if (replace) {
+    lines_[at] = span;  // a key's line: it opened no section
+  } else {
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), span);
+    for (std::size_t& head : sections_)
+      if (head >= at) ++head;  // the sections after it move down by one line
+  }
+  // A key whose name reads as a section's line opens a section, as it will when read again.
+  if (span.Section) sections_.insert(std::lower_bound(sections_.begin(), sections_.end(), at), at);
+}
+
+int IniFile::FindKey(std::string_view section, std::string_view key, int* sectionEnd,
+                     std::string_view* value) const {
   if (sectionEnd) *sectionEnd = -1;
-  for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
-    const Span& line = lines_[static_cast<std::size_t>(i)];
-    if (line.Kind == LineKind::Section) {
-      inSection = SameNameIgnoringCase(NameOf(line), section);
-      if (inSection && sectionEnd) *sectionEnd = i + 1;
-      continue;
+  // Only the sections of that name are read; a section may appear more than once.
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    const std::size_t head = sections_[s];
+    if (!SameNameIgnoringCase(NameOf(lines_[head]), section)) continue;
+    if (sectionEnd) *sectionEnd = static_cast<int>(head + 1);
+    for (std::size_t i = head + 1; i < SectionStop(s); ++i) {
+      const std::string_view line = Line(i);
+      // A new key goes after the section's last line that is not blank.
+      if (sectionEnd && !IsBlankLine(line)) *sectionEnd = static_cast<int>(i + 1);
+      std::string_view name, found;
+      if (KeyOf(line, name, found) && SameNameIgnoringCase(name, key)) {
+        if (value) *value = found;
+        return static_cast<int>(i);
+      }
     }
-    if (!inSection) continue;
-    // A new key goes after the section's last line that is not blank.
-    if (line.Kind != LineKind::Blank && sectionEnd) *sectionEnd = i + 1;
-    if (line.Kind == LineKind::Key && SameNameIgnoringCase(NameOf(line), key)) return i;
   }
   return -1;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 const std::string& fallback) const {
-  const int i = FindKey(section, key, nullptr);
-  if (i < 0) return fallback;
-  return std::string(ValueOf(lines_[static_cast<std::size_t>(i)]));
+  std::string_view value;
+  return FindKey(section, key, nullptr, &value) < 0 ? fallback : std::string(value);
 }
 
 std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
                                   std::int32_t fallback) const {
-  const int i = FindKey(section, key, nullptr);
+  std::string_view value;
   std::int32_t v = 0;
-  if (i < 0) return fallback;
-  return ParseSettingInteger(ValueOf(lines_[static_cast<std::size_t>(i)]), v) ? v : fallback;
+  if (FindKey(section, key, nullptr, &value) < 0) return fallback;
+  return ParseSettingInteger(value, v) ? v : fallback;
 }
 
 std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
@@ -213,10 +251,12 @@ std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key
 
 std::vector<std::pair<std::string, std::string>> IniFile::Entries(std::string_view section) const {
   std::vector<std::pair<std::string, std::string>> out;
-  bool inSection = false;
-  for (const Span& line : lines_) {
-    if (line.Kind == LineKind::Section) inSection = SameNameIgnoringCase(NameOf(line), section);
-    else if (inSection && line.Kind == LineKind::Key) out.emplace_back(NameOf(line), ValueOf(line));
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    if (!SameNameIgnoringCase(NameOf(lines_[sections_[s]]), section)) continue;
+    for (std::size_t i = sections_[s] + 1; i < SectionStop(s); ++i) {
+      std::string_view name, value;
+      if (KeyOf(Line(i), name, value)) out.emplace_back(name, value);
+    }
   }
   return out;
 }
@@ -224,24 +264,21 @@ std::vector<std::pair<std::string, std::string>> IniFile::Entries(std::string_vi
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   int sectionEnd = -1;
   const int i = FindKey(section, key, &sectionEnd);
-  // A new or changed line is added to the end of the characters.
-  const auto append = [this](std::initializer_list<std::string_view> parts) {
-    const std::size_t start = chars_.size();
-    for (std::string_view part : parts) chars_.append(part);
-    return Indexed(start, chars_.size() - start);
-  };
-  const Span line = append({key, "=", value});
+  std::string line;
+  line.reserve(key.size() + 1 + value.size());
+  line.append(key).append("=").append(value);
   if (i >= 0) {
-    lines_[static_cast<std::size_t>(i)] = line;
-    return;
+    PutLine(static_cast<std::size_t>(i), line, true);
+  } else if (sectionEnd >= 0) {
+    PutLine(static_cast<std::size_t>(sectionEnd), line, false);
+  } else {
+    // A new section at the end.
+    std::string head;
+    head.reserve(section.size() + 2);
+    head.append("[").append(section).append("]");
+    PutLine(lines_.size(), head, false);
+    PutLine(lines_.size(), line, false);
   }
-  if (sectionEnd < 0) {
-    const Span name = append({"[", section, "]"});
-    lines_.push_back(name);
-    lines_.push_back(line);
-    return;
-  }
-  lines_.insert(lines_.begin() + sectionEnd, line);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {

@@ -41,30 +41,39 @@ class IniFile {
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
 
  private:
-  // Index of the key's line, or -1; sectionEnd is where a new key of the section goes.
-  int FindKey(std::string_view section, std::string_view key, int* sectionEnd) const;
-  // What a line is, found once when the line is read or written so that looking up
-  // a key walks the lines without reading their characters again.
-  enum class LineKind : std::uint8_t { Blank, Section, Key, Other };
-  // A line: where its characters lie in chars_ (without its line end), its kind, and
-  // for a section its name, for a key its name and value (trimmed, within the line).
+  // Index of the key's line, or -1; sectionEnd is where a new key of the section goes,
+  // value (when asked) the key's value.
+  int FindKey(std::string_view section, std::string_view key, int* sectionEnd,
+              std::string_view* value = nullptr) const;
+  // A line: where its characters lie in chars_ (without its line end); whether it
+  // opens a section, and then the section's name (trimmed, within the line); and
+  // whether chars_ holds the file's line end right after it, so that lines which
+  // follow one another there are written back by one copy. What else a line holds
+  // is read when a lookup reaches it: only the lines of the sections looked up.
   struct Span {
     std::size_t Offset = 0, Length = 0;
-    LineKind Kind = LineKind::Blank;
-    std::uint32_t NameStart = 0, NameLength = 0, ValueStart = 0, ValueLength = 0;
+    std::uint32_t NameStart = 0, NameLength = 0;
+    bool Section = false;
+    bool FileEnd = false;
   };
-  Span Indexed(std::size_t offset, std::size_t length) const;
+  Span Classified(std::size_t offset, std::size_t length, bool fileEnd) const;
+  // Adds the line at offset to the end; a section's line goes on the list of sections.
+  void AddLine(std::size_t offset, std::size_t length, bool fileEnd);
+  // A line of new text put at index at, in place of the line there or before it.
+  void PutLine(std::size_t at, std::string_view text, bool replace);
   std::string_view Line(std::size_t i) const {
     return std::string_view(chars_.data() + lines_[i].Offset, lines_[i].Length);
   }
   std::string_view NameOf(const Span& line) const {
     return std::string_view(chars_.data() + line.Offset + line.NameStart, line.NameLength);
   }
-  std::string_view ValueOf(const Span& line) const {
-    return std::string_view(chars_.data() + line.Offset + line.ValueStart, line.ValueLength);
+  // The lines of the i-th section (after its own line), as indices in lines_.
+  std::size_t SectionStop(std::size_t i) const {
+    return i + 1 < sections_.size() ? sections_[i + 1] : lines_.size();
   }
   std::string chars_;
   std::vector<Span> lines_;
+  std::vector<std::size_t> sections_;  // indices in lines_ of the lines that open sections
   std::string_view lineEnd_ = "\n";  // the file's own, taken from its first line end
   bool byteOrderMark_ = false;
 };

@@ -2,16 +2,18 @@
 // settings sections and keys.
 #pragma once
 
-#include <cctype>
 #include <string_view>
 
 namespace quillane {
 
-inline bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+// Only A-Z and a-z are folded, whatever locale the program runs in: a name's
+// other bytes (UTF-8 or code page 932) match only themselves.
+constexpr char FoldedAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (a[i] != b[i] && FoldedAscii(a[i]) != FoldedAscii(b[i])) return false;
   return true;
 }
 
