@@ -28,8 +28,6 @@ std::string_view Trim(std::string_view s) {
 }
 
 
-bool IsBlankLine(std::string_view line) { return Trim(line).empty(); }
-
 // The name and value of a "name=value" line (both trimmed), or false.
 bool KeyOf(std::string_view line, std::string_view& name, std::string_view& value) {
   const auto eq = line.find('=');
@@ -90,7 +88,10 @@ void IniFile::Parse(std::string_view text) {
   byteOrderMark_ = text.substr(0, 3) == "\xEF\xBB\xBF";
   if (byteOrderMark_) text.remove_prefix(3);
   // The lines stay where they are in one copy of the text: no string per line.
-  chars_.assign(text.begin(), text.end());
+  // With room for the keys the game writes back.
+  chars_.clear();
+  chars_.reserve(text.size() + 256);
+  chars_.append(text);
   text = chars_;
   // Room for a line in every 4 characters, up to 4,096 lines; more make room as they come.
   lines_.reserve(std::min<std::size_t>(text.size() / 4 + 8, 4096));
@@ -216,9 +217,13 @@ int IniFile::FindKey(std::string_view section, std::string_view key, int* sectio
     if (!SameNameIgnoringCase(NameOf(lines_[head]), section)) continue;
     if (sectionEnd) *sectionEnd = static_cast<int>(head + 1);
     for (std::size_t i = head + 1; i < SectionStop(s); ++i) {
-      const std::string_view line = Line(i);
+      std::string_view line = Line(i);
+      while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+      if (line.empty()) continue;
       // A new key goes after the section's last line that is not blank.
-      if (sectionEnd && !IsBlankLine(line)) *sectionEnd = static_cast<int>(i + 1);
+      if (sectionEnd) *sectionEnd = static_cast<int>(i + 1);
+      // Most lines are passed by their first character.
+      if (!key.empty() && FoldedAscii(line.front()) != FoldedAscii(key.front())) continue;
       std::string_view name, found;
       if (KeyOf(line, name, found) && SameNameIgnoringCase(name, key)) {
         if (value) *value = found;
