@@ -1,5 +1,6 @@
 // Pixel work: cutting sprite sheets, drawing with white transparent, drawing the
 // playfield from the panel sheet, and composing a frame with its signs.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -511,4 +512,43 @@ TEST(Enlarging, EveryPixelBecomesASquareAndNothingOutsideIsTouched) {
               << "width " << width << " factor " << factor << " at " << x << "," << y;
         }
     }
+}
+
+TEST(ChangedBlocks, OnlyTheBlocksThatDifferAreCopiedAndMarked) {
+  // A 70 x 40 picture in blocks of 32: three blocks across (the last 6 wide) and
+  // two down (the last 8 high). The copy has a row gap of its own, which is never
+  // written. Each case changes some pixels of the picture and names the blocks
+  // that must be marked, row of blocks by row of blocks.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> pixels;
+    std::vector<std::uint8_t> marked;
+  };
+  const Case cases[] = {
+      {"nothing changed", {}, {0, 0, 0, 0, 0, 0}},
+      {"the first pixel", {{0, 0}}, {1, 0, 0, 0, 0, 0}},
+      {"the last pixel, in the cut corner block", {{69, 39}}, {0, 0, 0, 0, 0, 1}},
+      {"both sides of a block edge", {{31, 31}, {32, 32}}, {1, 0, 0, 0, 1, 0}},
+      {"one row across all blocks", {{5, 33}, {40, 33}, {66, 33}}, {0, 0, 0, 1, 1, 1}},
+  };
+  constexpr int kWidth = 70, kHeight = 40, kStride = 72;
+  for (const Case& c : cases) {
+    Bitmap picture(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) picture.Set(x, y, Rgb(static_cast<unsigned>(x), static_cast<unsigned>(y), 7));
+    std::vector<Pixel> copy(static_cast<std::size_t>(kStride * kHeight), kBlack);
+    for (int y = 0; y < kHeight; ++y)
+      std::copy(picture.Row(y), picture.Row(y) + kWidth, copy.begin() + y * kStride);
+    for (const auto& [x, y] : c.pixels) picture.Set(x, y, kWhite);
+    std::vector<std::uint8_t> marks(static_cast<std::size_t>(BlockCount(picture, 32)), 9);
+    ASSERT_EQ(marks.size(), 6u);
+    const int count = CopyChangedBlocks(picture, copy.data(), kStride, 32, marks.data());
+    EXPECT_EQ(marks, c.marked) << c.what;
+    EXPECT_EQ(count, std::count(c.marked.begin(), c.marked.end(), 1)) << c.what;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x)
+        ASSERT_EQ(copy[static_cast<std::size_t>(y * kStride + x)], picture.At(x, y)) << c.what;
+      for (int x = kWidth; x < kStride; ++x) ASSERT_EQ(copy[static_cast<std::size_t>(y * kStride + x)], kBlack);
+    }
+  }
 }

@@ -87,18 +87,59 @@ void FieldView::PressAtCursor(TMouseButton button) {
 }
 
 void FieldView::ShowFrame(const Bitmap& frame) {
-  // A frame like the one on screen (the title, a pause) costs no repaint, but for
-  // the counter of a watched replay.
+  // Only the blocks of the frame that changed are repainted; a frame like the one
+  // on screen (the title, a pause) costs no repaint, but for the counter of a
+  // watched replay.
   const bool overlay = overlay_.Refresh(shell_);
-  if (CopyToImage(frame, frame_)) {
-    enlargedFactor_ = 0;
+  QRegion dirty;
+  if (frame_.size() != QSize(frame.Width(), frame.Height()) || frame_.format() != QImage::Format_RGB32) {
+    CopyToImage(frame, frame_);
+    dirty = rect();
+  } else if (!frame.Empty()) {
+    changedBlocks_.resize(static_cast<std::size_t>(BlockCount(frame, kBlock)));
+    if (CopyChangedBlocks(frame, reinterpret_cast<Pixel*>(frame_.bits()),
+                          frame_.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel)), kBlock,
+                          changedBlocks_.data()) > 0)
+      dirty = ChangedRegion();
+  }
+  if (!dirty.isEmpty()) enlargedFactor_ = 0;
+  if (overlay) {
+    dirty = rect();
+  } else if (!replayBox_.isNull()) {
+    // The box of a watched replay is drawn again with its counter, or wiped.
+    dirty += Zoomed(replayBox_, zoom_);
+    if (!shell_.WatchingReplay()) replayBox_ = QRect();
+  } else if (shell_.WatchingReplay()) {
+    dirty = rect();
+  }
+  if (!dirty.isEmpty()) {
     framePending_ = true;
-    update();
-  } else if (shell_.WatchingReplay() || overlay) {
-    framePending_ = true;
-    update();
+    pending_ += dirty;
+    update(dirty);
   }
   emit FrameShown();
+}
+
+QRegion FieldView::ChangedRegion() const {
+  QRegion region;
+  const int across = BlocksAcross(frame_.width(), kBlock);
+  const int down = BlocksAcross(frame_.height(), kBlock);
+  const QRect onWidget(QPoint(0, 0), frame_.size() * zoom_);
+  for (int by = 0; by < down; ++by) {
+    const std::uint8_t* marks = changedBlocks_.data() + by * across;
+    // A run of changed blocks in a row is one rectangle.
+    for (int bx = 0; bx < across;) {
+      if (!marks[bx]) {
+        ++bx;
+        continue;
+      }
+      int end = bx;
+      while (end < across && marks[end]) ++end;
+      region += Zoomed(QRect(bx * kBlock, by * kBlock, (end - bx) * kBlock, kBlock), zoom_) & onWidget;
+      bx = end;
+    }
+  }
+  return region;
 }
 
 void FieldView::RefreshOverlay() {
@@ -106,8 +147,9 @@ void FieldView::RefreshOverlay() {
 }
 
 void FieldView::PresentFrame() {
-  if (framePending_ && isVisible()) repaint();
+  if (framePending_ && isVisible()) repaint(pending_);
   framePending_ = false;
+  pending_ = QRegion();
 }
 
 const QImage& FieldView::Enlarged(int factor, int screenFactor) {
@@ -126,10 +168,11 @@ const QImage& FieldView::Enlarged(int factor, int screenFactor) {
 
 bool FieldView::EnlargeOnto(QPainter& painter, const QRegion& dirty, int screenFactor) {
   // Only a plain picture of 0xAARRGGBB words that the painter neither turns nor
-  // scales but by the screen's factor, with the whole frame to be painted and
-  // lying inside it; anything else takes the way through drawImage.
+  // scales but by the screen's factor, with every part to be painted lying on
+  // whole pixels of the frame and inside the picture; anything else takes the way
+  // through drawImage.
   QPaintEngine* engine = painter.paintEngine();
-  if (engine == nullptr || engine->type() != QPaintEngine::Raster) return false;
+  if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter.hasClipping()) return false;
   QPaintDevice* device = engine->paintDevice();
   if (device == nullptr || device->devType() != QInternal::Image) return false;
   auto* target = static_cast<QImage*>(device);
@@ -141,16 +184,22 @@ bool FieldView::EnlargeOnto(QPainter& painter, const QRegion& dirty, int screenF
     return false;
   const QPoint origin(qRound(toDevice.dx()), qRound(toDevice.dy()));
   if (QPointF(origin) != QPointF(toDevice.dx(), toDevice.dy())) return false;
-  const QRect onWidget(QPoint(0, 0), frame_.size() * zoom_);
-  if (!QRegion(onWidget).subtracted(dirty).isEmpty()) return false;
-  if (painter.hasClipping() && !QRegion(onWidget).subtracted(painter.clipRegion()).isEmpty()) return false;
+  const QRegion parts = dirty & QRect(QPoint(0, 0), frame_.size() * zoom_);
+  for (const QRect& r : parts)
+    if (r.x() % zoom_ != 0 || r.y() % zoom_ != 0 || r.width() % zoom_ != 0 || r.height() % zoom_ != 0)
+      return false;
   const int factor = zoom_ * screenFactor;
   const QRect onTarget(origin, frame_.size() * factor);
   if (!target->rect().contains(onTarget)) return false;
   const qsizetype stride = target->bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel));
+  const qsizetype fromStride = frame_.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel));
   Pixel* to = reinterpret_cast<Pixel*>(target->bits()) + origin.y() * stride + origin.x();
-  Enlarge(reinterpret_cast<const Pixel*>(frame_.constBits()), frame_.width(), frame_.height(),
-          frame_.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel)), factor, to, stride);
+  const auto* from = reinterpret_cast<const Pixel*>(frame_.constBits());
+  for (const QRect& r : parts) {
+    const QRect f(r.x() / zoom_, r.y() / zoom_, r.width() / zoom_, r.height() / zoom_);
+    Enlarge(from + f.y() * fromStride + f.x(), f.width(), f.height(), fromStride, factor,
+            to + static_cast<qsizetype>(f.y()) * factor * stride + f.x() * factor, stride);
+  }
   return true;
 }
 
@@ -160,6 +209,7 @@ QPoint FieldView::FieldPixelAt(QPointF position) const {
 
 void FieldView::paintEvent(QPaintEvent* event) {
   framePending_ = false;
+  pending_ = QRegion();
   QPainter painter(this);
   // The frame is enlarged by the zoom times the screen's whole factor straight
   // onto the window's picture, so a repaint at x3 costs per pixel what one at x1
@@ -190,12 +240,16 @@ void FieldView::paintEvent(QPaintEvent* event) {
     painter.setPen(QColor(40, 24, 0));
     painter.drawRect(cell.adjusted(2, 2, -3, -3));
   }
-  if (shell_.WatchingReplay()) DrawReplayOverlay(painter);
+  if (shell_.WatchingReplay()) {
+    // A box grown past what this paint covers is painted whole next.
+    replayBox_ = DrawReplayOverlay(painter);
+    if (!event->region().contains(Zoomed(replayBox_, zoom_))) update(Zoomed(replayBox_, zoom_));
+  }
   overlay_.Refresh(shell_);
   overlay_.Draw(painter);
 }
 
-void FieldView::DrawReplayOverlay(QPainter& painter) {
+QRect FieldView::DrawReplayOverlay(QPainter& painter) {
   // Where the watched replay stands, in the field's top-left corner (the status
   // header and the game's own frame stay as they are).
   const bool ended = shell_.WatchFrame >= shell_.WatchLast;
@@ -222,6 +276,7 @@ void FieldView::DrawReplayOverlay(QPainter& painter) {
   painter.setPen(Qt::white);
   for (int i = 0; i < lines.size(); ++i)
     painter.drawText(box.x() + 4, box.y() + 2 + metrics.ascent() + i * lineHeight, lines[i]);
+  return box;
 }
 
 void FieldView::mouseMoveEvent(QMouseEvent* event) {

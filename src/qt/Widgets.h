@@ -49,6 +49,9 @@ class FieldView : public QWidget {
   // paint per frame step, never two steps' frames in one paint.
   void PresentFrame();
   const QImage& Frame() const { return frame_; }
+  // What the paint of the frame the last step showed is to cover: the blocks of
+  // the frame that changed (and the box of a watched replay).
+  const QRegion& PendingRegion() const { return pending_; }
   // The field pixel under a point of the widget.
   QPoint FieldPixelAt(QPointF position) const;
   void SetZoom(int zoom);
@@ -80,13 +83,17 @@ class FieldView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  void DrawReplayOverlay(QPainter& painter);
+  // Draws where the watched replay stands; gives the box it drew, in frame pixels.
+  QRect DrawReplayOverlay(QPainter& painter);
+  // The blocks of the frame that changed, as a region of the widget.
+  QRegion ChangedRegion() const;
   // The frame enlarged by a whole factor (the zoom times the screen's), shown at
   // the screen's factor; made again only when the frame or a factor changed.
   const QImage& Enlarged(int factor, int screenFactor);
-  // Writes the frame, enlarged, straight into the picture the painter paints
-  // on when that is a plain image and the whole frame is to be painted; false
-  // when it is not, and nothing was written.
+  // Writes the parts of the frame to be painted, enlarged, straight into the
+  // picture the painter paints on when that is a plain image and every part
+  // starts and ends on a whole pixel of the frame; false when not, and nothing
+  // was written.
   bool EnlargeOnto(QPainter& painter, const QRegion& dirty, int screenFactor);
 
   TGameShell& shell_;
@@ -94,6 +101,12 @@ class FieldView : public QWidget {
   QImage enlarged_;             // frame_ times enlargedFactor_ (not made at x1)
   int enlargedFactor_ = 0;      // 0: enlarged_ is out of date
   bool framePending_ = false;   // a frame shown by the game waits for its paint
+  QRegion pending_;             // what that paint is to cover
+  // The frame is compared with the last in blocks of a panel's size: a step
+  // repaints only the blocks that changed.
+  static constexpr int kBlock = 32;
+  std::vector<std::uint8_t> changedBlocks_;
+  QRect replayBox_;             // where the watched replay's box was drawn, in frame pixels
   int zoom_ = 1;
   QPoint cursor_{6, 5};
   bool cursorShown_ = false;

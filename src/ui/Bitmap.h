@@ -75,4 +75,16 @@ inline void CopyWhole(Bitmap& dst, const Bitmap& src) {
 void Enlarge(const Pixel* from, int width, int height, std::ptrdiff_t fromStride, int factor, Pixel* to,
              std::ptrdiff_t toStride);
 
+// Brings to (a picture as large as from, rows toStride pixels apart) up to date
+// with from, in blocks of block x block pixels (the last ones cut at the edges):
+// only rows of blocks that differ are copied, and every block that differed is
+// marked in changed, one flag per block, row of blocks by row of blocks (at least
+// BlockCount(from, block) flags). Returns how many blocks differed.
+int CopyChangedBlocks(const Bitmap& from, Pixel* to, std::ptrdiff_t toStride, int block,
+                      std::uint8_t* changed);
+constexpr int BlocksAcross(int width, int block) { return (width + block - 1) / block; }
+inline int BlockCount(const Bitmap& picture, int block) {
+  return BlocksAcross(picture.Width(), block) * BlocksAcross(picture.Height(), block);
+}
+
 }  // namespace quillane

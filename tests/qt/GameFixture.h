@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -149,5 +151,47 @@ void WhenShown(std::function<void(T*)> act, std::function<bool()> ready = {}) {
   });
   timer->start();
 }
+
+// The playfield painted step by step, each step only where Qt repainted it, next
+// to the same playfield painted whole: a step that leaves a part of the screen
+// out of date shows as a difference between the two.
+class StepwisePaint : public QObject {
+ public:
+  explicit StepwisePaint(QWidget& view) : view_(view), picture_(view.size(), QImage::Format_RGB32) {
+    QPainter painter(&picture_);
+    view_.render(&painter);
+    view_.installEventFilter(this);
+  }
+  ~StepwisePaint() override { view_.removeEventFilter(this); }
+  // A step of the game (and the events it posted); gives the part repainted.
+  QRegion Step(TestGame& game) {
+    painted_ = QRegion();
+    game.Frame();
+    QCoreApplication::processEvents();
+    // render puts the region's corner at the offset it is given.
+    QPainter painter(&picture_);
+    view_.render(&painter, painted_.boundingRect().topLeft(), painted_);
+    return painted_;
+  }
+  const QImage& Picture() const { return picture_; }
+  QImage Whole() const {
+    QImage whole(view_.size(), QImage::Format_RGB32);
+    QPainter painter(&whole);
+    view_.render(&painter);
+    return whole;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &view_ && event->type() == QEvent::Paint)
+      painted_ += static_cast<QPaintEvent*>(event)->region();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget& view_;
+  QImage picture_;
+  QRegion painted_;
+};
 
 }  // namespace quillane::testing

@@ -15,6 +15,7 @@ using namespace quillane::testing;
 class ReplayKeysTest : public QObject {
   Q_OBJECT
  private slots:
+  void theReplaysBoxIsRepaintedWithItsCounter();
   void keysPauseJumpSpeedAndTakeOverAndTheOverlayLiesOverTheFrame();
   void replayKeysOnlyWhileAReplayIsWatched_data();
   void replayKeysOnlyWhileAReplayIsWatched();
@@ -33,6 +34,36 @@ void WatchSolution(TestGame& game) {
   game.window->findChild<QAction*>(QStringLiteral("LoadReplay"))->trigger();
 }
 }  // namespace
+
+// The box of a watched replay follows its counter at every step, though a step
+// repaints only what changed: painted step by step, through a pause, a change of
+// speed and the end, the field is what a whole repaint gives; after the replay
+// the box is gone.
+void ReplayKeysTest::theReplaysBoxIsRepaintedWithItsCounter() {
+  TestGame game;
+  MainWindow& w = *game.window;
+  WatchSolution(game);
+  QVERIFY(w.Shell().WatchingReplay());
+  game.Frame();
+  StepwisePaint stepwise(*w.Field());
+  for (int i = 0; i < 30; ++i) stepwise.Step(game);
+  QCOMPARE(stepwise.Picture(), stepwise.Whole());
+  Key(game, Qt::Key_Space);  // pause
+  for (int i = 0; i < 3; ++i) stepwise.Step(game);
+  QCOMPARE(stepwise.Picture(), stepwise.Whole());
+  Key(game, Qt::Key_Space);
+  Key(game, Qt::Key_BracketRight);  // faster
+  Key(game, Qt::Key_BracketRight);
+  for (int i = 0; i < 20; ++i) stepwise.Step(game);
+  QCOMPARE(stepwise.Picture(), stepwise.Whole());
+  Key(game, Qt::Key_End);  // to the end: the box has three lines
+  for (int i = 0; i < 5; ++i) stepwise.Step(game);
+  QCOMPARE(stepwise.Picture(), stepwise.Whole());
+  Key(game, Qt::Key_Escape);
+  game.FramesUntil([&] { return !w.Shell().WatchingReplay(); });
+  for (int i = 0; i < 5; ++i) stepwise.Step(game);
+  QCOMPARE(stepwise.Picture(), stepwise.Whole());
+}
 
 void ReplayKeysTest::keysPauseJumpSpeedAndTakeOverAndTheOverlayLiesOverTheFrame() {
   TestGame game;

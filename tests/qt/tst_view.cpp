@@ -1,5 +1,6 @@
 // The window's keys, the player's pause, play by keyboard, the View menu (zoom,
 // full screen, sound, language) and the window in English.
+#include <QPainter>
 #include <QAction>
 #include <QScreen>
 #include <QDesktopServices>
@@ -71,6 +72,7 @@ class ViewTest : public QObject {
   void cursorStaysAwayWhileNoPlayTakesClicks();
   void zoomEnlargesAndMapsClicks_data();
   void zoomEnlargesAndMapsClicks();
+  void stepsRepaintOnlyWhatChanged();
   void fullScreenFactor_data();
   void fullScreenFactor();
   void fullScreenCentresAndMapsClicks();
@@ -375,6 +377,32 @@ void ViewTest::zoomEnlargesAndMapsClicks() {
     for (int dy = 0; dy < zoom; ++dy)
       for (int dx = 0; dx < zoom; ++dx)
         QCOMPARE(shown.pixel(p.x() * zoom + dx, p.y() * zoom + dy), frame.pixel(p));
+}
+
+// At x3, with the cursor over the field: a step repaints only the panels'
+// blocks of the frame that changed, and a picture painted that way, step after
+// step, is the picture a whole repaint gives.
+void ViewTest::stepsRepaintOnlyWhatChanged() {
+  TestGame game;
+  MainWindow& w = *game.window;
+  Command(game, "Zoom3")->trigger();
+  QVERIFY(game.StartGame());
+  QTest::keyClick(&w, Qt::Key_Down);
+  game.Frame();
+  StepwisePaint stepwise(*w.Field());
+  const QRect whole(QPoint(0, 0), w.Field()->Frame().size() * 3);
+  int partial = 0;
+  for (int i = 0; i < 80; ++i) {
+    const QRegion changed = stepwise.Step(game);
+    for (const QRect& r : changed) {
+      QCOMPARE(r.x() % (32 * 3), 0);
+      QCOMPARE(r.y() % (32 * 3), 0);
+      QVERIFY(whole.contains(r));
+    }
+    if (!changed.isEmpty() && changed != QRegion(whole)) ++partial;
+  }
+  QVERIFY(partial > 40);  // the creature moves; the rest of the field stays
+  QCOMPARE(stepwise.Picture(), stepwise.Whole());
 }
 
 void ViewTest::fullScreenFactor_data() {
