@@ -73,6 +73,7 @@ int main(int argc, char* argv[]) {
   }
 
   UseWholeScaleFactors();
+  SendPicturesThroughTheConnection();
   SoundBank::SilenceMissingDeviceWarnings();
   // Without a display: one line that says so, and exit 1.
   std::optional<DisplayCheck> displayCheck(std::in_place, "quillane-editor");

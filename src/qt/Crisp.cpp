@@ -37,6 +37,10 @@ void UseWholeScaleFactors() {
   }
 }
 
+void SendPicturesThroughTheConnection() {
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 QPoint GamePixelAt(QPointF logical) {
   return {static_cast<int>(std::floor(logical.x())), static_cast<int>(std::floor(logical.y()))};
 }

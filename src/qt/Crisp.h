@@ -25,6 +25,13 @@ QString WholeScaleFactors(const QString& factors);
 // the screen's resolution as from the scale variables of the environment.
 void UseWholeScaleFactors();
 
+// Before the application object is made: on X11, the window's picture goes to
+// the X server in the connection's own requests, not through shared memory,
+// unless the player's environment chose (QT_XCB_NO_MITSHM set to anything). A
+// step sends only the blocks of the playfield that changed; through shared
+// memory Qt would wait for the server to take each picture before the next.
+void SendPicturesThroughTheConnection();
+
 // Game pixel under a logical point of a widget whose picture starts at its top-left.
 QPoint GamePixelAt(QPointF logical);
 

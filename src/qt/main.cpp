@@ -102,6 +102,7 @@ int main(int argc, char* argv[]) {
 
   // Pixel art is enlarged by whole factors only: a 150 % screen draws it 1 : 1, 200 % doubles it.
   UseWholeScaleFactors();
+  SendPicturesThroughTheConnection();
   SoundBank::SilenceMissingDeviceWarnings();
   // Without a display: one line that says so, and exit 1.
   std::optional<DisplayCheck> displayCheck(std::in_place, "quillane");

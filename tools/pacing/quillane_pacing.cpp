@@ -30,6 +30,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Crisp.h"
 #include "FramePump.h"
 #include "MainWindow.h"
 #include "Paths.h"
@@ -116,6 +117,9 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
+  // As the game starts.
+  UseWholeScaleFactors();
+  SendPicturesThroughTheConnection();
   QApplication app(argc, argv);
   QTemporaryDir scratch;  // settings of this run only
   MainWindow::Setup setup;
