@@ -27,7 +27,6 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-
 // The name and value of a "name=value" line (both trimmed), or false.
 bool KeyOf(std::string_view line, std::string_view& name, std::string_view& value) {
   const auto eq = line.find('=');
@@ -175,14 +174,12 @@ IniFile::Span IniFile::Classified(std::size_t offset, std::size_t length, bool f
   while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
   if (line.size() < 2 || line.front() != '[') return span;
   line = Trim(line);
-  if (line.size() >= 2) {
-    if (const auto close = line.find(']'); close != std::string_view::npos) {
-      const std::string_view name = Trim(line.substr(1, close - 1));
-      span.Section = true;
-      span.NameStart = static_cast<std::uint32_t>(name.data() - (chars_.data() + offset));
-      span.NameLength = static_cast<std::uint32_t>(name.size());
-    }
-  }
+  const auto close = line.find(']');
+  if (line.size() < 2 || close == std::string_view::npos) return span;
+  const std::string_view name = Trim(line.substr(1, close - 1));
+  span.Section = true;
+  span.NameStart = static_cast<std::uint32_t>(name.data() - (chars_.data() + offset));
+  span.NameLength = static_cast<std::uint32_t>(name.size());
   return span;
 }
 

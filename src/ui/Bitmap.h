@@ -77,7 +77,7 @@ void Enlarge(const Pixel* from, int width, int height, std::ptrdiff_t fromStride
 
 // Brings to (a picture as large as from, rows toStride pixels apart) up to date
 // with from, in blocks of block x block pixels (the last ones cut at the edges):
-// only rows of blocks that differ are copied, and every block that differed is
+// only the rows of a block that differ are copied, and every block that differed is
 // marked in changed, one flag per block, row of blocks by row of blocks (at least
 // BlockCount(from, block) flags). Returns how many blocks differed.
 int CopyChangedBlocks(const Bitmap& from, Pixel* to, std::ptrdiff_t toStride, int block,
