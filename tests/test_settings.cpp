@@ -392,6 +392,55 @@ TEST(Settings, NamesMatchWithoutRegardToTheCaseOfAsciiLetters) {
   EXPECT_FALSE(SameNameIgnoringCase("[", "{"));
 }
 
+// Sections and keys are found by that rule whatever their lengths and bytes:
+// names are compared eight characters at a time, and longer ones are told apart
+// past their eighth.
+TEST(Settings, SectionsAndKeysAreFoundByThatRuleAtEveryLengthAndByte) {
+  const auto usable = [](int c) {  // bytes that keep a line a "[name]" or "name=value" line
+    return c != 0 && std::string_view(" \t\n\v\f\r[]=").find(static_cast<char>(c)) ==
+                         std::string_view::npos;
+  };
+  for (const std::size_t length : {1, 7, 8, 9, 12}) {
+    for (const std::size_t at : {std::size_t{0}, length - 1}) {
+      for (int a = 1; a < 256; ++a) {
+        if (!usable(a)) continue;
+        std::string stored(length, 'q');
+        stored[at] = static_cast<char>(a);
+        IniFile ini;
+        ini.Parse("[" + stored + "]\n" + stored + "=1\n");
+        for (int b = 1; b < 256; ++b) {
+          if (!usable(b)) continue;
+          std::string asked(length, 'Q');
+          asked[at] = static_cast<char>(b);
+          const bool same = SameNameIgnoringCase(stored, asked);
+          ASSERT_EQ(ini.HasKey(asked, stored), same) << "section, length " << length << ", " << a << "/" << b;
+          ASSERT_EQ(ini.HasKey(stored, asked), same) << "key, length " << length << ", " << a << "/" << b;
+        }
+      }
+    }
+  }
+  // Seven characters against eight whose eighth is the byte 7.
+  IniFile ini;
+  ini.Parse("[ABCDEFG\x07]\nABCDEFG\x07=1\nABCDEFG=2\n[ABCDEFG]\nABCDEFG\x07=3\nABCDEFG=4\n");
+  EXPECT_EQ(ini.ReadInteger("abcdefg", "abcdefg", 0), 4);
+  EXPECT_EQ(ini.ReadInteger("abcdefg", "abcdefg\x07", 0), 3);
+  EXPECT_EQ(ini.ReadInteger("abcdefg\x07", "abcdefg", 0), 2);
+  EXPECT_EQ(ini.ReadInteger("abcdefg\x07", "abcdefg\x07", 0), 1);
+}
+
+// Lines of nothing but blanks, however many, are kept as they are and passed over
+// by lookups; a new key goes before the blank lines that end its section.
+TEST(Settings, RunsOfBlankLines) {
+  const std::string blanks = std::string(3000, ' ') + "\n" + std::string(2000, '\n') + " \t \n";
+  IniFile ini;
+  ini.Parse("[A]\n" + blanks + " k = 1 \n" + blanks + "[B]\n" + blanks);
+  EXPECT_EQ(ini.ReadInteger("A", "K", 0), 1);
+  EXPECT_FALSE(ini.HasKey("B", "k"));
+  ini.WriteInteger("A", "j", 2);
+  ini.WriteInteger("B", "j", 3);
+  EXPECT_EQ(ini.Text(), "[A]\n" + blanks + " k = 1 \nj=2\n" + blanks + "[B]\nj=3\n" + blanks);
+}
+
 // ---------------------------------------------------------------------------
 // Code page 932 texts
 

@@ -21,18 +21,58 @@ constexpr auto kBlanks = [] {
 }();
 constexpr bool IsBlank(char c) { return kBlanks[static_cast<unsigned char>(c)]; }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
+// The first character at or after from that is not blank. The text ends in a NUL
+// (a std::string's characters do), which stops the library's strspn.
+std::size_t SkipBlanks(const char* text, std::size_t from) {
+  return from + std::strspn(text + from, " \t\n\v\f\r");
+}
+
+std::string_view Trim(const char* begin, const char* end) {
+  while (begin != end && IsBlank(*begin)) ++begin;
+  while (end != begin && IsBlank(end[-1])) --end;
+  return std::string_view(begin, static_cast<std::size_t>(end - begin));
+}
+
+std::string_view Trim(std::string_view s) { return Trim(s.data(), s.data() + s.size()); }
+
+// A name as one number, for finding sections by one comparison each: its first
+// eight characters (fewer when it is shorter) with ASCII letters folded, and the
+// length of a name shorter than eight in the top byte. Names shorter than eight
+// match without regard to case exactly when their lengths and these numbers are
+// equal; longer ones are compared in full when the numbers are equal. The letters
+// are folded eight at a time, with no test per character.
+std::uint64_t NameKey(std::string_view name) {
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, name.data(), std::min<std::size_t>(name.size(), sizeof bytes));
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x80 * kOnes;
+  // For each byte below 0x80, its high bit is set from A on, and from past Z on.
+  const std::uint64_t low = bytes & ~kHighBits;
+  const std::uint64_t fromA = low + (0x80 - 'A') * kOnes;
+  const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * kOnes;
+  // The letters A-Z: from A on, not past Z, and a byte below 0x80 to begin with.
+  const std::uint64_t capitals = (fromA & ~pastZ) & ~bytes & kHighBits;
+  const std::uint64_t folded = bytes | (capitals >> 2);  // 0x80 >> 2 is the case bit, 0x20
+  if (name.size() >= sizeof bytes) return folded;
+  return folded | (static_cast<std::uint64_t>(name.size()) << 56);  // the top byte was empty
+}
+
+// Whether a name matches another, whose number (NameKey) is given, without regard
+// to case. Most names differ in their numbers, and names shorter than eight that
+// have the same number and length are the same.
+bool SameName(std::string_view name, std::string_view other, std::uint64_t otherKey) {
+  if (name.size() != other.size()) return false;
+  if (name.size() < sizeof otherKey) return NameKey(name) == otherKey;
+  return NameKey(name) == otherKey && SameNameIgnoringCase(name, other);
 }
 
 // The name and value of a "name=value" line (both trimmed), or false.
 bool KeyOf(std::string_view line, std::string_view& name, std::string_view& value) {
-  const auto eq = line.find('=');
-  if (eq == std::string_view::npos) return false;
-  name = Trim(line.substr(0, eq));
-  value = Trim(line.substr(eq + 1));
+  const char* const begin = line.data();
+  const auto* const eq = static_cast<const char*>(std::memchr(begin, '=', line.size()));
+  if (eq == nullptr) return false;
+  name = Trim(begin, eq);
+  value = Trim(eq + 1, begin + line.size());
   return true;
 }
 
@@ -80,34 +120,92 @@ std::string SettingsPathFor(const std::string& programPath) {
   return programPath + ".ini";
 }
 
+IniFile::Span IniFile::SpanAt(std::size_t offset, std::size_t length, std::size_t lead,
+                              bool fileEnd) const {
+  Span span;
+  span.Offset = static_cast<std::uint32_t>(offset);
+  span.Length = static_cast<std::uint32_t>(length);
+  span.FileEnd = fileEnd;
+  if (lead < offset + length) span.Lead = LeadOf(chars_.data()[lead]);
+  return span;
+}
+
+bool IniFile::OpensSection(std::size_t lead, std::size_t stop, Head& head) const {
+  // "[name]", blanks around it and anything after the "]" aside.
+  const std::string_view line = Trim(chars_.data() + lead, chars_.data() + stop);
+  if (line.size() < 2) return false;
+  const auto* const close = static_cast<const char*>(std::memchr(line.data(), ']', line.size()));
+  if (close == nullptr) return false;
+  const std::string_view name = Trim(line.data() + 1, close);
+  head.NameOffset = static_cast<std::uint32_t>(name.data() - chars_.data());
+  head.NameLength = static_cast<std::uint32_t>(name.size());
+  head.NameKey = NameKey(name);
+  return true;
+}
+
+void IniFile::AddLine(std::size_t offset, std::size_t length, std::size_t lead, bool fileEnd) {
+  const Span span = SpanAt(offset, length, lead, fileEnd);
+  Head head;
+  if (span.Lead == '[' && OpensSection(lead, offset + length, head)) {
+    head.Line = static_cast<std::uint32_t>(lines_.size());
+    heads_.push_back(head);
+  }
+  lines_.push_back(span);
+}
+
 void IniFile::Parse(std::string_view text) {
   lines_.clear();
-  sections_.clear();
+  heads_.clear();
   lineEnd_ = "\n";
+  asRead_ = true;
   byteOrderMark_ = text.substr(0, 3) == "\xEF\xBB\xBF";
   if (byteOrderMark_) text.remove_prefix(3);
+  // Every reader stops far below this; the lines keep 32-bit offsets.
+  if (text.size() > kLongestText) text = {};
   // The lines stay where they are in one copy of the text: no string per line.
   // With room for the keys the game writes back.
   chars_.clear();
   chars_.reserve(text.size() + 256);
   chars_.append(text);
-  text = chars_;
-  // Room for a line in every 4 characters, up to 4,096 lines; more make room as they come.
-  lines_.reserve(std::min<std::size_t>(text.size() / 4 + 8, 4096));
-  sections_.reserve(8);
-  // The next LF and the next CR are each searched for with the library's memchr
-  // once they are passed, so the text is searched once over for each of them.
+  const char* const base = chars_.data();
+  const std::size_t size = chars_.size();
+  // Room for a line in every two characters; more make room as they come.
+  lines_.reserve(size / 2 + 8);
+  // Where the next line's first character that is not blank lies: found once for
+  // a run of blank lines, however long.
+  std::size_t lead = 0;
+  const auto add = [&](std::size_t start, std::size_t length, bool fileEnd) {
+    if (lead < start) lead = SkipBlanks(base, start);
+    AddLine(start, length, lead, fileEnd);
+  };
+  const auto* const firstReturn = static_cast<const char*>(std::memchr(base, '\r', size));
+  if (firstReturn == nullptr) {
+    // Lines that end in LF alone, the usual file: each found by the library's memchr.
+    std::size_t start = 0;
+    for (;;) {
+      const auto* const end = static_cast<const char*>(std::memchr(base + start, '\n', size - start));
+      if (end == nullptr) break;
+      add(start, static_cast<std::size_t>(end - base) - start, true);
+      start = static_cast<std::size_t>(end - base) + 1;
+    }
+    if (start < size) add(start, size - start, false);
+    return;
+  }
+  // Lines that end in CR LF, CR or a mixture. The next LF and the next CR are each
+  // searched for with memchr once they are passed, so the text is searched once
+  // over for each of them.
   constexpr auto npos = std::string_view::npos;
+  text = chars_;
   std::size_t nextLineFeed = text.find('\n');
-  std::size_t nextReturn = text.find('\r');
+  std::size_t nextReturn = static_cast<std::size_t>(firstReturn - base);
   bool endSeen = false;
   std::size_t start = 0;
-  while (start < text.size()) {
+  while (start < size) {
     if (nextLineFeed < start) nextLineFeed = text.find('\n', start);
     if (nextReturn < start) nextReturn = text.find('\r', start);
     const std::size_t end = std::min(nextLineFeed, nextReturn);
     if (end == npos) {
-      AddLine(start, text.size() - start, false);
+      add(start, size - start, false);
       break;
     }
     const std::string_view thisEnd = end == nextLineFeed ? "\n"
@@ -117,7 +215,9 @@ void IniFile::Parse(std::string_view text) {
       lineEnd_ = thisEnd;
       endSeen = true;
     }
-    AddLine(start, end - start, thisEnd.size() == lineEnd_.size() && thisEnd[0] == lineEnd_[0]);
+    const bool own = thisEnd.size() == lineEnd_.size() && thisEnd[0] == lineEnd_[0];
+    if (!own) asRead_ = false;
+    add(start, end - start, own);
     start = end + thisEnd.size();
   }
 }
@@ -131,29 +231,41 @@ ReadResult IniFile::Load(const std::string& path, std::string* reason) {
 
 std::string IniFile::Text() const {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::string out;
+  if (lines_.empty()) {
+    if (byteOrderMark_) out = kByteOrderMark;
+    return out;
+  }
+  const Span& last = lines_.back();
+  if (asRead_) {
+    // As read: the text up to the end of the last line, which gets a line end.
+    const std::string_view lines(chars_.data(), last.Offset + last.Length);
+    out.reserve(kByteOrderMark.size() + lines.size() + lineEnd_.size());
+    if (byteOrderMark_) out.append(kByteOrderMark);
+    out.append(lines).append(lineEnd_);
+    return out;
+  }
   std::size_t size = byteOrderMark_ ? kByteOrderMark.size() : 0;
   for (const Span& line : lines_) size += line.Length + lineEnd_.size();
   // Sized once and filled by copies: the text is written in one pass.
-  std::string out(size, '\0');
+  out.resize(size);
   char* to = out.data();
-  const auto put = [&to](std::string_view part) {
-    std::memcpy(to, part.data(), part.size());
-    to += part.size();
+  const auto put = [&to](const char* from, std::size_t count) {
+    std::memcpy(to, from, count);
+    to += count;
   };
-  if (byteOrderMark_) put(kByteOrderMark);
+  if (byteOrderMark_) put(kByteOrderMark.data(), kByteOrderMark.size());
   // Lines that follow one another in chars_, each with the file's line end after
-  // it, go in one copy: a file as it was read is written back by a single copy.
-  for (std::size_t i = 0; i < lines_.size();) {
-    const std::size_t first = lines_[i].Offset;
-    std::size_t stop = first + lines_[i].Length;
-    while (lines_[i].FileEnd && i + 1 < lines_.size() &&
-           lines_[i + 1].Offset == stop + lineEnd_.size()) {
-      ++i;
-      stop = lines_[i].Offset + lines_[i].Length;
-    }
-    put(std::string_view(chars_.data() + first, stop - first));
-    put(lineEnd_);
-    ++i;
+  // it, go in one copy.
+  const Span* const stop = lines_.data() + lines_.size();
+  for (const Span* line = lines_.data(); line != stop;) {
+    const std::size_t first = line->Offset;
+    std::size_t end = first + line->Length;
+    for (; line->FileEnd && line + 1 != stop && line[1].Offset == end + lineEnd_.size(); ++line)
+      end = line[1].Offset + line[1].Length;
+    put(chars_.data() + first, end - first);
+    put(lineEnd_.data(), lineEnd_.size());
+    ++line;
   }
   return out;
 }
@@ -165,70 +277,75 @@ std::string IniFile::Save(const std::string& path) const {
       path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, LinkRule::ByUser);
 }
 
-IniFile::Span IniFile::Classified(std::size_t offset, std::size_t length, bool fileEnd) const {
-  Span span{offset, length};
-  span.FileEnd = fileEnd;
-  // A section's line: "[name]", blanks around it and anything after the "]" aside.
-  // Most lines are told apart by their first character that is not blank.
-  std::string_view line(chars_.data() + offset, length);
-  while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
-  if (line.size() < 2 || line.front() != '[') return span;
-  line = Trim(line);
-  const auto close = line.find(']');
-  if (line.size() < 2 || close == std::string_view::npos) return span;
-  const std::string_view name = Trim(line.substr(1, close - 1));
-  span.Section = true;
-  span.NameStart = static_cast<std::uint32_t>(name.data() - (chars_.data() + offset));
-  span.NameLength = static_cast<std::uint32_t>(name.size());
-  return span;
-}
-
-void IniFile::AddLine(std::size_t offset, std::size_t length, bool fileEnd) {
-  const Span span = Classified(offset, length, fileEnd);
-  if (span.Section) sections_.push_back(lines_.size());
-  lines_.push_back(span);
-}
-
 void IniFile::PutLine(std::size_t at, std::string_view text, bool replace) {
   // The line's characters go to the end of chars_.
   const std::size_t offset = chars_.size();
   chars_.append(text);
-  const Span span = Classified(offset, text.size(), false);
+  const std::size_t lead = SkipBlanks(chars_.data(), offset);
+  const Span span = SpanAt(offset, text.size(), lead, false);
+  asRead_ = false;
   if (replace) {
     lines_[at] = span;  // a key's line: it opened no section
   } else {
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), span);
-    for (std::size_t& head : sections_)
-      if (head >= at) ++head;  // the sections after it move down by one line
+    for (Head& head : heads_)
+      if (head.Line >= at) ++head.Line;  // the sections after it move down by one line
   }
   // A key whose name reads as a section's line opens a section, as it will when read again.
-  if (span.Section) sections_.insert(std::lower_bound(sections_.begin(), sections_.end(), at), at);
+  Head head;
+  if (span.Lead == '[' && OpensSection(lead, offset + text.size(), head)) {
+    head.Line = static_cast<std::uint32_t>(at);
+    heads_.insert(std::lower_bound(heads_.begin(), heads_.end(), head,
+                                   [](const Head& a, const Head& b) { return a.Line < b.Line; }),
+                  head);
+  }
+}
+
+const IniFile::Head* IniFile::NextNamed(const Head* head, std::string_view name,
+                                        std::uint64_t key) const {
+  const Head* const stop = heads_.data() + heads_.size();
+  for (head = head ? head + 1 : heads_.data(); head != stop; ++head) {
+    if (head->NameKey != key || head->NameLength != name.size()) continue;
+    if (name.size() < sizeof key || SameNameIgnoringCase(NameOf(*head), name)) return head;
+  }
+  return nullptr;
 }
 
 int IniFile::FindKey(std::string_view section, std::string_view key, int* sectionEnd,
                      std::string_view* value) const {
-  if (sectionEnd) *sectionEnd = -1;
+  // Most lines are passed by their first character; an empty key is looked for
+  // on every line.
+  const bool anyLead = key.empty();
+  const std::int16_t keyLead = anyLead ? kBlankLine : LeadOf(key.front());
+  const std::uint64_t keyKey = NameKey(key);
   // Only the sections of that name are read; a section may appear more than once.
-  for (std::size_t s = 0; s < sections_.size(); ++s) {
-    const std::size_t head = sections_[s];
-    if (!SameNameIgnoringCase(NameOf(lines_[head]), section)) continue;
-    if (sectionEnd) *sectionEnd = static_cast<int>(head + 1);
-    for (std::size_t i = head + 1; i < SectionStop(s); ++i) {
-      std::string_view line = Line(i);
-      while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
-      if (line.empty()) continue;
-      // A new key goes after the section's last line that is not blank.
-      if (sectionEnd) *sectionEnd = static_cast<int>(i + 1);
-      // Most lines are passed by their first character.
-      if (!key.empty() && FoldedAscii(line.front()) != FoldedAscii(key.front())) continue;
-      std::string_view name, found;
-      if (KeyOf(line, name, found) && SameNameIgnoringCase(name, key)) {
-        if (value) *value = found;
-        return static_cast<int>(i);
-      }
+  const std::uint64_t sectionKey = NameKey(section);
+  const Head* last = nullptr;
+  for (const Head* head = NextNamed(nullptr, section, sectionKey); head;
+       head = NextNamed(head, section, sectionKey)) {
+    last = head;
+    const Span* const stop = lines_.data() + SectionStop(static_cast<std::size_t>(head - heads_.data()));
+    for (const Span* line = lines_.data() + head->Line + 1; line != stop; ++line) {
+      if (line->Lead != keyLead && !anyLead) continue;
+      // "name=value": the name is compared as a number, and the value trimmed once found.
+      const char* const begin = chars_.data() + line->Offset;
+      const auto* const eq = static_cast<const char*>(std::memchr(begin, '=', line->Length));
+      if (eq == nullptr) continue;
+      const std::string_view name = Trim(begin, eq);
+      if (!SameName(name, key, keyKey)) continue;
+      if (value) *value = Trim(eq + 1, begin + line->Length);
+      return static_cast<int>(line - lines_.data());
     }
   }
+  // A new key goes into the last section of that name.
+  if (sectionEnd) *sectionEnd = last ? static_cast<int>(SectionEnd(*last)) : -1;
   return -1;
+}
+
+std::size_t IniFile::SectionEnd(const Head& head) const {
+  std::size_t end = SectionStop(static_cast<std::size_t>(&head - heads_.data()));
+  while (end > head.Line + 1 && lines_[end - 1].Lead == kBlankLine) --end;
+  return end;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
@@ -253,11 +370,13 @@ std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key
 
 std::vector<std::pair<std::string, std::string>> IniFile::Entries(std::string_view section) const {
   std::vector<std::pair<std::string, std::string>> out;
-  for (std::size_t s = 0; s < sections_.size(); ++s) {
-    if (!SameNameIgnoringCase(NameOf(lines_[sections_[s]]), section)) continue;
-    for (std::size_t i = sections_[s] + 1; i < SectionStop(s); ++i) {
+  const std::uint64_t sectionKey = NameKey(section);
+  for (const Head* head = NextNamed(nullptr, section, sectionKey); head;
+       head = NextNamed(head, section, sectionKey)) {
+    const std::size_t stop = SectionStop(static_cast<std::size_t>(head - heads_.data()));
+    for (std::size_t i = head->Line + 1; i < stop; ++i) {
       std::string_view name, value;
-      if (KeyOf(Line(i), name, value)) out.emplace_back(name, value);
+      if (lines_[i].Lead != kBlankLine && KeyOf(Line(i), name, value)) out.emplace_back(name, value);
     }
   }
   return out;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "replay/FileIo.h"
+#include "ui/Names.h"
 
 namespace quillane {
 
@@ -41,41 +42,67 @@ class IniFile {
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
 
  private:
+  // A longer text reads as empty; no reader passes more than a megabyte.
+  static constexpr std::size_t kLongestText = std::size_t{1} << 30;
   // Index of the key's line, or -1; sectionEnd is where a new key of the section goes,
   // value (when asked) the key's value.
   int FindKey(std::string_view section, std::string_view key, int* sectionEnd,
               std::string_view* value = nullptr) const;
-  // A line: where its characters lie in chars_ (without its line end); whether it
-  // opens a section, and then the section's name (trimmed, within the line); and
-  // whether chars_ holds the file's line end right after it, so that lines which
-  // follow one another there are written back by one copy. What else a line holds
-  // is read when a lookup reaches it: only the lines of the sections looked up.
+  // A line: where its characters lie in chars_ (without its line end); its first
+  // character that is not blank, ASCII letters folded, by which a lookup passes
+  // most lines; and whether chars_ holds the file's line end right after it, so
+  // that lines which follow one another there are written back by one copy. What
+  // else a line holds is read when a lookup reaches it: only the lines of the
+  // sections looked up.
+  static constexpr std::int16_t kBlankLine = -1;  // a line of nothing but blanks
+  static constexpr std::int16_t LeadOf(char c) {
+    return static_cast<unsigned char>(FoldedAscii(c));
+  }
   struct Span {
-    std::size_t Offset = 0, Length = 0;
-    std::uint32_t NameStart = 0, NameLength = 0;
-    bool Section = false;
+    std::uint32_t Offset = 0, Length = 0;
+    std::int16_t Lead = kBlankLine;  // as an unsigned char, or kBlankLine
     bool FileEnd = false;
   };
-  Span Classified(std::size_t offset, std::size_t length, bool fileEnd) const;
-  // Adds the line at offset to the end; a section's line goes on the list of sections.
-  void AddLine(std::size_t offset, std::size_t length, bool fileEnd);
+  // A line that opens a section: its index in lines_, the section's name (trimmed)
+  // in chars_, and the name as a number by which most sections are passed in one
+  // comparison.
+  struct Head {
+    std::uint32_t Line = 0, NameOffset = 0, NameLength = 0;
+    std::uint64_t NameKey = 0;
+  };
+
+  // Where a new key of the section goes: after its last line that is not blank.
+  std::size_t SectionEnd(const Head& head) const;
+  // The sections named name (whose number is key), in file order: the one after
+  // head (the first when head is null), or null.
+  const Head* NextNamed(const Head* head, std::string_view name, std::uint64_t key) const;
+  // The line of chars_ from offset, of length characters, whose first character
+  // that is not blank is at lead (at or past its end when there is none).
+  Span SpanAt(std::size_t offset, std::size_t length, std::size_t lead, bool fileEnd) const;
+  // Whether the line from lead (a "[") to stop opens a section, and its name.
+  bool OpensSection(std::size_t lead, std::size_t stop, Head& head) const;
+  // Adds the line to the end; a section's line goes on the list of sections.
+  void AddLine(std::size_t offset, std::size_t length, std::size_t lead, bool fileEnd);
   // A line of new text put at index at, in place of the line there or before it.
   void PutLine(std::size_t at, std::string_view text, bool replace);
   std::string_view Line(std::size_t i) const {
     return std::string_view(chars_.data() + lines_[i].Offset, lines_[i].Length);
   }
-  std::string_view NameOf(const Span& line) const {
-    return std::string_view(chars_.data() + line.Offset + line.NameStart, line.NameLength);
+  std::string_view NameOf(const Head& head) const {
+    return std::string_view(chars_.data() + head.NameOffset, head.NameLength);
   }
-  // The lines of the i-th section (after its own line), as indices in lines_.
-  std::size_t SectionStop(std::size_t i) const {
-    return i + 1 < sections_.size() ? sections_[i + 1] : lines_.size();
+  // The lines of the h-th section (after its own line) end before this index in lines_.
+  std::size_t SectionStop(std::size_t h) const {
+    return h + 1 < heads_.size() ? heads_[h + 1].Line : lines_.size();
   }
   std::string chars_;
   std::vector<Span> lines_;
-  std::vector<std::size_t> sections_;  // indices in lines_ of the lines that open sections
+  std::vector<Head> heads_;  // the lines that open sections, in file order
   std::string_view lineEnd_ = "\n";  // the file's own, taken from its first line end
   bool byteOrderMark_ = false;
+  // The lines are as they were read, each but the last followed in chars_ by the
+  // file's own line end: the text is written back by one copy.
+  bool asRead_ = true;
 };
 
 // Decimal, or hexadecimal after "0x" / "0X" (more than two characters); false when
