@@ -191,34 +191,29 @@ void IniFile::Parse(std::string_view text) {
     if (start < size) add(start, size - start, false);
     return;
   }
-  // Lines that end in CR LF, CR or a mixture. The next LF and the next CR are each
-  // searched for with memchr once they are passed, so the text is searched once
-  // over for each of them.
-  constexpr auto npos = std::string_view::npos;
-  text = chars_;
-  std::size_t nextLineFeed = text.find('\n');
-  std::size_t nextReturn = static_cast<std::size_t>(firstReturn - base);
-  bool endSeen = false;
+  // Lines that end in CR LF, CR or a mixture: the library's strcspn finds the next
+  // CR or LF, or a NUL (which a line may hold) or the text's end.
+  constexpr std::string_view kEnds[] = {"\n", "\r\n", "\r"};
+  int fileEnd = -1;  // which of kEnds is the file's own, once one is seen
   std::size_t start = 0;
-  while (start < size) {
-    if (nextLineFeed < start) nextLineFeed = text.find('\n', start);
-    if (nextReturn < start) nextReturn = text.find('\r', start);
-    const std::size_t end = std::min(nextLineFeed, nextReturn);
-    if (end == npos) {
+  for (std::size_t from = 0; start < size;) {
+    const std::size_t end = from + std::strcspn(base + from, "\r\n");
+    if (end == size) {
       add(start, size - start, false);
       break;
     }
-    const std::string_view thisEnd = end == nextLineFeed ? "\n"
-                                     : nextLineFeed == end + 1 ? "\r\n"
-                                                               : "\r";
-    if (!endSeen) {
-      lineEnd_ = thisEnd;
-      endSeen = true;
+    if (base[end] == '\0') {  // within the line
+      from = end + 1;
+      continue;
     }
-    const bool own = thisEnd.size() == lineEnd_.size() && thisEnd[0] == lineEnd_[0];
-    if (!own) asRead_ = false;
-    add(start, end - start, own);
-    start = end + thisEnd.size();
+    const int thisEnd = base[end] == '\n' ? 0 : base[end + 1] == '\n' ? 1 : 2;
+    if (fileEnd < 0) {
+      fileEnd = thisEnd;
+      lineEnd_ = kEnds[thisEnd];
+    }
+    if (thisEnd != fileEnd) asRead_ = false;
+    add(start, end - start, thisEnd == fileEnd);
+    start = from = end + kEnds[thisEnd].size();
   }
 }
 
