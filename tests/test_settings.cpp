@@ -426,6 +426,12 @@ TEST(Settings, SectionsAndKeysAreFoundByThatRuleAtEveryLengthAndByte) {
   EXPECT_EQ(ini.ReadInteger("abcdefg", "abcdefg\x07", 0), 3);
   EXPECT_EQ(ini.ReadInteger("abcdefg\x07", "abcdefg", 0), 2);
   EXPECT_EQ(ini.ReadInteger("abcdefg\x07", "abcdefg\x07", 0), 1);
+  // Empty names, also as views of nothing at all.
+  IniFile empty;
+  empty.Parse("[]\n=1\n");
+  EXPECT_TRUE(empty.HasKey(std::string_view(), std::string_view()));
+  EXPECT_EQ(empty.ReadInteger("", "", 0), 1);
+  EXPECT_FALSE(IniFile().HasKey(std::string_view(), std::string_view()));
 }
 
 // Lines of nothing but blanks, however many, are kept as they are and passed over

@@ -13,7 +13,7 @@ namespace quillane {
 namespace {
 
 // Blanks as the C locale has them (space, tab, LF, VT, FF, CR), whatever locale the
-// program runs in; looked up in a table, as every character of the file is.
+// program runs in; looked up in a table.
 constexpr auto kBlanks = [] {
   std::array<bool, 256> blank{};
   for (const unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) blank[c] = true;
@@ -21,8 +21,8 @@ constexpr auto kBlanks = [] {
 }();
 constexpr bool IsBlank(char c) { return kBlanks[static_cast<unsigned char>(c)]; }
 
-// The first character at or after from that is not blank. The text ends in a NUL
-// (a std::string's characters do), which stops the library's strspn.
+// The first character at or after from that is not blank (the same six). The text
+// ends in a NUL (a std::string's characters do), which stops the library's strspn.
 std::size_t SkipBlanks(const char* text, std::size_t from) {
   return from + std::strspn(text + from, " \t\n\v\f\r");
 }
@@ -43,7 +43,7 @@ std::string_view Trim(std::string_view s) { return Trim(s.data(), s.data() + s.s
 // are folded eight at a time, with no test per character.
 std::uint64_t NameKey(std::string_view name) {
   std::uint64_t bytes = 0;
-  std::memcpy(&bytes, name.data(), std::min<std::size_t>(name.size(), sizeof bytes));
+  if (!name.empty()) std::memcpy(&bytes, name.data(), std::min<std::size_t>(name.size(), sizeof bytes));
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kHighBits = 0x80 * kOnes;
   // For each byte below 0x80, its high bit is set from A on, and from past Z on.
