@@ -14,12 +14,11 @@
 #include <vector>
 
 namespace {
-std::uint64_t compares = 0, switches = 0, divisions = 0;
+std::uint64_t compares = 0, switches = 0;
 }  // namespace
 
+// The sanitizers' runtime has empty hooks of its own; these take their place.
 extern "C" {
-// The deepest stack seen, which the instrumentation keeps up to date.
-__attribute__((tls_model("initial-exec"))) thread_local std::uintptr_t __sancov_lowest_stack;
 void __sanitizer_cov_trace_cmp1(std::uint8_t, std::uint8_t) { ++compares; }
 void __sanitizer_cov_trace_cmp2(std::uint16_t, std::uint16_t) { ++compares; }
 void __sanitizer_cov_trace_cmp4(std::uint32_t, std::uint32_t) { ++compares; }
@@ -29,11 +28,6 @@ void __sanitizer_cov_trace_const_cmp2(std::uint16_t, std::uint16_t) { ++compares
 void __sanitizer_cov_trace_const_cmp4(std::uint32_t, std::uint32_t) { ++compares; }
 void __sanitizer_cov_trace_const_cmp8(std::uint64_t, std::uint64_t) { ++compares; }
 void __sanitizer_cov_trace_switch(std::uint64_t, std::uint64_t*) { ++switches; }
-void __sanitizer_cov_trace_div4(std::uint32_t) { ++divisions; }
-void __sanitizer_cov_trace_div8(std::uint64_t) { ++divisions; }
-void __sanitizer_cov_trace_gep(std::uintptr_t) {}
-void __sanitizer_cov_8bit_counters_init(char*, char*) {}
-void __sanitizer_cov_pcs_init(const std::uintptr_t*, const std::uintptr_t*) {}
 int LLVMFuzzerTestOneInput(const unsigned char* data, unsigned long size);
 }
 
@@ -53,12 +47,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Only the target's own work is counted, not the reading of the files.
-  compares = switches = divisions = 0;
+  compares = switches = 0;
   for (const std::string& input : inputs)
     LLVMFuzzerTestOneInput(reinterpret_cast<const unsigned char*>(input.data()), input.size());
   const double n = static_cast<double>(inputs.size());
-  std::printf("%zu inputs: %.1f comparison hooks per input (%.1f switches, %.1f divisions)\n", inputs.size(),
-              static_cast<double>(compares) / n, static_cast<double>(switches) / n,
-              static_cast<double>(divisions) / n);
+  std::printf("%zu inputs: %.1f comparison hooks per input (and %.1f switches)\n", inputs.size(),
+              static_cast<double>(compares) / n, static_cast<double>(switches) / n);
   return 0;
 }

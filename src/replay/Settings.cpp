@@ -57,13 +57,12 @@ std::uint64_t NameKey(std::string_view name) {
   return folded | (static_cast<std::uint64_t>(name.size()) << 56);  // the top byte was empty
 }
 
-// Whether a name matches another, whose number (NameKey) is given, without regard
-// to case. Most names differ in their numbers, and names shorter than eight that
-// have the same number and length are the same.
-bool SameName(std::string_view name, std::string_view other, std::uint64_t otherKey) {
-  if (name.size() != other.size()) return false;
-  if (name.size() < sizeof otherKey) return NameKey(name) == otherKey;
-  return NameKey(name) == otherKey && SameNameIgnoringCase(name, other);
+// Whether two names, given with their numbers (NameKey), match without regard to
+// case: most names differ in their numbers, and names shorter than eight with the
+// same number and length are the same.
+bool SameName(std::string_view a, std::uint64_t aKey, std::string_view b, std::uint64_t bKey) {
+  if (aKey != bKey || a.size() != b.size()) return false;
+  return a.size() < sizeof aKey || SameNameIgnoringCase(a, b);
 }
 
 // The name and value of a "name=value" line (both trimmed), or false.
@@ -300,8 +299,7 @@ const IniFile::Head* IniFile::NextNamed(const Head* head, std::string_view name,
                                         std::uint64_t key) const {
   const Head* const stop = heads_.data() + heads_.size();
   for (head = head ? head + 1 : heads_.data(); head != stop; ++head) {
-    if (head->NameKey != key || head->NameLength != name.size()) continue;
-    if (name.size() < sizeof key || SameNameIgnoringCase(NameOf(*head), name)) return head;
+    if (SameName(NameOf(*head), head->NameKey, name, key)) return head;
   }
   return nullptr;
 }
@@ -327,7 +325,7 @@ int IniFile::FindKey(std::string_view section, std::string_view key, int* sectio
       const auto* const eq = static_cast<const char*>(std::memchr(begin, '=', line->Length));
       if (eq == nullptr) continue;
       const std::string_view name = Trim(begin, eq);
-      if (!SameName(name, key, keyKey)) continue;
+      if (!SameName(name, NameKey(name), key, keyKey)) continue;
       if (value) *value = Trim(eq + 1, begin + line->Length);
       return static_cast<int>(line - lines_.data());
     }
