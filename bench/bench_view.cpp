@@ -32,9 +32,11 @@ void BM_FieldRepaintAtZoom(benchmark::State& state) {
   view.MoveCursor(0, 0);
   QImage target(view.size(), QImage::Format_RGB32);
   Bitmap frames[2] = {shell.TitleBmp, shell.FrameBmp};
+  BlockMarks whole;
+  whole.MarkAll();
   int k = 0;
   for (auto _ : state) {
-    view.ShowFrame(frames[k ^= 1]);  // a frame unlike the last, as in play
+    view.ShowFrame(frames[k ^= 1], whole);  // a frame unlike the last, drawn all over
     QPainter painter(&target);
     view.render(&painter);
     benchmark::DoNotOptimize(target.constBits());
@@ -58,19 +60,27 @@ void BM_PlayStepRepaintAtZoom(benchmark::State& state) {
   for (int i = 0; i < 200; ++i) game.platform.Step(game.shell);  // past READY and GO
   // A second and a half of frames, made beforehand so that the rules' step is not timed.
   std::vector<Bitmap> frames;
+  std::vector<BlockMarks> drawn;  // the blocks drawn on since the frame before
+  BlockMarks any;
   for (int i = 0; i < 60; ++i) {
+    game.platform.Drawn.Clear();
     game.platform.Step(game.shell);
     frames.push_back(game.shell.FrameBmp);
+    drawn.push_back(game.platform.Drawn);
+    any |= game.platform.Drawn;
   }
+  drawn[0] = any;  // from the last frame back to the first
   FieldView view(game.shell);
   view.resize(353 * zoom, 321 * zoom);
   view.SetZoom(zoom);
   QImage target(view.size(), QImage::Format_RGB32);
-  view.ShowFrame(frames.back());
+  BlockMarks whole;
+  whole.MarkAll();
+  view.ShowFrame(frames.back(), whole);
   std::size_t k = 0;
   std::int64_t pixels = 0;
   for (auto _ : state) {
-    view.ShowFrame(frames[k]);
+    view.ShowFrame(frames[k], drawn[k]);
     k = (k + 1) % frames.size();
     const QRegion changed = view.PendingRegion();
     QPainter painter(&target);

@@ -32,6 +32,7 @@ void TGameShell::StartUp(const std::string& appDir, const std::string& settingsP
   // The opening shows the maker's logo on empty panels.
   FillLogoField(Stage.Map);
   DrawField(FrameBmp, PanelSheet, Stage.Map);
+  FrameDrawnWhole();
   // Sprite sheets.
   EnemySprites[1] = std::make_unique<TSpriter>(FrameBmp, P, "MOE1.bmp", 32, 32, 17);
   EnemySprites[2] = std::make_unique<TSpriter>(FrameBmp, P, "MOE2.bmp", 32, 32, 17);
@@ -70,7 +71,10 @@ void TGameShell::Restart(const std::string& settingsPath) {
   SettingsPath = settingsPath;
   // The opening picture, as start-up draws it.
   FillLogoField(Stage.Map);
-  if (Drawing) DrawField(FrameBmp, PanelSheet, Stage.Map);
+  if (Drawing) {
+    DrawField(FrameBmp, PanelSheet, Stage.Map);
+    FrameDrawnWhole();
+  }
   StartWorld(false);
 }
 
@@ -373,7 +377,7 @@ void TGameShell::FrameStep() {
   }
   if (GameState == gsOpening) {
     FillLogoField(Stage.Map);
-    if (Drawing) DrawField(FieldBmp, PanelSheet, Stage.Map);
+    DrawAllCells();
     if (StateWatch.Passed(now, 2500)) {
       GameState = gsTitle;
       ShowTitle();
@@ -408,11 +412,11 @@ void TGameShell::FrameStep() {
 
 void TGameShell::DrawEnemy(const TLifeEnemy& enemy) {
   const int sheet = enemy.Kind >= 1 && enemy.Kind <= 3 ? enemy.Kind : 1;  // other kinds look green
-  EnemySprites[sheet]->Draw(enemy.Frame, enemy.PixelX, enemy.PixelY);
+  DrawSprite(*EnemySprites[sheet], enemy.Frame, enemy.PixelX, enemy.PixelY);
 }
 
 void TGameShell::DrawCreatures() {
-  PlayerSprites->Draw(Player.Frame, Player.PixelX, Player.PixelY);
+  DrawSprite(*PlayerSprites, Player.Frame, Player.PixelX, Player.PixelY);
   // Lower enemies cover higher ones; equal heights in slot order; off-field rows are not drawn.
   const int count = EnemyCount();
   for (int y = 0; y <= kFieldHeight; ++y)
@@ -420,17 +424,55 @@ void TGameShell::DrawCreatures() {
       if (Enemies[i].PixelY == y) DrawEnemy(Enemies[i]);
 }
 
+void TGameShell::CopyFieldUnderFrame() {
+  // The field picture goes under the frame again: where the frame was drawn over
+  // it and where the field was drawn since, or whole when the frame showed
+  // something else.
+  if (FrameBase == FrameBaseKind::Field && !ComposeWhole) {
+    FrameOverBase |= FieldDrawn;
+    CopyMarkedBlocks(FrameBmp, FieldBmp, FrameOverBase);
+    FrameDrawn |= FrameOverBase;
+  } else {
+    CopyWhole(FrameBmp, FieldBmp);
+    FrameDrawn.MarkAll();
+    FrameBase = FrameBaseKind::Field;
+  }
+  FrameOverBase.Clear();
+  FieldDrawn.Clear();
+}
+
+void TGameShell::ResetFrameToField() {
+  FrameBase = FrameBaseKind::Other;
+  CopyFieldUnderFrame();
+}
+
 void TGameShell::ComposePlayfield() {
   if (!Drawing) return;
-  CopyWhole(FrameBmp, FieldBmp);
+  CopyFieldUnderFrame();
   DrawCreatures();
 }
 
 void TGameShell::ComposeDyingFrame() {
   if (!Drawing) return;
-  CopyWhole(FrameBmp, FieldBmp);
+  CopyFieldUnderFrame();
   for (int i = 1; i <= EnemyCount(); ++i) DrawEnemy(Enemies[i]);
-  PlayerSprites->Draw(Player.Frame, Player.PixelX, Player.PixelY);
+  DrawSprite(*PlayerSprites, Player.Frame, Player.PixelX, Player.PixelY);
+}
+
+void TGameShell::ShowTitle() {
+  if (!Drawing) return;
+  if (FrameBase == FrameBaseKind::Title && !ComposeWhole) {
+    // The title again, where anything was drawn over it: nothing at all in the
+    // title's ten seconds.
+    if (!FrameOverBase.Any()) return;
+    CopyMarkedBlocks(FrameBmp, TitleBmp, FrameOverBase);
+    FrameDrawn |= FrameOverBase;
+  } else {
+    CopyWhole(FrameBmp, TitleBmp);
+    FrameDrawn.MarkAll();
+    FrameBase = FrameBaseKind::Title;
+  }
+  FrameOverBase.Clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -459,11 +501,15 @@ void TGameShell::MakerPageCommand() {
 void TGameShell::AboutCommand() { P.ShowAbout(); }
 
 void TGameShell::DrawCell(int x, int y) {
-  if (Drawing) quillane::DrawCell(FieldBmp, PanelSheet, Stage.Map, x, y);
+  if (!Drawing) return;
+  quillane::DrawCell(FieldBmp, PanelSheet, Stage.Map, x, y);
+  FieldDrawn.Mark({32 * (x - 1), 32 * (y - 1), 32 * x, 32 * y});
 }
 
 void TGameShell::DrawAllCells() {
-  if (Drawing) quillane::DrawAllCells(FieldBmp, PanelSheet, Stage.Map);
+  if (!Drawing) return;
+  quillane::DrawAllCells(FieldBmp, PanelSheet, Stage.Map);
+  FieldDrawn.MarkAll();
 }
 
 }  // namespace quillane

@@ -81,12 +81,15 @@ class TGameShell : public TLifeHost, public TPlayState {
   void ComposePlayfield();
   void DrawCreatures();
   void ComposeDyingFrame();
-  void ShowTitle() {
-    if (Drawing) CopyWhole(FrameBmp, TitleBmp);
-  }
+  void CopyFieldUnderFrame();
+  void ShowTitle();
   void ShowFrame() {
-    if (Drawing) P.ShowFrame(FrameBmp);
+    if (!Drawing) return;
+    P.ShowFrame(FrameBmp, FrameDrawn);
+    FrameDrawn.Clear();
   }
+  // The frame as the field picture alone, copied whole.
+  void ResetFrameToField();
 
   // --- stages
   bool LoadStageFile(const std::string& fileName);
@@ -251,6 +254,8 @@ class TGameShell : public TLifeHost, public TPlayState {
   // simulator, the solver, fuzzing). The rules, the state machine, the sounds and
   // the counters run exactly as with drawing on.
   bool Drawing = true;
+  // Every frame copied whole from its picture, as a check on composing from blocks.
+  bool ComposeWhole = false;
 
   // The play itself (stage, creatures, counters, mode and state, click log) is
   // the TPlayState this shell is made of; what follows is the program around it.
@@ -322,7 +327,9 @@ class TGameShell : public TLifeHost, public TPlayState {
   // The settings file could not be read at start-up: it is left as it was.
   bool SettingsBlocked = false;
 
-  // The world.
+  // The world. FieldBmp and FrameBmp are drawn on only through the shell's own
+  // drawing calls (DrawCell, DrawAllCells, the composing and the signs): they mark
+  // the blocks they draw, and a frame is composed again from those blocks alone.
   Bitmap TitleBmp, FrameBmp, FieldBmp, PanelSheet;
   std::array<std::unique_ptr<TSpriter>, 4> EnemySprites;  // 1..3
   std::unique_ptr<TSpriter> PlayerSprites, LogoSprites, GameOverSprite, SmallLogoSprites;
@@ -335,9 +342,27 @@ class TGameShell : public TLifeHost, public TPlayState {
   bool ConfirmWhileGame(const char* question);
   // Reads the first record of a stage file into out; reports a file that is too short.
   ReadResult PeekStageFile(const std::string& fileName, TStageData& out);
-  void DrawSign(TSpriter& sheet, int frame, int x, int y) {
-    if (Drawing) sheet.Draw(frame, x, y);
+  void DrawSign(const TSpriter& sheet, int frame, int x, int y) {
+    if (Drawing) DrawSprite(sheet, frame, x, y);
   }
+  // Draws a frame of a sheet onto FrameBmp and marks where.
+  void DrawSprite(const TSpriter& sheet, int frame, int x, int y) {
+    sheet.Draw(frame, x, y);
+    const TRect r{x, y, x + sheet.FrameWidth, y + sheet.FrameHeight};
+    FrameOverBase.Mark(r);
+    FrameDrawn.Mark(r);
+  }
+  // FrameBmp drawn whole with something else than its base picture.
+  void FrameDrawnWhole() {
+    FrameBase = FrameBaseKind::Other;
+    FrameDrawn.MarkAll();
+  }
+  // The picture FrameBmp was last copied whole or in blocks from, and the blocks
+  // drawn over it since; the blocks of FieldBmp drawn since the last composing;
+  // the blocks of FrameBmp drawn since it was last shown.
+  enum class FrameBaseKind { Other, Field, Title };
+  FrameBaseKind FrameBase = FrameBaseKind::Other;
+  BlockMarks FrameOverBase, FieldDrawn, FrameDrawn;
   // Start-up from the sound component on: the part that Restart runs again.
   void StartWorld(bool firstTime);
   void DrawEnemy(const TLifeEnemy& enemy);

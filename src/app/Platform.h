@@ -52,8 +52,9 @@ class Platform : public PictureSource,
   // Starts (or restarts) the repeating one-second timer; its ticks call ClockTick.
   virtual void StartTimer() = 0;
   virtual void StopTimer() = 0;
-  // Copies the 352 x 320 frame to the playfield.
-  virtual void ShowFrame(const Bitmap& frame) = 0;
+  // Copies the 352 x 320 frame to the playfield. drawn holds the blocks drawn on
+  // since the frame was last shown; the others are as they were then.
+  virtual void ShowFrame(const Bitmap& frame, const BlockMarks& drawn) = 0;
 
   // An information box with OK and Cancel: true for OK.
   virtual bool AskQuestion(const std::string& text) = 0;

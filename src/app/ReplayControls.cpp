@@ -70,7 +70,7 @@ void TGameShell::SeekReplay(int frame) {
       if (k == drawFrom && quiet.DrawingWasOn()) {
         Drawing = true;
         DrawAllCells();  // the field as the live map has it now
-        CopyWhole(FrameBmp, FieldBmp);
+        ResetFrameToField();
       }
       StepFrame(*this);
     }

@@ -59,7 +59,7 @@ bool TGameShell::SetUpStage(const std::string& fileName, const TStageData* recor
   } else {
     Stage = ReplayRec.Stage;
   }
-  if (Drawing) DrawField(FieldBmp, PanelSheet, Stage.Map);
+  DrawAllCells();
   // Enemies from their start slots, then the player on its start cell.
   for (int i = 1; i <= kMaxEnemies; ++i) {
     const TEnemyStart& s = Stage.EnemyStarts[i - 1];

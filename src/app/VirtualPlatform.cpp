@@ -15,6 +15,7 @@ void VirtualPlatform::Reset() {
   Held = false;
   SoundDevice = false;
   LastFrame = nullptr;
+  Drawn.Clear();
   FramesShown = 0;
   StepSoundCount = 0;
   AllSounds.clear();

@@ -34,7 +34,11 @@ class VirtualPlatform : public Platform, public GameClock {
   GameClock& Clock() override { return *this; }
   void StartTimer() override { GameClock::StartTimer(); }
   void StopTimer() override { GameClock::StopTimer(); }
-  void ShowFrame(const Bitmap& frame) override { LastFrame = &frame; ++FramesShown; }
+  void ShowFrame(const Bitmap& frame, const BlockMarks& drawn) override {
+    LastFrame = &frame;
+    Drawn |= drawn;
+    ++FramesShown;
+  }
   bool AskQuestion(const std::string& text) override;
   void ShowInformation(const std::string& text) override { Messages.push_back("info: " + text); }
   void ShowError(const std::string& text) override { Messages.push_back("error: " + text); }
@@ -66,6 +70,7 @@ class VirtualPlatform : public Platform, public GameClock {
   // --- state (the clock's Now, TimerRunning, TimerNextDue and Held are the game clock's)
   bool SoundDevice = false;      // PlayFile answers false without one
   const Bitmap* LastFrame = nullptr;
+  BlockMarks Drawn;  // the blocks drawn on in the frames shown since a test last cleared it
   long FramesShown = 0;
 
   // Sounds played during the current step, in order (names as given, at most 64).

@@ -544,7 +544,7 @@ void EditorWindow::ComposeField() {
   f.Player.Update(f.Stage.Map);
   for (int i = 1; i <= f.EnemyCount(); ++i) f.Enemies[i].Update(f.Stage.Map);
   f.Stage = Record();
-  DrawField(f.FieldBmp, f.PanelSheet, Record().Map);
+  f.DrawAllCells();
   f.ComposePlayfield();
   canvas_->SetPicture(ToImage(f.FrameBmp));
   // The start the game takes (the last start arrow in column order), with its way.

@@ -20,6 +20,11 @@ FramePump::StepScope::~StepScope() {
   if (--pump_.stepDepth_ == 0) pump_.Resume();
 }
 
+FramePump::ModalScope::ModalScope(FramePump& pump) : pump_(pump) {
+  ++pump_.modalDepth_;
+  pump_.platform_.PresentShownFrame();
+}
+
 FramePump::ModalScope::~ModalScope() {
   if (--pump_.modalDepth_ == 0) pump_.Resume();
 }

@@ -60,7 +60,8 @@ class FramePump : public QObject {
   // Held while one of the game's modal dialogs is open.
   class ModalScope {
    public:
-    explicit ModalScope(FramePump& pump) : pump_(pump) { ++pump_.modalDepth_; }
+    // The frame shown so far is painted before the dialog opens.
+    explicit ModalScope(FramePump& pump);
     ~ModalScope();
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;

@@ -66,6 +66,9 @@ void QtPlatform::Attach(MainWindow& window, TGameShell& shell, FramePump& pump) 
 
 void QtPlatform::RunIdle(bool& done) {
   const FrameSchedule::Nanoseconds began = MonotonicNow();
+  // The step's frame is painted right after it, below, not by a repaint the event
+  // loop would be woken for.
+  const bool held = window_ && realPacing_ && window_->Field()->HoldRepaints(true);
   const auto step = [this, &done] {
     if (stepDelayMs_ > 0) QThread::msleep(static_cast<unsigned long>(stepDelayMs_));
     shell_->IdleStep(done);
@@ -80,10 +83,17 @@ void QtPlatform::RunIdle(bool& done) {
     step();
   }
   // The step's frame goes to the screen before anything else happens.
-  if (window_ && realPacing_) window_->Field()->PresentFrame();
+  if (window_ && realPacing_) {
+    window_->Field()->HoldRepaints(held);
+    window_->Field()->PresentFrame();
+  }
   // Tests that step as fast as they like have the pending events handled between
   // their steps, as the event loop handles them between the pump's.
   if (!realPacing_) QCoreApplication::processEvents();
+}
+
+void QtPlatform::PresentShownFrame() {
+  if (window_) window_->Field()->PresentFrame();
 }
 
 FrameSchedule::Nanoseconds QtPlatform::UntilNextStep() const {
@@ -124,8 +134,8 @@ void QtPlatform::StartTimer() { clock_.StartTimer(); }
 
 void QtPlatform::StopTimer() { clock_.StopTimer(); }
 
-void QtPlatform::ShowFrame(const Bitmap& frame) {
-  if (window_) window_->Field()->ShowFrame(frame);
+void QtPlatform::ShowFrame(const Bitmap& frame, const BlockMarks& drawn) {
+  if (window_) window_->Field()->ShowFrame(frame, drawn);
 }
 
 // ---------------------------------------------------------------------------

@@ -37,6 +37,9 @@ class QtPlatform : public Platform {
   GameClock& Clock() override { return clock_; }
   bool TimerActive() const { return clock_.TimerRunning; }
 
+  // Paints the frame a step showed, if it waits for its paint (a dialog opened
+  // inside the step).
+  void PresentShownFrame();
   // Tests step frames as fast as they like: the next step is due at once, and
   // the pending events are handled once after each step.
   void SetRealPacing(bool on) { realPacing_ = on; }
@@ -56,7 +59,7 @@ class QtPlatform : public Platform {
   std::uint32_t TickCount() override;
   void StartTimer() override;
   void StopTimer() override;
-  void ShowFrame(const Bitmap& frame) override;
+  void ShowFrame(const Bitmap& frame, const BlockMarks& drawn) override;
   bool AskQuestion(const std::string& text) override;
   void ShowInformation(const std::string& text) override;
   void ShowError(const std::string& text) override;

@@ -86,20 +86,22 @@ void FieldView::PressAtCursor(TMouseButton button) {
   update();
 }
 
-void FieldView::ShowFrame(const Bitmap& frame) {
+void FieldView::ShowFrame(const Bitmap& frame, const BlockMarks& drawn) {
   // Only the blocks of the frame that changed are repainted; a frame like the one
   // on screen (the title, a pause) costs no repaint, but for the counter of a
-  // watched replay.
+  // watched replay. Only the blocks the game drew on since the last frame can
+  // differ from it.
   const bool overlay = overlay_.Refresh(shell_);
   QRegion dirty;
   if (frame_.size() != QSize(frame.Width(), frame.Height()) || frame_.format() != QImage::Format_RGB32) {
     CopyToImage(frame, frame_);
     dirty = rect();
   } else if (!frame.Empty()) {
-    changedBlocks_.resize(static_cast<std::size_t>(BlockCount(frame, kBlock)));
+    changedRects_.resize(static_cast<std::size_t>(BlockCount(frame, kBlock)));
+    static_assert(kBlock == BlockMarks::kBlock);
     if (CopyChangedBlocks(frame, reinterpret_cast<Pixel*>(frame_.bits()),
-                          frame_.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel)), kBlock,
-                          changedBlocks_.data()) > 0)
+                          frame_.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel)), drawn,
+                          changedRects_.data()) > 0)
       dirty = ChangedRegion();
   }
   if (!dirty.isEmpty()) enlargedFactor_ = 0;
@@ -115,30 +117,18 @@ void FieldView::ShowFrame(const Bitmap& frame) {
   if (!dirty.isEmpty()) {
     framePending_ = true;
     pending_ += dirty;
-    update(dirty);
+    if (!holdRepaints_) update(dirty);
   }
   emit FrameShown();
 }
 
 QRegion FieldView::ChangedRegion() const {
+  // The pixels that changed in each block, no more: a creature's step repaints
+  // about its own square and the strip it left, not the four blocks it stands on.
   QRegion region;
-  const int across = BlocksAcross(frame_.width(), kBlock);
-  const int down = BlocksAcross(frame_.height(), kBlock);
   const QRect onWidget(QPoint(0, 0), frame_.size() * zoom_);
-  for (int by = 0; by < down; ++by) {
-    const std::uint8_t* marks = changedBlocks_.data() + by * across;
-    // A run of changed blocks in a row is one rectangle.
-    for (int bx = 0; bx < across;) {
-      if (!marks[bx]) {
-        ++bx;
-        continue;
-      }
-      int end = bx;
-      while (end < across && marks[end]) ++end;
-      region += Zoomed(QRect(bx * kBlock, by * kBlock, (end - bx) * kBlock, kBlock), zoom_) & onWidget;
-      bx = end;
-    }
-  }
+  for (const TRect& r : changedRects_)
+    if (r.Right > r.Left) region += Zoomed(QRect(r.Left, r.Top, r.Width(), r.Height()), zoom_) & onWidget;
   return region;
 }
 

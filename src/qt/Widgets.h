@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <utility>
+
 #include "app/GameShell.h"
 #include "PracticeOverlay.h"
 
@@ -44,10 +46,13 @@ class FieldView : public QWidget {
   Q_OBJECT
  public:
   FieldView(TGameShell& shell, QWidget* parent = nullptr);
-  void ShowFrame(const Bitmap& frame);
+  void ShowFrame(const Bitmap& frame, const BlockMarks& drawn);
   // Paints the frame the last step showed now, if it is not on screen yet: one
   // paint per frame step, never two steps' frames in one paint.
   void PresentFrame();
+  // While held, a frame shown asks the event loop for no repaint: the pump paints
+  // it with PresentFrame as soon as the step is over. Returns the hold it replaces.
+  bool HoldRepaints(bool hold) { return std::exchange(holdRepaints_, hold); }
   const QImage& Frame() const { return frame_; }
   // What the paint of the frame the last step showed is to cover: the blocks of
   // the frame that changed (and the box of a watched replay).
@@ -102,10 +107,11 @@ class FieldView : public QWidget {
   int enlargedFactor_ = 0;      // 0: enlarged_ is out of date
   bool framePending_ = false;   // a frame shown by the game waits for its paint
   QRegion pending_;             // what that paint is to cover
+  bool holdRepaints_ = false;   // the pump paints the frame when its step is over
   // The frame is compared with the last in blocks of a panel's size: a step
   // repaints only the blocks that changed.
   static constexpr int kBlock = 32;
-  std::vector<std::uint8_t> changedBlocks_;
+  std::vector<TRect> changedRects_;  // per block of the frame, the pixels that changed
   QRect replayBox_;             // where the watched replay's box was drawn, in frame pixels
   int zoom_ = 1;
   QPoint cursor_{6, 5};

@@ -2,6 +2,7 @@
 #include "ui/Bitmap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -120,6 +121,67 @@ int CopyChangedBlocks(const Bitmap& from, Pixel* to, std::ptrdiff_t toStride, in
       std::memcpy(dst + x, src + x, bytes);
       if (!marks[bx]) ++count;
       marks[bx] = 1;
+    }
+  }
+  return count;
+}
+
+void CopyMarkedBlocks(Bitmap& dst, const Bitmap& src, const BlockMarks& marks) {
+  if (marks.All()) {
+    CopyWhole(dst, src);
+    return;
+  }
+  constexpr int kBlock = BlockMarks::kBlock;
+  const int width = std::min(dst.Width(), src.Width()), height = std::min(dst.Height(), src.Height());
+  const int down = std::min(BlocksAcross(height, kBlock), BlockMarks::kMaxDown);
+  for (int by = 0; by < down; ++by) {
+    std::uint32_t row = marks.Row(by);
+    const int y0 = by * kBlock, y1 = std::min(y0 + kBlock, height);
+    // Runs of marked blocks side by side go as one copy per pixel row.
+    while (row != 0) {
+      const int first = std::countr_zero(row);
+      const int run = std::countr_one(row >> first);
+      row &= ~(((1u << run) - 1) << first);
+      const int x0 = first * kBlock, x1 = std::min((first + run) * kBlock, width);
+      if (x0 >= x1) break;
+      const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * sizeof(Pixel);
+      for (int y = y0; y < y1; ++y) std::memcpy(dst.Row(y) + x0, src.Row(y) + x0, bytes);
+    }
+  }
+}
+
+int CopyChangedBlocks(const Bitmap& from, Pixel* to, std::ptrdiff_t toStride, const BlockMarks& candidates,
+                      TRect* changed) {
+  constexpr int kBlock = BlockMarks::kBlock;
+  if (from.Empty()) return 0;
+  const int across = BlocksAcross(from.Width(), kBlock);
+  const int down = BlocksAcross(from.Height(), kBlock);
+  std::fill(changed, changed + across * down, TRect{});
+  const bool all = candidates.All() || across > BlockMarks::kMaxAcross || down > BlockMarks::kMaxDown;
+  int count = 0;
+  for (int by = 0; by < down; ++by) {
+    const int y0 = by * kBlock, y1 = std::min(y0 + kBlock, from.Height());
+    for (int bx = 0; bx < across; ++bx) {
+      if (!all && !candidates.Has(bx, by)) continue;
+      const int x0 = bx * kBlock, width = std::min(kBlock, from.Width() - x0);
+      const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(Pixel);
+      TRect box{width, 0, 0, 0};  // the differing pixels' bounds, within the block
+      for (int y = y0; y < y1; ++y) {
+        Pixel* dst = to + static_cast<std::ptrdiff_t>(y) * toStride + x0;
+        const Pixel* src = from.Row(y) + x0;
+        if (std::memcmp(dst, src, bytes) == 0) continue;
+        int left = 0, right = width;
+        while (dst[left] == src[left]) ++left;
+        while (dst[right - 1] == src[right - 1]) --right;
+        std::memcpy(dst + left, src + left, static_cast<std::size_t>(right - left) * sizeof(Pixel));
+        if (box.Bottom == 0) box.Top = y;
+        box.Bottom = y + 1;
+        box.Left = std::min(box.Left, left);
+        box.Right = std::max(box.Right, right);
+      }
+      if (box.Bottom == 0) continue;
+      changed[by * across + bx] = {x0 + box.Left, box.Top, x0 + box.Right, box.Bottom};
+      ++count;
     }
   }
   return count;

@@ -3,6 +3,7 @@
 // and a fill. All the game's pictures (field, frame, sprites, labels) are these.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -86,5 +87,66 @@ constexpr int BlocksAcross(int width, int block) { return (width + block - 1) / 
 inline int BlockCount(const Bitmap& picture, int block) {
   return BlocksAcross(picture.Width(), block) * BlocksAcross(picture.Height(), block);
 }
+
+// Which 32 x 32 blocks of a picture were drawn on: the panels' own squares, so a
+// creature marks at most four. Pictures up to 512 x 512 pixels are told block by
+// block; a rectangle reaching beyond that marks the whole picture.
+class BlockMarks {
+ public:
+  static constexpr int kBlock = 32;
+  static constexpr int kMaxAcross = 16, kMaxDown = 16;
+
+  // Marks every block the rectangle touches (nothing for an empty one or one
+  // wholly above or left of the picture).
+  void Mark(const TRect& r) {
+    if (r.Right <= 0 || r.Bottom <= 0 || r.Right <= r.Left || r.Bottom <= r.Top) return;
+    if (r.Right > kMaxAcross * kBlock || r.Bottom > kMaxDown * kBlock) {
+      all_ = true;
+      return;
+    }
+    const int left = r.Left > 0 ? r.Left / kBlock : 0, right = (r.Right - 1) / kBlock;
+    const int top = r.Top > 0 ? r.Top / kBlock : 0, bottom = (r.Bottom - 1) / kBlock;
+    const auto bits = static_cast<std::uint16_t>(((2u << right) - 1) & ~((1u << left) - 1));
+    for (int by = top; by <= bottom; ++by) rows_[by] |= bits;
+  }
+  void MarkAll() { all_ = true; }
+  void Clear() {
+    rows_ = {};
+    all_ = false;
+  }
+  bool All() const { return all_; }
+  bool Any() const {
+    if (all_) return true;
+    for (std::uint16_t row : rows_)
+      if (row != 0) return true;
+    return false;
+  }
+  bool Has(int bx, int by) const {
+    return all_ || (bx >= 0 && bx < kMaxAcross && by >= 0 && by < kMaxDown && (rows_[by] >> bx & 1u) != 0);
+  }
+  // The marked blocks of one row of blocks, one bit each from the left.
+  std::uint16_t Row(int by) const { return all_ ? std::uint16_t{0xFFFF} : rows_[by]; }
+  BlockMarks& operator|=(const BlockMarks& o) {
+    all_ = all_ || o.all_;
+    for (int by = 0; by < kMaxDown; ++by) rows_[by] |= o.rows_[by];
+    return *this;
+  }
+
+ private:
+  std::array<std::uint16_t, kMaxDown> rows_{};
+  bool all_ = false;
+};
+
+// Copies the marked blocks of src to dst at the same places (both one size), or
+// the whole of src when every block is marked.
+void CopyMarkedBlocks(Bitmap& dst, const Bitmap& src, const BlockMarks& marks);
+
+// CopyChangedBlocks for the blocks of 32 x 32 that only may have changed: the
+// other blocks of from are taken to be as to has them and are not compared. For
+// each block it gives the bounds of the pixels that differed (in from's
+// coordinates; an empty rectangle for a block alike or not compared), and only
+// those pixels are copied.
+int CopyChangedBlocks(const Bitmap& from, Pixel* to, std::ptrdiff_t toStride, const BlockMarks& candidates,
+                      TRect* changed);
 
 }  // namespace quillane

@@ -95,7 +95,7 @@ class WebPlatform : public Platform {
   GameClock& Clock() override { return clock_; }
   void StartTimer() override { clock_.StartTimer(); }
   void StopTimer() override { clock_.StopTimer(); }
-  void ShowFrame(const Bitmap& frame) override { frame_ = &frame; }
+  void ShowFrame(const Bitmap& frame, const BlockMarks&) override { frame_ = &frame; }
   bool AskQuestion(const std::string& text) override;
   void ShowInformation(const std::string& text) override { Notices.push_back("info\n" + text); }
   void ShowError(const std::string& text) override { Notices.push_back("error\n" + text); }

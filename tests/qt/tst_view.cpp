@@ -379,9 +379,9 @@ void ViewTest::zoomEnlargesAndMapsClicks() {
         QCOMPARE(shown.pixel(p.x() * zoom + dx, p.y() * zoom + dy), frame.pixel(p));
 }
 
-// At x3, with the cursor over the field: a step repaints only the panels'
-// blocks of the frame that changed, and a picture painted that way, step after
-// step, is the picture a whole repaint gives.
+// At x3, with the cursor over the field: a step repaints only the frame pixels
+// that changed (bounded block by block), and a picture painted that way, step
+// after step, is the picture a whole repaint gives.
 void ViewTest::stepsRepaintOnlyWhatChanged() {
   TestGame game;
   MainWindow& w = *game.window;
@@ -391,17 +391,21 @@ void ViewTest::stepsRepaintOnlyWhatChanged() {
   game.Frame();
   StepwisePaint stepwise(*w.Field());
   const QRect whole(QPoint(0, 0), w.Field()->Frame().size() * 3);
-  int partial = 0;
+  int partial = 0, offBlockEdges = 0;
   for (int i = 0; i < 80; ++i) {
     const QRegion changed = stepwise.Step(game);
     for (const QRect& r : changed) {
-      QCOMPARE(r.x() % (32 * 3), 0);
-      QCOMPARE(r.y() % (32 * 3), 0);
+      QCOMPARE(r.x() % 3, 0);  // whole frame pixels
+      QCOMPARE(r.y() % 3, 0);
+      QCOMPARE(r.width() % 3, 0);
+      QCOMPARE(r.height() % 3, 0);
       QVERIFY(whole.contains(r));
+      if (r.x() % (32 * 3) != 0 || r.right() % (32 * 3) != 32 * 3 - 1) ++offBlockEdges;
     }
     if (!changed.isEmpty() && changed != QRegion(whole)) ++partial;
   }
   QVERIFY(partial > 40);  // the creature moves; the rest of the field stays
+  QVERIFY(offBlockEdges > 0);  // less than whole blocks
   QCOMPARE(stepwise.Picture(), stepwise.Whole());
 }
 
