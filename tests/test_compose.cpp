@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Harness.h"
+#include "app/Headless.h"
+#include "ui/Pictures.h"
 
 using namespace quillane;
 using quillane::test::Harness;
@@ -259,4 +261,23 @@ TEST(Composing, TheTitleTheDemonstrationsAndAGameWithClicksComposeAsWholeFrames)
     if (HasFatalFailure()) return;
   }
   EXPECT_EQ(s.Blocks().Shell.GameMode, gmTitle) << "the game is over by now";
+}
+
+TEST(Composing, SheetsLeftOutOfStartUpAreMadeByTheFirstFrameThatDrawsThem) {
+  const TReplayData record = quillane::test::ReadReplayFile(fs::path(QUILLANE_SOURCE_DIR) / "tests/solutions/004.qrp");
+  struct Shell {
+    explicit Shell(bool defer) {
+      game.DeferSpriteSheets = defer;
+      game.StartUp("./", "");
+    }
+    PatternPictures pictures;
+    VirtualPlatform platform{pictures};
+    TGameShell game{platform};
+  } deferred(true), usual(false);
+  EXPECT_EQ(deferred.game.PlayerSprites, nullptr);
+  EXPECT_NE(usual.game.PlayerSprites, nullptr);
+  EXPECT_EQ(TraceOfRecord(deferred.game, deferred.platform, record, 30000),
+            TraceOfRecord(usual.game, usual.platform, record, 30000));
+  EXPECT_EQ(deferred.game.FrameBmp, usual.game.FrameBmp);
+  EXPECT_NE(deferred.game.SmallLogoSprites, nullptr);
 }

@@ -33,14 +33,7 @@ void TGameShell::StartUp(const std::string& appDir, const std::string& settingsP
   FillLogoField(Stage.Map);
   DrawField(FrameBmp, PanelSheet, Stage.Map);
   FrameDrawnWhole();
-  // Sprite sheets.
-  EnemySprites[1] = std::make_unique<TSpriter>(FrameBmp, P, "MOE1.bmp", 32, 32, 17);
-  EnemySprites[2] = std::make_unique<TSpriter>(FrameBmp, P, "MOE2.bmp", 32, 32, 17);
-  EnemySprites[3] = std::make_unique<TSpriter>(FrameBmp, P, "MOE3.bmp", 32, 32, 17);
-  PlayerSprites = std::make_unique<TSpriter>(FrameBmp, P, "ororo1.bmp", 32, 32, 32);
-  LogoSprites = std::make_unique<TSpriter>(FrameBmp, P, "logosF.bmp", 200, 24, 5);
-  GameOverSprite = std::make_unique<TSpriter>(FrameBmp, P, "logosF1.bmp", 300, 24, 1);
-  SmallLogoSprites = std::make_unique<TSpriter>(FrameBmp, P, "smllogos.bmp", 144, 16, 2);
+  if (!DeferSpriteSheets) LoadSpriteSheets();
   // Folders and the files of the stages and demonstrations.
   AppDir = appDir;
   SettingsPath = settingsPath;
@@ -52,6 +45,18 @@ void TGameShell::StartUp(const std::string& appDir, const std::string& settingsP
   Status.InitLabels(P, &P);
   StartWorld(true);
   created_ = true;
+}
+
+void TGameShell::LoadSpriteSheets() {
+  if (SmallLogoSprites) return;
+  EnemySprites[1] = std::make_unique<TSpriter>(FrameBmp, P, "MOE1.bmp", 32, 32, 17);
+  EnemySprites[2] = std::make_unique<TSpriter>(FrameBmp, P, "MOE2.bmp", 32, 32, 17);
+  EnemySprites[3] = std::make_unique<TSpriter>(FrameBmp, P, "MOE3.bmp", 32, 32, 17);
+  PlayerSprites = std::make_unique<TSpriter>(FrameBmp, P, "ororo1.bmp", 32, 32, 32);
+  LogoSprites = std::make_unique<TSpriter>(FrameBmp, P, "logosF.bmp", 200, 24, 5);
+  GameOverSprite = std::make_unique<TSpriter>(FrameBmp, P, "logosF1.bmp", 300, 24, 1);
+  // The last made: the one LoadSpriteSheets asks after.
+  SmallLogoSprites = std::make_unique<TSpriter>(FrameBmp, P, "smllogos.bmp", 144, 16, 2);
 }
 
 void TGameShell::Restart(const std::string& settingsPath) {
@@ -176,7 +181,7 @@ void TGameShell::WindowDeactivated() {
   }
   if (GameState == gsPlay) {
     Playing = false;
-    DrawSign(*LogoSprites, lgPause, kSignX, kSignY);
+    DrawSign(LogoSprites, lgPause, kSignX, kSignY);
     FrameStep();
   }
   if (GameState == gsPlay || GameState == gsTitle) Running = false;
@@ -266,7 +271,7 @@ void TGameShell::FrameStep() {
     // Game over after a fall.
     if (GameState == gsFallGameOver) {
       Player.Fallen = false;
-      DrawSign(*GameOverSprite, 0, kGameOverX, kGameOverY);
+      DrawSign(GameOverSprite, 0, kGameOverX, kGameOverY);
       if (StateWatch.Passed(now, 4000)) {
         StateWatch.Reset();
         Playing = false;
@@ -277,7 +282,7 @@ void TGameShell::FrameStep() {
     }
     // Stage clear: the extra life check, then the next stage or the title.
     if (GameState == gsClear) {
-      DrawSign(*LogoSprites, lgClear, kSignX, kSignY);
+      DrawSign(LogoSprites, lgClear, kSignX, kSignY);
       if (BonusWatch.Passed(now, 1800)) {
         Player.CheckExtraLife();
         Status.ShowLives(Player.Lives);
@@ -294,7 +299,7 @@ void TGameShell::FrameStep() {
     }
     // READY: the creatures wait; then GO!! starts the clock.
     if (GameState == gsReady) {
-      DrawSign(*LogoSprites, lgReady, kSignX, kSignY);
+      DrawSign(LogoSprites, lgReady, kSignX, kSignY);
       FreezeCreatures();
       if (StateWatch.Passed(now, 1000)) {
         ActivateCreatures();
@@ -307,7 +312,7 @@ void TGameShell::FrameStep() {
     }
     // GO!!: the sign stays up, then play.
     if (GameState == gsGo) {
-      DrawSign(*LogoSprites, lgGo, kSignX, kSignY);
+      DrawSign(LogoSprites, lgGo, kSignX, kSignY);
       if (StateWatch.Passed(now, 1200)) {
         GameState = gsPlay;
         StateWatch.Reset();
@@ -332,9 +337,9 @@ void TGameShell::FrameStep() {
     // Count the frame again, mark a demonstration or a replay, show the frame.
     FrameCount = WrapAdd(FrameCount, 1);
     if (GameMode == gmTitle && GameState == gsPlay)
-      DrawSign(*SmallLogoSprites, slDemonstration, kMarkX, kMarkY);
+      DrawSign(SmallLogoSprites, slDemonstration, kMarkX, kMarkY);
     else if (Replaying)
-      DrawSign(*SmallLogoSprites, slReplay, kMarkX, kMarkY);
+      DrawSign(SmallLogoSprites, slReplay, kMarkX, kMarkY);
     ShowFrame();
     return;
   }
@@ -356,7 +361,7 @@ void TGameShell::FrameStep() {
     }
   }
   if (GameState == gsLost) {
-    if (TimeLeft == 0) DrawSign(*LogoSprites, lgTimeUp, kSignX, kSignY);
+    if (TimeLeft == 0) DrawSign(LogoSprites, lgTimeUp, kSignX, kSignY);
     if (StateWatch.Passed(now, 1000)) {
       ComposePlayfield();
       if (GameMode == gmGame) {
@@ -396,7 +401,7 @@ void TGameShell::FrameStep() {
     }
   }
   if (GameState == gsGameOver) {
-    DrawSign(*GameOverSprite, 0, kGameOverX, kGameOverY);
+    DrawSign(GameOverSprite, 0, kGameOverX, kGameOverY);
     if (StateWatch.Passed(now, 4000)) {
       StateWatch.Reset();
       GameMode = gmTitle;
@@ -448,12 +453,14 @@ void TGameShell::ResetFrameToField() {
 
 void TGameShell::ComposePlayfield() {
   if (!Drawing) return;
+  LoadSpriteSheets();
   CopyFieldUnderFrame();
   DrawCreatures();
 }
 
 void TGameShell::ComposeDyingFrame() {
   if (!Drawing) return;
+  LoadSpriteSheets();
   CopyFieldUnderFrame();
   for (int i = 1; i <= EnemyCount(); ++i) DrawEnemy(Enemies[i]);
   DrawSprite(*PlayerSprites, Player.Frame, Player.PixelX, Player.PixelY);

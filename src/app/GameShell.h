@@ -256,6 +256,11 @@ class TGameShell : public TLifeHost, public TPlayState {
   bool Drawing = true;
   // Every frame copied whole from its picture, as a check on composing from blocks.
   bool ComposeWhole = false;
+  // Start-up leaves the sheets of the creatures and the signs to LoadSpriteSheets
+  // (the window loads them once its first frame is on screen: the opening needs
+  // none); a frame that draws from them before that loads them itself.
+  bool DeferSpriteSheets = false;
+  void LoadSpriteSheets();
 
   // The play itself (stage, creatures, counters, mode and state, click log) is
   // the TPlayState this shell is made of; what follows is the program around it.
@@ -342,8 +347,10 @@ class TGameShell : public TLifeHost, public TPlayState {
   bool ConfirmWhileGame(const char* question);
   // Reads the first record of a stage file into out; reports a file that is too short.
   ReadResult PeekStageFile(const std::string& fileName, TStageData& out);
-  void DrawSign(const TSpriter& sheet, int frame, int x, int y) {
-    if (Drawing) DrawSprite(sheet, frame, x, y);
+  void DrawSign(const std::unique_ptr<TSpriter>& sheet, int frame, int x, int y) {
+    if (!Drawing) return;
+    LoadSpriteSheets();
+    DrawSprite(*sheet, frame, x, y);
   }
   // Draws a frame of a sheet onto FrameBmp and marks where.
   void DrawSprite(const TSpriter& sheet, int frame, int x, int y) {

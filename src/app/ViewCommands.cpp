@@ -47,7 +47,7 @@ void TGameShell::PauseKey() {
     Playing = false;
     Running = false;
     ComposePlayfield();
-    DrawSign(*LogoSprites, lgPause, kSignX, kSignY);
+    DrawSign(LogoSprites, lgPause, kSignX, kSignY);
     ShowFrame();
     PlayerPaused = true;
     return;

@@ -9,12 +9,14 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QTimer>
 #include <QWindow>
 #include <QMessageBox>
 #include <algorithm>
 
 #include "Crisp.h"
 #include "PackCommands.h"
+#include "PlainText.h"
 #include "StageSelect.h"
 #include "replay/FileIo.h"
 #include "replay/Par.h"
@@ -77,6 +79,13 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   field_ = new FieldView(shell_, client_);
   sounds_.HoldUntilPainted(field_);  // the first frame does not wait for the sound device
   connect(field_, &FieldView::StageSelectAsked, this, [this] { ShowStageSelect(); });
+  // The creatures' and the signs' sheets are made once the first frame is on
+  // screen (the opening shows none of them): the frame's picture goes out in
+  // this paint, and the sheets are made on the event loop's next turn.
+  shell_.DeferSpriteSheets = true;
+  connect(
+      field_, &FieldView::FirstPainted, this,
+      [this] { QTimer::singleShot(0, this, [this] { LoadSpriteSheets(); }); }, Qt::SingleShotConnection);
 
   TStatusPanel& status = shell_.Status;
   TBitmapLabel* labels[5] = {&status.HiScoreLab, &status.ScoreLab, &status.LifeLab,
@@ -135,6 +144,16 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
 }
 
 MainWindow::~MainWindow() { Shutdown(); }
+
+void MainWindow::LoadSpriteSheets() {
+  try {
+    shell_.LoadSpriteSheets();
+  } catch (const ResourceNotFound& e) {
+    // As at start-up: a program without its pictures cannot go on.
+    ShowCannotStart(this, e.what());
+    QCoreApplication::exit(1);
+  }
+}
 
 bool MainWindow::UseGameFont() {
   const QString family = QStringLiteral("IPAPGothic");

@@ -69,6 +69,8 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   // Starts the frame pump; the first frame step runs once the event loop does.
+  // Makes the creatures' and the signs' sheets, left out of start-up.
+  void LoadSpriteSheets();
   void StartPump() { pump_.Start(); }
   // Runs the game's ShutDown (settings are written) once; later calls do nothing.
   void Shutdown();

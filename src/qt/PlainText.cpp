@@ -34,4 +34,9 @@ QMessageBox::StandardButton PlainMessage(QWidget* parent, QMessageBox::Icon icon
   return static_cast<QMessageBox::StandardButton>(result);
 }
 
+void ShowCannotStart(QWidget* parent, const char* why) {
+  PlainMessage(parent, QMessageBox::Critical, QStringLiteral("Quillane"),
+               QStringLiteral("Quillane を起動できません (cannot start):\n%1").arg(QString::fromUtf8(why)));
+}
+
 }  // namespace quillane

@@ -24,4 +24,8 @@ QMessageBox::StandardButton PlainMessage(QWidget* parent, QMessageBox::Icon icon
                                          QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                          QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+// The box that says the game cannot start (a picture of its own is missing),
+// with the reason.
+void ShowCannotStart(QWidget* parent, const char* why);
+
 }  // namespace quillane

@@ -198,6 +198,10 @@ QPoint FieldView::FieldPixelAt(QPointF position) const {
 }
 
 void FieldView::paintEvent(QPaintEvent* event) {
+  if (!paintedOnce_) {
+    paintedOnce_ = true;
+    emit FirstPainted();
+  }
   framePending_ = false;
   pending_ = QRegion();
   QPainter painter(this);

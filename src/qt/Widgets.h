@@ -81,6 +81,8 @@ class FieldView : public QWidget {
   void StageSelectAsked();
   // A frame of the game came to the view (the window's keys follow the game).
   void FrameShown();
+  // The view is painted for the first time (its picture goes to the screen next).
+  void FirstPainted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -108,6 +110,7 @@ class FieldView : public QWidget {
   bool framePending_ = false;   // a frame shown by the game waits for its paint
   QRegion pending_;             // what that paint is to cover
   bool holdRepaints_ = false;   // the pump paints the frame when its step is over
+  bool paintedOnce_ = false;
   // The frame is compared with the last in blocks of a panel's size: a step
   // repaints only the blocks that changed.
   static constexpr int kBlock = 32;

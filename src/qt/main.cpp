@@ -129,8 +129,7 @@ int main(int argc, char* argv[]) {
   try {
     window = std::make_unique<MainWindow>(setup);
   } catch (const std::exception& e) {
-    PlainMessage(nullptr, QMessageBox::Critical, QStringLiteral("Quillane"),
-                 QStringLiteral("Quillane を起動できません (cannot start):\n%1").arg(QString::fromUtf8(e.what())));
+    ShowCannotStart(nullptr, e.what());
     return 1;
   }
   startup::Mark("main window built");

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "Crisp.h"
+#include "MainWindow.h"
 #include "QtPictures.h"
 #include "SoundBank.h"
 #include "ui/Mixer.h"
@@ -90,6 +91,25 @@ class StartupTest : public QObject {
     field.repaint();
     QTRY_VERIFY_WITH_TIMEOUT(sounds.HasDevice(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(sounds.Current(), sounds.ClipFor(QStringLiteral("ninten.wav")), 2000);
+  }
+
+  // The window leaves the creatures' and the signs' sheets out of start-up (the
+  // opening shows none of them) and makes them once the field is painted; the
+  // game then plays into READY with them.
+  void spriteSheetsAreMadeOnceTheFieldIsPainted() {
+    MainWindow::Setup setup;
+    QTemporaryDir dir;
+    setup.appDir = (dir.path() + QLatin1Char('/')).toStdString();
+    setup.settingsPath = dir.filePath(QStringLiteral("quillane.ini")).toStdString();
+    setup.sound = false;
+    setup.realPacing = false;
+    MainWindow window(setup);
+    QVERIFY(window.Shell().PlayerSprites == nullptr);
+    window.show();
+    window.Shell().ShowFirstFrame();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(window.Shell().SmallLogoSprites != nullptr, 5000);
+    QVERIFY(window.Shell().PlayerSprites != nullptr && window.Shell().EnemySprites[3] != nullptr);
   }
 };
 
