@@ -3,13 +3,15 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QTimer>
 
 #include "QtPlatform.h"
 
 namespace quillane {
 
-FramePump::FramePump(QtPlatform& platform, QObject* parent) : QObject(parent), platform_(platform) {}
+FramePump::FramePump(QtPlatform& platform, QObject* parent) : QObject(parent), platform_(platform) {
+  next_.setSingleShot(true);
+  connect(&next_, &QTimer::timeout, this, &FramePump::Step);
+}
 
 FramePump::~FramePump() {
   if (started_ && QCoreApplication::instance())
@@ -50,7 +52,8 @@ bool FramePump::MayStepNow() {
 void FramePump::Kick() {
   if (!MayStepNow() || queued_) return;
   queued_ = true;
-  QTimer::singleShot(0, this, &FramePump::Step);
+  next_.setTimerType(Qt::CoarseTimer);
+  next_.start(0);
 }
 
 void FramePump::Resume() {
@@ -65,7 +68,8 @@ void FramePump::Step() {
   if (QApplication::activePopupWidget() != nullptr) {
     // A menu is open: the game waits, and its time with it.
     queued_ = true;
-    QTimer::singleShot(GameClock::kStep, this, &FramePump::Step);
+    next_.setTimerType(Qt::CoarseTimer);
+    next_.start(GameClock::kStep);
     return;
   }
   platform_.SleepUntilNextStep();  // the fraction of a millisecond the timer cannot wait
@@ -93,7 +97,8 @@ void FramePump::Schedule() {
   queued_ = true;
   // The whole milliseconds on a precise timer; Step sleeps out the rest.
   const auto left = platform_.UntilNextStep() / FrameSchedule::kMillisecond;
-  QTimer::singleShot(static_cast<int>(left), Qt::PreciseTimer, this, &FramePump::Step);
+  next_.setTimerType(Qt::PreciseTimer);
+  next_.start(static_cast<int>(left));
 }
 
 bool FramePump::eventFilter(QObject* watched, QEvent* event) {

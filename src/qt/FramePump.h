@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 namespace quillane {
 
@@ -83,6 +84,7 @@ class FramePump : public QObject {
   void Schedule();
 
   QtPlatform& platform_;
+  QTimer next_;  // the one timer every call of Step waits on
   bool started_ = false;
   bool stopped_ = false;
   bool queued_ = false;    // a call of Step is waiting in the event queue
