@@ -159,4 +159,13 @@ int Harness::SoundCount(const std::string& name) const {
   return static_cast<int>(std::count(Platform.AllSounds.begin(), Platform.AllSounds.end(), name));
 }
 
+void PumpFrame(Harness& h) {
+  if (!h.Shell.TakesGameTime()) return;
+  h.Shell.RunFastSteps();
+  h.Platform.RunStep([&] { h.Shell.ClockTick(); }, [&] {
+    bool done = false;
+    h.Shell.IdleStep(done);
+  });
+}
+
 }  // namespace quillane::test

@@ -74,4 +74,8 @@ class Harness {
   TGameShell Shell{Platform};
 };
 
+// One frame of the pump while a replay is watched: the fast steps, then the
+// pump's own.
+void PumpFrame(Harness& h);
+
 }  // namespace quillane::test

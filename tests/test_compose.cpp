@@ -16,6 +16,7 @@
 
 using namespace quillane;
 using quillane::test::Harness;
+using quillane::test::PumpFrame;
 using quillane::test::ShippedPlays;
 namespace fs = std::filesystem;
 
@@ -190,14 +191,6 @@ class SideBySide {
   long checked_ = 0;
 };
 
-void PumpFrame(Harness& h) {
-  if (!h.Shell.TakesGameTime()) return;
-  h.Shell.RunFastSteps();
-  h.Platform.RunStep([&] { h.Shell.ClockTick(); }, [&] {
-    bool done = false;
-    h.Shell.IdleStep(done);
-  });
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 
 using namespace quillane;
 using quillane::test::Harness;
+using quillane::test::PumpFrame;
 using quillane::test::ReadReplayFile;
 using quillane::test::WriteReplayFile;
 namespace fs = std::filesystem;
@@ -48,16 +49,6 @@ void Watch(Harness& h, const fs::path& file) {
   h.Platform.FileAnswers.push_back(file.string());
   h.Shell.LoadReplayCommand();
   ASSERT_TRUE(h.Shell.WatchingReplay());
-}
-
-// One frame of the pump while watching: the fast steps, then the pump's own.
-void PumpFrame(Harness& h) {
-  if (!h.Shell.TakesGameTime()) return;
-  h.Shell.RunFastSteps();
-  h.Platform.RunStep([&] { h.Shell.ClockTick(); }, [&] {
-    bool done = false;
-    h.Shell.IdleStep(done);
-  });
 }
 
 // The straight play: every frame the pump shows, from the first.

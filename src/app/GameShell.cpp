@@ -429,20 +429,24 @@ void TGameShell::DrawCreatures() {
       if (Enemies[i].PixelY == y) DrawEnemy(Enemies[i]);
 }
 
-void TGameShell::CopyFieldUnderFrame() {
-  // The field picture goes under the frame again: where the frame was drawn over
-  // it and where the field was drawn since, or whole when the frame showed
-  // something else.
-  if (FrameBase == FrameBaseKind::Field && !ComposeWhole) {
-    FrameOverBase |= FieldDrawn;
-    CopyMarkedBlocks(FrameBmp, FieldBmp, FrameOverBase);
+void TGameShell::CopyBaseUnderFrame(const Bitmap& base, FrameBaseKind kind) {
+  // The picture goes under the frame again where the frame was drawn over it, or
+  // whole when the frame showed something else.
+  if (FrameBase == kind && !ComposeWhole) {
+    CopyMarkedBlocks(FrameBmp, base, FrameOverBase);
     FrameDrawn |= FrameOverBase;
   } else {
-    CopyWhole(FrameBmp, FieldBmp);
+    CopyWhole(FrameBmp, base);
     FrameDrawn.MarkAll();
-    FrameBase = FrameBaseKind::Field;
+    FrameBase = kind;
   }
   FrameOverBase.Clear();
+}
+
+void TGameShell::CopyFieldUnderFrame() {
+  // Also where the field was drawn since.
+  FrameOverBase |= FieldDrawn;
+  CopyBaseUnderFrame(FieldBmp, FrameBaseKind::Field);
   FieldDrawn.Clear();
 }
 
@@ -468,18 +472,9 @@ void TGameShell::ComposeDyingFrame() {
 
 void TGameShell::ShowTitle() {
   if (!Drawing) return;
-  if (FrameBase == FrameBaseKind::Title && !ComposeWhole) {
-    // The title again, where anything was drawn over it: nothing at all in the
-    // title's ten seconds.
-    if (!FrameOverBase.Any()) return;
-    CopyMarkedBlocks(FrameBmp, TitleBmp, FrameOverBase);
-    FrameDrawn |= FrameOverBase;
-  } else {
-    CopyWhole(FrameBmp, TitleBmp);
-    FrameDrawn.MarkAll();
-    FrameBase = FrameBaseKind::Title;
-  }
-  FrameOverBase.Clear();
+  // Nothing to do in the title's ten seconds, while nothing is drawn over it.
+  if (FrameBase == FrameBaseKind::Title && !ComposeWhole && !FrameOverBase.Any()) return;
+  CopyBaseUnderFrame(TitleBmp, FrameBaseKind::Title);
 }
 
 // ---------------------------------------------------------------------------

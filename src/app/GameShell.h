@@ -370,6 +370,7 @@ class TGameShell : public TLifeHost, public TPlayState {
   enum class FrameBaseKind { Other, Field, Title };
   FrameBaseKind FrameBase = FrameBaseKind::Other;
   BlockMarks FrameOverBase, FieldDrawn, FrameDrawn;
+  void CopyBaseUnderFrame(const Bitmap& base, FrameBaseKind kind);
   // Start-up from the sound component on: the part that Restart runs again.
   void StartWorld(bool firstTime);
   void DrawEnemy(const TLifeEnemy& enemy);
