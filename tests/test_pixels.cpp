@@ -540,11 +540,19 @@ TEST(ChangedBlocks, OnlyTheBlocksThatDifferAreCopiedAndMarked) {
     for (int y = 0; y < kHeight; ++y)
       std::copy(picture.Row(y), picture.Row(y) + kWidth, copy.begin() + y * kStride);
     for (const auto& [x, y] : c.pixels) picture.Set(x, y, kWhite);
-    std::vector<std::uint8_t> marks(static_cast<std::size_t>(BlockCount(picture, 32)), 9);
-    ASSERT_EQ(marks.size(), 6u);
-    const int count = CopyChangedBlocks(picture, copy.data(), kStride, 32, marks.data());
+    std::vector<TRect> bounds(static_cast<std::size_t>(BlockCount(picture, 32)), TRect{1, 2, 3, 4});
+    ASSERT_EQ(bounds.size(), 6u);
+    BlockMarks every;
+    every.MarkAll();
+    const int count = CopyChangedBlocks(picture, copy.data(), kStride, every, bounds.data());
+    std::vector<std::uint8_t> marks;
+    for (const TRect& r : bounds) marks.push_back(r.Right > r.Left ? 1 : 0);
     EXPECT_EQ(marks, c.marked) << c.what;
     EXPECT_EQ(count, std::count(c.marked.begin(), c.marked.end(), 1)) << c.what;
+    for (const auto& [x, y] : c.pixels) {
+      const TRect& r = bounds[static_cast<std::size_t>(y / 32 * 3 + x / 32)];
+      EXPECT_TRUE(x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) << c.what << " " << x << "," << y;
+    }
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x)
         ASSERT_EQ(copy[static_cast<std::size_t>(y * kStride + x)], picture.At(x, y)) << c.what;

@@ -100,32 +100,6 @@ void Enlarge(const Pixel* from, int width, int height, std::ptrdiff_t fromStride
   }
 }
 
-int CopyChangedBlocks(const Bitmap& from, Pixel* to, std::ptrdiff_t toStride, int block,
-                      std::uint8_t* changed) {
-  if (from.Empty() || block < 1) return 0;
-  const int across = BlocksAcross(from.Width(), block);
-  const int down = BlocksAcross(from.Height(), block);
-  std::fill(changed, changed + across * down, std::uint8_t{0});
-  const std::size_t rowBytes = static_cast<std::size_t>(from.Width()) * sizeof(Pixel);
-  int count = 0;
-  for (int y = 0; y < from.Height(); ++y) {
-    const Pixel* src = from.Row(y);
-    Pixel* dst = to + static_cast<std::ptrdiff_t>(y) * toStride;
-    // Most rows are as they were: one comparison of the whole row passes them.
-    if (std::memcmp(dst, src, rowBytes) == 0) continue;
-    std::uint8_t* marks = changed + (y / block) * across;
-    for (int bx = 0; bx < across; ++bx) {
-      const int x = bx * block;
-      const std::size_t bytes = static_cast<std::size_t>(std::min(block, from.Width() - x)) * sizeof(Pixel);
-      if (std::memcmp(dst + x, src + x, bytes) == 0) continue;
-      std::memcpy(dst + x, src + x, bytes);
-      if (!marks[bx]) ++count;
-      marks[bx] = 1;
-    }
-  }
-  return count;
-}
-
 void CopyMarkedBlocks(Bitmap& dst, const Bitmap& src, const BlockMarks& marks) {
   if (marks.All()) {
     CopyWhole(dst, src);

@@ -76,13 +76,6 @@ inline void CopyWhole(Bitmap& dst, const Bitmap& src) {
 void Enlarge(const Pixel* from, int width, int height, std::ptrdiff_t fromStride, int factor, Pixel* to,
              std::ptrdiff_t toStride);
 
-// Brings to (a picture as large as from, rows toStride pixels apart) up to date
-// with from, in blocks of block x block pixels (the last ones cut at the edges):
-// only the rows of a block that differ are copied, and every block that differed is
-// marked in changed, one flag per block, row of blocks by row of blocks (at least
-// BlockCount(from, block) flags). Returns how many blocks differed.
-int CopyChangedBlocks(const Bitmap& from, Pixel* to, std::ptrdiff_t toStride, int block,
-                      std::uint8_t* changed);
 constexpr int BlocksAcross(int width, int block) { return (width + block - 1) / block; }
 inline int BlockCount(const Bitmap& picture, int block) {
   return BlocksAcross(picture.Width(), block) * BlocksAcross(picture.Height(), block);
@@ -141,11 +134,14 @@ class BlockMarks {
 // the whole of src when every block is marked.
 void CopyMarkedBlocks(Bitmap& dst, const Bitmap& src, const BlockMarks& marks);
 
-// CopyChangedBlocks for the blocks of 32 x 32 that only may have changed: the
-// other blocks of from are taken to be as to has them and are not compared. For
-// each block it gives the bounds of the pixels that differed (in from's
-// coordinates; an empty rectangle for a block alike or not compared), and only
-// those pixels are copied.
+// Brings to (a picture as large as from, rows toStride pixels apart) up to date
+// with from, in blocks of 32 x 32 (the last ones cut at the edges). Only the
+// candidate blocks may have changed: the others are taken to be as to has them
+// and are not compared. For each block, row of blocks by row of blocks (at least
+// BlockCount(from, BlockMarks::kBlock) of them), it gives the bounds of the
+// pixels that differed (in from's coordinates; an empty rectangle for a block
+// alike or not compared), and only those pixels are copied. Returns how many
+// blocks differed.
 int CopyChangedBlocks(const Bitmap& from, Pixel* to, std::ptrdiff_t toStride, const BlockMarks& candidates,
                       TRect* changed);
 
