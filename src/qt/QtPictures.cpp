@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -25,9 +26,16 @@ QString Key(std::string_view name) {
 }
 
 // The pictures the window and the first frame show, decoded first.
-constexpr const char* kFirstNeeded[] = {"header", "hand", "icon", "title1", "y11"};
+constexpr const char* kFirstNeeded[] = {"header", "hand",     "icon",      "title1", "y11",
+                                        "counter2", "counterl2", "panelshd", "qcfg"};
+// The sheets of the creatures and the signs, which the window makes right
+// after the first frame: the first of the rest.
+constexpr const char* kSheets[] = {"ororo1", "moe1", "moe2", "moe3", "logosf", "logosf1", "smllogos"};
 
 // Every embedded picture, decoded by one thread; each waits here until it is done.
+// The thread decodes the pictures of the first frame, then rests until a
+// picture after them is asked for: the rest would only take the processor from
+// the window and the display server while the first frame is being made.
 class DecodedPictures {
  public:
   static DecodedPictures& Get() {
@@ -46,6 +54,10 @@ class DecodedPictures {
     Slot& slot = slots_[static_cast<std::size_t>(*found)];
     {
       std::unique_lock lock(mutex_);
+      if (!slot.Done && !goOn_) {
+        goOn_ = true;
+        resume_.notify_all();
+      }
       done_.wait(lock, [&slot] { return slot.Done; });
       if (!slot.Ok) return false;
       if (!slot.Taken) {
@@ -60,6 +72,11 @@ class DecodedPictures {
   // Waits for the thread to end: before the application's objects go, it
   // must not be decoding with them.
   void Finish() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = goOn_ = true;
+      resume_.notify_all();
+    }
     if (worker_.joinable()) worker_.join();
   }
   ~DecodedPictures() { Finish(); }
@@ -84,12 +101,24 @@ class DecodedPictures {
     }
     // The slots in the order they are decoded: what is shown first, then the rest.
     for (const char* name : kFirstNeeded) AddSlot(QString::fromLatin1(name));
+    const std::size_t firstCount = slots_.size();
+    for (const char* name : kSheets) AddSlot(QString::fromLatin1(name));
     QStringList rest = paths_.keys();
     rest.sort();
     for (const QString& key : rest) AddSlot(key);
     // The slots do not move from here on: the thread fills them in place.
-    worker_ = std::thread([this] {
-      for (Slot& slot : slots_) {
+    worker_ = std::thread([this, firstCount] {
+      for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (i == firstCount) {
+          std::unique_lock lock(mutex_);
+          resume_.wait(lock, [this] { return goOn_; });
+        }
+        Slot& slot = slots_[i];
+        {
+          // Pictures that nobody waits for are not decoded on the way out.
+          std::lock_guard lock(mutex_);
+          if (stop_) return;
+        }
         Bitmap picture;
         const bool ok = Decode(slot.Path, picture);
         std::lock_guard lock(mutex_);
@@ -102,8 +131,23 @@ class DecodedPictures {
     qAddPostRoutine([] { Get().Finish(); });
   }
 
+  // A picture of 24-bit colour, as every one of ours is, is decoded straight
+  // into the bitmap's own pixels (both are 0xFFRRGGBB words); any other kind is
+  // decoded apart and copied.
   static bool Decode(const QString& path, Bitmap& out) {
-    const QImage image(path);
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isValid() && reader.imageFormat() == QImage::Format_RGB32) {
+      out.SetSize(size.width(), size.height());
+      auto* pixels = reinterpret_cast<uchar*>(out.Data());
+      QImage in(pixels, size.width(), size.height(), size.width() * static_cast<int>(sizeof(Pixel)),
+                QImage::Format_RGB32);
+      if (!reader.read(&in)) return false;
+      if (in.constBits() != pixels || in.size() != size || in.format() != QImage::Format_RGB32)
+        CopyFromImage(in, out);  // the reader made a picture of its own
+      return true;
+    }
+    const QImage image = reader.read();
     if (image.isNull()) return false;
     CopyFromImage(image, out);
     return true;
@@ -122,6 +166,9 @@ class DecodedPictures {
   std::vector<Slot> slots_;
   std::mutex mutex_;
   std::condition_variable done_;
+  std::condition_variable resume_;
+  bool goOn_ = false;  // past the pictures of the first frame
+  bool stop_ = false;  // the program is ending
   std::thread worker_;
 };
 }  // namespace

@@ -1,7 +1,9 @@
 // The built-in pictures: PNG files embedded as resources under :/pictures,
 // found by name without regard to case ("MOE1", "moe1" and "Moe1" are one picture).
 // They are decoded once per program, on a thread of their own, while the window
-// is being built: a picture asked for before its turn waits only for itself.
+// is being built: first those of the first frame, then, once a picture after
+// them is asked for, the rest. A picture asked for before its turn waits only
+// for those before it.
 #pragma once
 
 #include <QHash>

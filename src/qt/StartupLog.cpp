@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,7 @@ namespace quillane::startup {
 namespace {
 using Clock = std::chrono::steady_clock;
 bool on = false;
+bool exitAtFirstFrame = false;
 Clock::time_point mainStart;
 double execToMainMs = -1;  // from the kernel's record of the process start
 
@@ -51,7 +53,15 @@ class FirstPaint : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       Mark("first frame: the playfield is painted");
-      QTimer::singleShot(0, [] { Mark("first frame: painted and flushed, events flowing"); });
+      QTimer::singleShot(0, [] {
+        Mark("first frame: painted and flushed, events flowing");
+        // QUILLANE_STARTUP_LOG=exit ends the process here, so that a profiler
+        // run over it sees the start-up and nothing after it.
+        if (exitAtFirstFrame) {
+          std::fflush(stderr);
+          std::_Exit(0);
+        }
+      });
       watched->removeEventFilter(this);
       deleteLater();
     }
@@ -74,8 +84,10 @@ void Print(double sinceExec, double sinceMain, const char* step) {
 }  // namespace
 
 void Begin() {
-  on = std::getenv("QUILLANE_STARTUP_LOG") != nullptr;
+  const char* log = std::getenv("QUILLANE_STARTUP_LOG");
+  on = log != nullptr;
   if (!on) return;
+  exitAtFirstFrame = std::strcmp(log, "exit") == 0;
   mainStart = Clock::now();
   execToMainMs = SinceExecMs();
   Print(execToMainMs, 0.0, "main begins (libraries loaded)");

@@ -165,8 +165,18 @@ void PiecesTest::picturesByNameInAnyCase() {
   Bitmap bitmap;
   QVERIFY(pictures.LoadPicture(name.toStdString(), bitmap));
   QCOMPARE(QSize(bitmap.Width(), bitmap.Height()), size);
+  // The pixels are those of the file, decoded apart by Qt's own reader, and opaque.
+  const QImage file = QImage(pictures.PathOf(name.toStdString())).convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(file.size(), size);
   for (int y = 0; y < bitmap.Height(); ++y)
-    for (int x = 0; x < bitmap.Width(); ++x) QCOMPARE(bitmap.At(x, y) >> 24, 0xFFu);
+    for (int x = 0; x < bitmap.Width(); ++x)
+      if (bitmap.At(x, y) != (0xFF000000u | file.pixel(x, y)))
+        QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3 against %4 in the file")
+                             .arg(x).arg(y).arg(bitmap.At(x, y), 8, 16).arg(file.pixel(x, y), 8, 16)));
+  // Asked for again, the picture is decoded again, to the same pixels.
+  Bitmap again;
+  QVERIFY(pictures.LoadPicture(name.toStdString(), again));
+  QCOMPARE(again, bitmap);
 }
 
 void PiecesTest::pictureWithoutThatName() {
