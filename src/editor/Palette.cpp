@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -110,7 +111,8 @@ Palette::Palette(std::function<QIcon(int)> icons, QWidget* parent) : QWidget(par
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("PaletteSearch"));
   search_->setPlaceholderText(tr("パネルを探す (名前・記号・コード)"));
-  search_->setClearButtonEnabled(true);
+  // The clear button comes once the palette is on screen (its picture is looked
+  // up in the desktop's icon theme, which the first frame need not wait for).
   connect(search_, &QLineEdit::textChanged, this, &Palette::Search);
   column->addWidget(search_);
   auto* recentCaption = new QLabel(tr("最近使ったもの"), this);
@@ -191,7 +193,20 @@ void Palette::ShowRecent() {
   }
 }
 
+void Palette::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!clearButtonAsked_) {
+    clearButtonAsked_ = true;
+    QTimer::singleShot(0, this, [this] { OfferClearButton(); });
+  }
+}
+
+void Palette::OfferClearButton() {
+  if (!search_->isClearButtonEnabled()) search_->setClearButtonEnabled(true);
+}
+
 void Palette::Search(const QString& text) {
+  if (!text.isEmpty()) OfferClearButton();
   if (search_->text() != text) {
     const QSignalBlocker quiet(search_);
     search_->setText(text);

@@ -39,12 +39,18 @@ class Palette : public QWidget {
   // The person chose an entry: a panel code, or -kind for an enemy kind.
   void Chosen(int code);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
+  // Gives the search field its clear button, once.
+  void OfferClearButton();
   void Fill();
   void ShowRecent();
 
   std::function<QIcon(int)> icons_;
   QLineEdit* search_ = nullptr;
+  bool clearButtonAsked_ = false;
   QListWidget* recentList_ = nullptr;
   QTreeWidget* tree_ = nullptr;
   std::vector<int> recent_;

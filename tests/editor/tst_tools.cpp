@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -368,6 +369,22 @@ void ToolsTest::paletteFindsPanelsAndKeepsTheLastUsed() {
   QVERIFY(palette);
   const std::size_t all = palette->Shown().size();
   QCOMPARE(all, std::size_t{74});  // the placeable panels and three enemies
+  // The search field's clear button comes with the first text typed, or once
+  // the palette is on screen, whichever is first.
+  auto* field = palette->findChild<QLineEdit*>(QStringLiteral("PaletteSearch"));
+  QVERIFY(field);
+  QVERIFY(!field->isClearButtonEnabled());
+  QTest::keyClicks(field, QStringLiteral("G"));
+  QVERIFY(field->isClearButtonEnabled());
+  field->clear();
+  {
+    Editor shown;
+    auto* other = shown->findChild<QLineEdit*>(QStringLiteral("PaletteSearch"));
+    QVERIFY(!other->isClearButtonEnabled());
+    shown->show();
+    QTRY_VERIFY(other->isClearButtonEnabled());
+    QVERIFY(other->text().isEmpty());
+  }
   const std::pair<QString, std::vector<int>> searches[] = {
       {QStringLiteral("白鳥"), {kSwan}},   // by name
       {QStringLiteral("GG"), {kGoal}},    // by the designers' token
