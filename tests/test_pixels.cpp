@@ -48,6 +48,7 @@ Pixel StripPixel(int x, int y) { return Rgb(200, static_cast<unsigned>(x), stati
 
 const Pixel kRed = Rgb(255, 0, 0);
 const Pixel kNearWhite = Rgb(254, 255, 255);
+const Pixel kBlue = Rgb(0, 0, 255);
 
 }  // namespace
 
@@ -67,16 +68,22 @@ TEST(SpriteSheet, FrameIIsStripColumnsIWToIWPlusWMinus1AndFramesBeyondTheStripAr
   ASSERT_EQ(sheet.FrameTotal, 5);
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(sheet.FrameRects[i], (TRect{3 * i, 0, 3 * i + 3, 2})) << "frame " << i;
-    ASSERT_EQ(sheet.Images[i].Width(), 3);
-    ASSERT_EQ(sheet.Images[i].Height(), 2);
+    const Bitmap frame = sheet.Frame(i);
+    ASSERT_EQ(frame.Width(), 3);
+    ASSERT_EQ(frame.Height(), 2);
+    // Drawn on black at (1, 1): the frame's pixels, nothing where it is white.
+    target.Fill(kBlack);
+    sheet.Draw(i, 1, 1);
     for (int y = 0; y < 2; ++y)
       for (int u = 0; u < 3; ++u) {
         const int x = 3 * i + u;
         const Pixel want = x < 10 ? StripPixel(x, y) : kWhite;
-        EXPECT_EQ(sheet.Images[i].At(u, y), want) << "frame " << i << " at " << u << "," << y;
-        EXPECT_EQ(sheet.Masks[i].At(u, y), want == kWhite ? kBlack : kWhite);
+        EXPECT_EQ(frame.At(u, y), want) << "frame " << i << " at " << u << "," << y;
+        EXPECT_EQ(target.At(1 + u, 1 + y), want == kWhite ? kBlack : want) << "frame " << i << " drawn, " << u << "," << y;
       }
   }
+  EXPECT_EQ(sheet.Frame(5), Bitmap());
+  EXPECT_EQ(sheet.Frame(-1), Bitmap());
   // A blank frame draws nothing.
   target.Fill(kRed);
   const Bitmap before = target;
@@ -99,7 +106,7 @@ TEST(SpriteSheet, ThePictureNameDropsTheFolderAndTheExtensionAndAMissingOneIsAnE
   PatternPictures pictures;
   Bitmap target(10, 10);
   TSpriter logos(target, pictures, "logosF.bmp", 200, 24, 5);
-  EXPECT_EQ(logos.Images[1].At(0, 0), Pattern(kLogoPic, 200, 0));
+  EXPECT_EQ(logos.Frame(1).At(0, 0), Pattern(kLogoPic, 200, 0));
   EXPECT_THROW(TSpriter(target, pictures, "nothing.bmp", 32, 32, 1), ResourceNotFound);
 }
 
@@ -111,37 +118,33 @@ TEST(SpriteSheet, TheGamesSheetsHaveTheirFramesAndTheEnemiesFrame16IsBlank) {
     EXPECT_EQ(s.FrameRects[16], (TRect{512, 0, 544, 32}));
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
-        ASSERT_EQ(s.Images[16].At(x, y), kWhite);
-        ASSERT_EQ(s.Masks[16].At(x, y), kBlack);
+        ASSERT_EQ(s.Frame(16).At(x, y), kWhite);
         // Frame 15 is the strip's last 32 columns.
-        ASSERT_EQ(s.Images[15].At(x, y), Pattern(kind, 480 + x, y));
+        ASSERT_EQ(s.Frame(15).At(x, y), Pattern(kind, 480 + x, y));
       }
   }
   EXPECT_EQ(h.Shell.PlayerSprites->FrameTotal, 32);
-  EXPECT_EQ(h.Shell.PlayerSprites->Images[31].At(3, 7), Pattern(kPlayerPic, 992 + 3, 7));
+  EXPECT_EQ(h.Shell.PlayerSprites->Frame(31).At(3, 7), Pattern(kPlayerPic, 992 + 3, 7));
   EXPECT_EQ(h.Shell.LogoSprites->FrameTotal, 5);
-  EXPECT_EQ(h.Shell.LogoSprites->Images[4].At(199, 23), Pattern(kLogoPic, 999, 23));
+  EXPECT_EQ(h.Shell.LogoSprites->Frame(4).At(199, 23), Pattern(kLogoPic, 999, 23));
   EXPECT_EQ(h.Shell.GameOverSprite->FrameTotal, 1);
-  EXPECT_EQ(h.Shell.GameOverSprite->Images[0].At(299, 0), Pattern(kGameOverPic, 299, 0));
+  EXPECT_EQ(h.Shell.GameOverSprite->Frame(0).At(299, 0), Pattern(kGameOverPic, 299, 0));
   // The small logos: REPLAY is columns 144 to 287; the last column is never used.
   EXPECT_EQ(h.Shell.SmallLogoSprites->FrameTotal, 2);
-  EXPECT_EQ(h.Shell.SmallLogoSprites->Images[1].At(143, 15), Pattern(kSmallLogoPic, 287, 15));
+  EXPECT_EQ(h.Shell.SmallLogoSprites->Frame(1).At(143, 15), Pattern(kSmallLogoPic, 287, 15));
 }
 
 TEST(MaskedDraw, A2x2SpriteOnA3x3CanvasAtEveryOffsetAroundIt) {
   // The sprite: red | white
   //             near-white | black
-  Bitmap image(2, 2);
-  image.Set(0, 0, kRed);
-  image.Set(1, 0, kWhite);
-  image.Set(0, 1, kNearWhite);
-  image.Set(1, 1, kBlack);
-  Bitmap mask;
-  MakeMask(image, mask);
-  EXPECT_EQ(mask.At(0, 0), kWhite);
-  EXPECT_EQ(mask.At(1, 0), kBlack);  // only pure white is transparent
-  EXPECT_EQ(mask.At(0, 1), kWhite);
-  EXPECT_EQ(mask.At(1, 1), kWhite);
+  // only pure white is transparent. It is the rectangle (1, 1)-(3, 3) of a
+  // picture whose other pixels are blue, so that drawing past the rectangle shows.
+  Bitmap image(4, 4, kBlue);
+  image.Set(1, 1, kRed);
+  image.Set(2, 1, kWhite);
+  image.Set(1, 2, kNearWhite);
+  image.Set(2, 2, kBlack);
+  const TRect sprite{1, 1, 3, 3};
 
   auto canvasPixel = [](int x, int y) { return Rgb(10, 20 + x, 30 + y); };
   struct Case {
@@ -168,7 +171,7 @@ TEST(MaskedDraw, A2x2SpriteOnA3x3CanvasAtEveryOffsetAroundIt) {
     Bitmap canvas(3, 3);
     for (int y = 0; y < 3; ++y)
       for (int x = 0; x < 3; ++x) canvas.Set(x, y, canvasPixel(x, y));
-    DrawMasked(canvas, c.x, c.y, image, mask);
+    DrawTransparent(canvas, c.x, c.y, image, sprite);
     for (int y = 0; y < 3; ++y)
       for (int x = 0; x < 3; ++x) {
         const char k = c.rows[y][x];
@@ -177,7 +180,7 @@ TEST(MaskedDraw, A2x2SpriteOnA3x3CanvasAtEveryOffsetAroundIt) {
       }
     // Drawing the same frame again at the same place changes nothing more.
     const Bitmap once = canvas;
-    DrawMasked(canvas, c.x, c.y, image, mask);
+    DrawTransparent(canvas, c.x, c.y, image, sprite);
     EXPECT_EQ(canvas, once);
   }
 }

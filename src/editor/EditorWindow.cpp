@@ -66,7 +66,7 @@ QIcon EditorWindow::IconOf(int code) {
   if (code < 0) {
     const int kind = -code;
     if (kind < 1 || kind > 3 || !view_->EnemySprites[kind]) return {};
-    picture = view_->EnemySprites[kind]->Images[0];
+    picture = view_->EnemySprites[kind]->Frame(0);
   } else {
     const TRect r = TileRect(code);
     picture.SetSize(kCell, kCell);
@@ -113,7 +113,7 @@ EditorWindow::EditorWindow(const Setup& setup, QWidget* parent) : QMainWindow(pa
   connect(document_, &StageDocument::ProofChanged, this, &EditorWindow::UpdateActions);
   connect(search_, &ProofSearch::Finished, this, &EditorWindow::FinishProof);
 
-  const QImage icon = ToImage(view_->EnemySprites[2] ? view_->EnemySprites[2]->Images[0] : Bitmap());
+  const QImage icon = ToImage(view_->EnemySprites[2] ? view_->EnemySprites[2]->Frame(0) : Bitmap());
   if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
   ShowRecord();

@@ -19,46 +19,43 @@ Bitmap LoadBuiltInPicture(PictureSource& source, std::string_view name) {
   return picture;
 }
 
-void MakeMask(const Bitmap& image, Bitmap& mask) {
-  mask.SetSize(image.Width(), image.Height(), kBlack);
-  for (int y = 0; y < image.Height(); ++y) {
-    const Pixel* in = image.Row(y);
-    Pixel* out = mask.Row(y);
-    for (int x = 0; x < image.Width(); ++x) out[x] = in[x] == kWhite ? kBlack : kWhite;
-  }
-}
-
-void DrawMasked(Bitmap& target, int x, int y, const Bitmap& image, const Bitmap& mask) {
-  const int x0 = std::max(0, -x), y0 = std::max(0, -y);
-  const int x1 = std::min(image.Width(), target.Width() - x);
-  const int y1 = std::min(image.Height(), target.Height() - y);
-  for (int sy = y0; sy < y1; ++sy) {
-    const Pixel* src = image.Row(sy);
-    const Pixel* msk = mask.Row(sy);
-    Pixel* dst = target.Row(y + sy) + x;
-    // Mask white: the frame's pixel replaces the target's; mask black: the target stays.
-    for (int sx = x0; sx < x1; ++sx)
-      if (msk[sx] != kBlack) dst[sx] = src[sx];
+void DrawTransparent(Bitmap& target, int x, int y, const Bitmap& image, const TRect& from) {
+  // The part of `from` that the image holds, and where its corner lands.
+  int left = std::max(from.Left, 0), top = std::max(from.Top, 0);
+  const int right = std::min(from.Right, image.Width()), bottom = std::min(from.Bottom, image.Height());
+  int dx = x + (left - from.Left), dy = y + (top - from.Top);
+  // Clipped to the target, moving both corners together.
+  if (dx < 0) { left -= dx; dx = 0; }
+  if (dy < 0) { top -= dy; dy = 0; }
+  const int w = std::min(right - left, target.Width() - dx);
+  const int h = std::min(bottom - top, target.Height() - dy);
+  for (int row = 0; row < h; ++row) {
+    const Pixel* src = image.Row(top + row) + left;
+    Pixel* dst = target.Row(dy + row) + dx;
+    for (int i = 0; i < w; ++i)
+      if (src[i] != kWhite) dst[i] = src[i];
   }
 }
 
 TSpriter::TSpriter(Bitmap& target, PictureSource& source, std::string_view fileName,
                    int frameWidth, int frameHeight, int frameTotal)
     : Target(&target), FrameWidth(frameWidth), FrameHeight(frameHeight),
-      FrameTotal(std::clamp(frameTotal, 0, kMaxFrames)) {
-  const Bitmap strip = LoadBuiltInPicture(source, PictureNameFromFile(fileName));
-  for (int i = 0; i < FrameTotal; ++i) {
-    FrameRects[i] = {i * FrameWidth, 0, (i + 1) * FrameWidth, FrameHeight};
-    // A frame starts white; the parts of its rectangle beyond the strip stay white.
-    Images[i].SetSize(FrameWidth, FrameHeight, kWhite);
-    CopyRect(Images[i], 0, 0, strip, FrameRects[i].Left, 0, FrameWidth, FrameHeight);
-    MakeMask(Images[i], Masks[i]);
-  }
+      FrameTotal(std::clamp(frameTotal, 0, kMaxFrames)),
+      Strip(LoadBuiltInPicture(source, PictureNameFromFile(fileName))) {
+  for (int i = 0; i < FrameTotal; ++i) FrameRects[i] = {i * FrameWidth, 0, (i + 1) * FrameWidth, FrameHeight};
 }
 
 void TSpriter::Draw(int index, int x, int y) const {
   if (index < 0 || index >= FrameTotal) return;
-  DrawMasked(*Target, x, y, Images[index], Masks[index]);
+  DrawTransparent(*Target, x, y, Strip, FrameRects[index]);
+}
+
+Bitmap TSpriter::Frame(int index) const {
+  if (index < 0 || index >= FrameTotal) return {};
+  // A frame starts white; the parts of its rectangle beyond the strip stay white.
+  Bitmap frame(FrameWidth, FrameHeight, kWhite);
+  CopyRect(frame, 0, 0, Strip, FrameRects[index].Left, FrameRects[index].Top, FrameWidth, FrameHeight);
+  return frame;
 }
 
 }  // namespace quillane

@@ -1,6 +1,6 @@
 // TSpriter: a strip picture cut into numbered frames, each drawn onto one fixed
-// target bitmap with pure white as the transparent colour. Frames and their masks
-// are made once, when the sheet is made; drawing a frame allocates nothing.
+// target bitmap with pure white as the transparent colour. The strip is kept
+// whole and a frame is drawn straight from it; drawing allocates nothing.
 #pragma once
 
 #include <array>
@@ -33,11 +33,10 @@ std::string PictureNameFromFile(std::string_view fileName);
 // Loads a built-in picture or raises ResourceNotFound.
 Bitmap LoadBuiltInPicture(PictureSource& source, std::string_view name);
 
-// Makes the mask of a frame: black where the image is pure white, white elsewhere.
-void MakeMask(const Bitmap& image, Bitmap& mask);
-
-// Draws image through mask with its top-left corner at (x, y) of target, clipped.
-void DrawMasked(Bitmap& target, int x, int y, const Bitmap& image, const Bitmap& mask);
+// Draws the rectangle `from` of image with its top-left corner at (x, y) of
+// target, clipped to both. Pure white is transparent, and so is any part of
+// `from` that lies beyond the image.
+void DrawTransparent(Bitmap& target, int x, int y, const Bitmap& image, const TRect& from);
 
 class TSpriter {
  public:
@@ -50,13 +49,15 @@ class TSpriter {
   // Draws frame index with its top-left corner at (x, y) of the target; an index
   // outside the sheet draws nothing.
   void Draw(int index, int x, int y) const;
+  // Frame index as a picture of its own, white where it lies beyond the strip;
+  // an index outside the sheet gives an empty picture.
+  Bitmap Frame(int index) const;
 
   Bitmap* Target;
   int FrameWidth;
   int FrameHeight;
   int FrameTotal;
-  std::array<Bitmap, kMaxFrames> Images;
-  std::array<Bitmap, kMaxFrames> Masks;
+  Bitmap Strip;
   std::array<TRect, kMaxFrames> FrameRects{};
 };
 

@@ -263,13 +263,13 @@ void WindowTest::gameStartThroughReadyAndGo() {
       ++checked;
     }
   QVERIFY(checked > 80);
-  QVERIFY(ShowsSprite(shown, shell.LogoSprites->Images[lgReady], kSignX, kSignY));
+  QVERIFY(ShowsSprite(shown, shell.LogoSprites->Frame(lgReady), kSignX, kSignY));
   QVERIFY(!w.Platform().TimerActive());
 
   QVERIFY(game.FramesUntil([&] { return shell.GameState == gsGo; }, 60));
   QVERIFY(w.Platform().TimerActive());
   game.Frame();
-  QVERIFY(ShowsSprite(FieldOnScreen(w), shell.LogoSprites->Images[lgGo], kSignX, kSignY));
+  QVERIFY(ShowsSprite(FieldOnScreen(w), shell.LogoSprites->Frame(lgGo), kSignX, kSignY));
 
   QVERIFY(game.FramesUntil([&] { return shell.GameState == gsPlay; }, 80));
   const int x0 = shell.Player.PixelX;
@@ -278,7 +278,7 @@ void WindowTest::gameStartThroughReadyAndGo() {
   // A frame shows the player where it stood when the frame was composed.
   const int x = shell.Player.PixelX, y = shell.Player.PixelY, look = shell.Player.Frame;
   game.Frame();
-  QVERIFY(ShowsSprite(FieldOnScreen(w), shell.PlayerSprites->Images[look], x, y));
+  QVERIFY(ShowsSprite(FieldOnScreen(w), shell.PlayerSprites->Frame(look), x, y));
 }
 
 void WindowTest::clicksTurnArrows_data() {
@@ -507,7 +507,7 @@ void WindowTest::deactivationPausesPlay() {
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
   QVERIFY(!shell.Playing);
   QVERIFY(!shell.Running);
-  QVERIFY(ShowsSprite(FieldOnScreen(*game.window), shell.LogoSprites->Images[lgPause], kSignX, kSignY));
+  QVERIFY(ShowsSprite(FieldOnScreen(*game.window), shell.LogoSprites->Frame(lgPause), kSignX, kSignY));
   const int x = shell.Player.PixelX;
   game.Frames(10);
   QCOMPARE(shell.Player.PixelX, x);
