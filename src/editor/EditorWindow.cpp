@@ -546,7 +546,7 @@ void EditorWindow::ComposeField() {
   f.Stage = Record();
   f.DrawAllCells();
   f.ComposePlayfield();
-  canvas_->SetPicture(ToImage(f.FrameBmp));
+  canvas_->SetPicture(f.FrameBmp);
   // The start the game takes (the last start arrow in column order), with its way.
   int startX = -1, startY = -1, startDir = -1;
   for (int x = 0; x <= 11; ++x)

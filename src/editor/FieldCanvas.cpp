@@ -21,9 +21,8 @@ FieldCanvas::FieldCanvas(QWidget* parent) : QWidget(parent) {
   SetZoom(1);
 }
 
-void FieldCanvas::SetPicture(const QImage& field) {
-  picture_ = field;
-  update();
+void FieldCanvas::SetPicture(const Bitmap& field) {
+  if (CopyToImage(field, picture_)) update();
 }
 
 void FieldCanvas::SetZoom(int zoom) {

@@ -10,13 +10,17 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/Bitmap.h"
+
 namespace quillane::editor {
 
 class FieldCanvas : public QWidget {
   Q_OBJECT
  public:
   explicit FieldCanvas(QWidget* parent);
-  void SetPicture(const QImage& field);
+  // The picture to show: copied into the one the canvas keeps, and repainted
+  // when it changed.
+  void SetPicture(const Bitmap& field);
   void SetZoom(int zoom);
   int Zoom() const { return zoom_; }
   void SetMarked(int x, int y);
