@@ -8,7 +8,10 @@ Each run starts the three programs one after the other (in turn, so a machine
 that grows busier or quieter weighs on all three alike) with their start-up log
 on, and takes the wall-clock time from the start of the process to the log line
 that says the first frame is painted and flushed. Prints the median of each and
-the ratios against the bare window. Uses $DISPLAY as it is (run it under
+the ratios against the bare window, and beside them two figures that a busy
+machine moves much less: the processor time the process has used by then (all
+its threads) and the page faults it has taken (each costs the kernel a few
+microseconds, on a virtual machine often ten or more). Uses $DISPLAY as it is (run it under
 xvfb-run, or with QT_QPA_PLATFORM=offscreen).
 """
 import os
@@ -19,15 +22,26 @@ import tempfile
 import time
 
 
-def first_frame_ms(program, env):
-    """Milliseconds from the start of the process to its first frame on screen."""
+def minor_faults(pid):
+    """The page faults the process has taken so far, from /proc."""
+    with open("/proc/%d/stat" % pid) as f:
+        stat = f.read()
+    return int(stat[stat.rindex(")") + 2:].split()[7])
+
+
+def first_frame(program, env):
+    """Milliseconds from the start of the process to its first frame on screen,
+    the processor milliseconds used by then and the page faults taken."""
     t0 = time.perf_counter()
     proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.PIPE, text=True)
     try:
         for line in proc.stderr:
             if line.startswith("startup:") and "flushed" in line:
-                return 1000 * (time.perf_counter() - t0)
+                wall = 1000 * (time.perf_counter() - t0)
+                fields = line.split()
+                cpu = float(fields[fields.index("cpu") - 2])
+                return wall, cpu, minor_faults(proc.pid)
         raise RuntimeError("%s ended before its first frame" % program)
     finally:
         proc.terminate()
@@ -46,18 +60,24 @@ def main():
                    XDG_DATA_HOME=os.path.join(home, "data"))
         times = {name: [] for name, _ in programs}
         for name, program in programs:  # one run each to warm the disk cache
-            first_frame_ms(os.path.join(build, program), env)
+            first_frame(os.path.join(build, program), env)
         for _ in range(runs):
             for name, program in programs:
-                times[name].append(first_frame_ms(os.path.join(build, program), env))
+                times[name].append(first_frame(os.path.join(build, program), env))
                 time.sleep(0.05)
-    bare = statistics.median(times["bare Qt window"])
+
+    def median(name, i):
+        return statistics.median(t[i] for t in times[name])
+
     print("start-up to the first frame painted and flushed, median of %d runs (%s):"
           % (runs, os.environ.get("QT_QPA_PLATFORM") or "display " + os.environ.get("DISPLAY", "?")))
     for name, _ in programs:
-        median = statistics.median(times[name])
-        print("  %-15s %6.1f ms  (fastest %6.1f ms)  %.2f x the bare window"
-              % (name, median, min(times[name]), median / bare))
+        print("  %-15s %6.1f ms  (fastest %6.1f ms)  %.2f x the bare window;"
+              "  processor %6.1f ms  %.2f x;  page faults %5d  %.2f x"
+              % (name, median(name, 0), min(t[0] for t in times[name]),
+                 median(name, 0) / median("bare Qt window", 0),
+                 median(name, 1), median(name, 1) / median("bare Qt window", 1),
+                 median(name, 2), median(name, 2) / median("bare Qt window", 2)))
 
 
 if __name__ == "__main__":
