@@ -1,6 +1,7 @@
 // The one-line failure when there is no display to open a window on.
 #include "DisplayCheck.h"
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
@@ -68,5 +69,7 @@ DisplayCheck::~DisplayCheck() {
   }
   delete held;
 }
+
+void ReachAccessibilityEarly() { QAccessible::isActive(); }
 
 }  // namespace quillane

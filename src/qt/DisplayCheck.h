@@ -16,4 +16,11 @@ class DisplayCheck {
   DisplayCheck& operator=(const DisplayCheck&) = delete;
 };
 
+// Once the application is made: reaches the desktop's accessibility service
+// now rather than at the first label the window sets. Where no session bus is
+// running, reaching it starts D-Bus's own launcher in a forked process; forked
+// before the window's pictures are drawn, the program does not pay a second
+// page fault for every page of them that it writes afterwards.
+void ReachAccessibilityEarly();
+
 }  // namespace quillane

@@ -108,6 +108,7 @@ int main(int argc, char* argv[]) {
   std::optional<DisplayCheck> displayCheck(std::in_place, "quillane");
   QApplication app(argc, argv);
   displayCheck.reset();
+  ReachAccessibilityEarly();
   // The pictures decode on a thread of their own while the window is built.
   ResourcePictures::DecodeAhead();
   startup::Mark("application made");
