@@ -260,7 +260,7 @@ TEST(Composing, SheetsLeftOutOfStartUpAreMadeByTheFirstFrameThatDrawsThem) {
   const TReplayData record = quillane::test::ReadReplayFile(fs::path(QUILLANE_SOURCE_DIR) / "tests/solutions/004.qrp");
   struct Shell {
     explicit Shell(bool defer) {
-      game.DeferSpriteSheets = defer;
+      game.DeferLaterPictures = defer;
       game.StartUp("./", "");
     }
     PatternPictures pictures;
@@ -273,4 +273,17 @@ TEST(Composing, SheetsLeftOutOfStartUpAreMadeByTheFirstFrameThatDrawsThem) {
             TraceOfRecord(usual.game, usual.platform, record, 30000));
   EXPECT_EQ(deferred.game.FrameBmp, usual.game.FrameBmp);
   EXPECT_NE(deferred.game.SmallLogoSprites, nullptr);
+}
+
+TEST(Composing, TheTitleLeftOutOfStartUpIsMadeByTheTitleFrame) {
+  PatternPictures pictures;
+  VirtualPlatform platform{pictures};
+  TGameShell game{platform};
+  game.DeferLaterPictures = true;
+  game.StartUp("./", "");
+  EXPECT_EQ(game.TitleBmp.Width(), 0);
+  game.ShowTitle();
+  const Bitmap title = LoadBuiltInPicture(pictures, "title1");
+  EXPECT_EQ(game.TitleBmp, title);
+  EXPECT_EQ(game.FrameBmp, title);
 }

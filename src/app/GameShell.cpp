@@ -22,9 +22,8 @@ void TGameShell::StartUp(const std::string& appDir, const std::string& settingsP
   // The click sound is the sound component's own name.
   Sounds.WhereWave = wwInFile;
   Sounds.SetWaveName("RIVUZI.wav");
-  // The creature's speed, the title picture, the frame and field pictures, the panel sheet.
+  // The creature's speed, the frame and field pictures, the panel sheet.
   PlayerSpeed = 2.0;
-  TitleBmp = LoadBuiltInPicture(P, "title1");
   FieldRect = {0, 0, kFieldWidth, kFieldHeight};
   FrameBmp.SetSize(kFieldWidth, kFieldHeight);
   FieldBmp.SetSize(kFieldWidth, kFieldHeight);
@@ -33,7 +32,7 @@ void TGameShell::StartUp(const std::string& appDir, const std::string& settingsP
   FillLogoField(Stage.Map);
   DrawField(FrameBmp, PanelSheet, Stage.Map);
   FrameDrawnWhole();
-  if (!DeferSpriteSheets) LoadSpriteSheets();
+  if (!DeferLaterPictures) LoadLaterPictures();
   // Folders and the files of the stages and demonstrations.
   AppDir = appDir;
   SettingsPath = settingsPath;
@@ -47,7 +46,7 @@ void TGameShell::StartUp(const std::string& appDir, const std::string& settingsP
   created_ = true;
 }
 
-void TGameShell::LoadSpriteSheets() {
+void TGameShell::LoadLaterPictures() {
   if (SmallLogoSprites) return;
   EnemySprites[1] = std::make_unique<TSpriter>(FrameBmp, P, "MOE1.bmp", 32, 32, 17);
   EnemySprites[2] = std::make_unique<TSpriter>(FrameBmp, P, "MOE2.bmp", 32, 32, 17);
@@ -55,7 +54,8 @@ void TGameShell::LoadSpriteSheets() {
   PlayerSprites = std::make_unique<TSpriter>(FrameBmp, P, "ororo1.bmp", 32, 32, 32);
   LogoSprites = std::make_unique<TSpriter>(FrameBmp, P, "logosF.bmp", 200, 24, 5);
   GameOverSprite = std::make_unique<TSpriter>(FrameBmp, P, "logosF1.bmp", 300, 24, 1);
-  // The last made: the one LoadSpriteSheets asks after.
+  TitleBmp = LoadBuiltInPicture(P, "title1");
+  // The last made: the one LoadLaterPictures asks after.
   SmallLogoSprites = std::make_unique<TSpriter>(FrameBmp, P, "smllogos.bmp", 144, 16, 2);
 }
 
@@ -457,14 +457,14 @@ void TGameShell::ResetFrameToField() {
 
 void TGameShell::ComposePlayfield() {
   if (!Drawing) return;
-  LoadSpriteSheets();
+  LoadLaterPictures();
   CopyFieldUnderFrame();
   DrawCreatures();
 }
 
 void TGameShell::ComposeDyingFrame() {
   if (!Drawing) return;
-  LoadSpriteSheets();
+  LoadLaterPictures();
   CopyFieldUnderFrame();
   for (int i = 1; i <= EnemyCount(); ++i) DrawEnemy(Enemies[i]);
   DrawSprite(*PlayerSprites, Player.Frame, Player.PixelX, Player.PixelY);
@@ -474,6 +474,7 @@ void TGameShell::ShowTitle() {
   if (!Drawing) return;
   // Nothing to do in the title's ten seconds, while nothing is drawn over it.
   if (FrameBase == FrameBaseKind::Title && !ComposeWhole && !FrameOverBase.Any()) return;
+  LoadLaterPictures();
   CopyBaseUnderFrame(TitleBmp, FrameBaseKind::Title);
 }
 

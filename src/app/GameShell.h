@@ -256,11 +256,12 @@ class TGameShell : public TLifeHost, public TPlayState {
   bool Drawing = true;
   // Every frame copied whole from its picture, as a check on composing from blocks.
   bool ComposeWhole = false;
-  // Start-up leaves the sheets of the creatures and the signs to LoadSpriteSheets
-  // (the window loads them once its first frame is on screen: the opening needs
-  // none); a frame that draws from them before that loads them itself.
-  bool DeferSpriteSheets = false;
-  void LoadSpriteSheets();
+  // Start-up leaves the pictures the opening does not show, the sheets of the
+  // creatures and the signs and the title, to LoadLaterPictures (the window
+  // loads them once its first frame is on screen); a frame that draws from them
+  // before that loads them itself.
+  bool DeferLaterPictures = false;
+  void LoadLaterPictures();
 
   // The play itself (stage, creatures, counters, mode and state, click log) is
   // the TPlayState this shell is made of; what follows is the program around it.
@@ -349,7 +350,7 @@ class TGameShell : public TLifeHost, public TPlayState {
   ReadResult PeekStageFile(const std::string& fileName, TStageData& out);
   void DrawSign(const std::unique_ptr<TSpriter>& sheet, int frame, int x, int y) {
     if (!Drawing) return;
-    LoadSpriteSheets();
+    LoadLaterPictures();
     DrawSprite(*sheet, frame, x, y);
   }
   // Draws a frame of a sheet onto FrameBmp and marks where.

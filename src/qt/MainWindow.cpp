@@ -79,13 +79,13 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
   field_ = new FieldView(shell_, client_);
   sounds_.HoldUntilPainted(field_);  // the first frame does not wait for the sound device
   connect(field_, &FieldView::StageSelectAsked, this, [this] { ShowStageSelect(); });
-  // The creatures' and the signs' sheets are made once the first frame is on
-  // screen (the opening shows none of them): the frame's picture goes out in
-  // this paint, and the sheets are made on the event loop's next turn.
-  shell_.DeferSpriteSheets = true;
+  // The creatures' and the signs' sheets and the title picture are made once
+  // the first frame is on screen (the opening shows none of them): the frame's
+  // picture goes out in this paint, and they are made on the event loop's next turn.
+  shell_.DeferLaterPictures = true;
   connect(
       field_, &FieldView::FirstPainted, this,
-      [this] { QTimer::singleShot(0, this, [this] { LoadSpriteSheets(); }); }, Qt::SingleShotConnection);
+      [this] { QTimer::singleShot(0, this, [this] { LoadLaterPictures(); }); }, Qt::SingleShotConnection);
 
   TStatusPanel& status = shell_.Status;
   TBitmapLabel* labels[5] = {&status.HiScoreLab, &status.ScoreLab, &status.LifeLab,
@@ -145,9 +145,9 @@ MainWindow::MainWindow(const Setup& setup, QWidget* parent)
 
 MainWindow::~MainWindow() { Shutdown(); }
 
-void MainWindow::LoadSpriteSheets() {
+void MainWindow::LoadLaterPictures() {
   try {
-    shell_.LoadSpriteSheets();
+    shell_.LoadLaterPictures();
   } catch (const ResourceNotFound& e) {
     // As at start-up: a program without its pictures cannot go on.
     ShowCannotStart(this, e.what());

@@ -70,7 +70,7 @@ class MainWindow : public QMainWindow {
 
   // Starts the frame pump; the first frame step runs once the event loop does.
   // Makes the creatures' and the signs' sheets, left out of start-up.
-  void LoadSpriteSheets();
+  void LoadLaterPictures();
   void StartPump() { pump_.Start(); }
   // Runs the game's ShutDown (settings are written) once; later calls do nothing.
   void Shutdown();

@@ -26,11 +26,12 @@ QString Key(std::string_view name) {
 }
 
 // The pictures the window and the first frame show, decoded first.
-constexpr const char* kFirstNeeded[] = {"header", "hand",     "icon",      "title1", "y11",
+constexpr const char* kFirstNeeded[] = {"header",    "hand",     "icon", "y11",
                                         "counter2", "counterl2", "panelshd", "qcfg"};
-// The sheets of the creatures and the signs, which the window makes right
-// after the first frame: the first of the rest.
-constexpr const char* kSheets[] = {"ororo1", "moe1", "moe2", "moe3", "logosf", "logosf1", "smllogos"};
+// The sheets of the creatures and the signs and the title, which the window
+// makes right after the first frame: the first of the rest.
+constexpr const char* kAfterFirstFrame[] = {"ororo1", "moe1",     "moe2",     "moe3",
+                                            "logosf", "logosf1", "smllogos", "title1"};
 
 // Every embedded picture, decoded by one thread; each waits here until it is done.
 // The thread decodes the pictures of the first frame, then rests until a
@@ -102,7 +103,7 @@ class DecodedPictures {
     // The slots in the order they are decoded: what is shown first, then the rest.
     for (const char* name : kFirstNeeded) AddSlot(QString::fromLatin1(name));
     const std::size_t firstCount = slots_.size();
-    for (const char* name : kSheets) AddSlot(QString::fromLatin1(name));
+    for (const char* name : kAfterFirstFrame) AddSlot(QString::fromLatin1(name));
     QStringList rest = paths_.keys();
     rest.sort();
     for (const QString& key : rest) AddSlot(key);

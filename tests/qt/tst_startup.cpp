@@ -93,9 +93,9 @@ class StartupTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(sounds.Current(), sounds.ClipFor(QStringLiteral("ninten.wav")), 2000);
   }
 
-  // The window leaves the creatures' and the signs' sheets out of start-up (the
-  // opening shows none of them) and makes them once the field is painted; the
-  // game then plays into READY with them.
+  // The window leaves the creatures' and the signs' sheets and the title
+  // picture out of start-up (the opening shows none of them) and makes them
+  // once the field is painted.
   void spriteSheetsAreMadeOnceTheFieldIsPainted() {
     MainWindow::Setup setup;
     QTemporaryDir dir;
@@ -105,11 +105,13 @@ class StartupTest : public QObject {
     setup.realPacing = false;
     MainWindow window(setup);
     QVERIFY(window.Shell().PlayerSprites == nullptr);
+    QCOMPARE(window.Shell().TitleBmp.Width(), 0);
     window.show();
     window.Shell().ShowFirstFrame();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY_WITH_TIMEOUT(window.Shell().SmallLogoSprites != nullptr, 5000);
     QVERIFY(window.Shell().PlayerSprites != nullptr && window.Shell().EnemySprites[3] != nullptr);
+    QCOMPARE(window.Shell().TitleBmp.Width(), kFieldWidth);
   }
 };
 
