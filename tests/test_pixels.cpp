@@ -185,6 +185,34 @@ TEST(MaskedDraw, A2x2SpriteOnA3x3CanvasAtEveryOffsetAroundIt) {
   }
 }
 
+TEST(MaskedDraw, WideFramesLeaveOutEveryWhitePixelWhateverTheClipping) {
+  // An 11 x 3 rectangle inside a larger picture, with white pixels at every place
+  // of a run of four and at either end: drawn four pixels at a time and then one
+  // by one, each white pixel must still let the canvas show.
+  Bitmap image(13, 5, kBlue);
+  const TRect from{1, 1, 12, 4};
+  for (int y = 1; y < 4; ++y)
+    for (int x = 1; x < 12; ++x) image.Set(x, y, (x * 3 + y) % 4 == 0 ? kWhite : Rgb(x, y, 77));
+  auto canvasPixel = [](int x, int y) { return Rgb(200, x, y); };
+  // Offsets that clip nothing, the left, the right, the top and the bottom, and
+  // leave widths of 11, 10, 9, 8, 5, 4, 3 and 1 columns.
+  const std::pair<int, int> offsets[] = {{0, 0},  {2, 1},  {-1, 0}, {-2, 0}, {-3, 1}, {-6, 0}, {-7, 2},
+                                         {-8, 0}, {-10, 0}, {6, 0}, {9, -1}, {11, 2}, {3, -2}, {0, 4}};
+  for (const auto& [ox, oy] : offsets) {
+    Bitmap canvas(14, 6);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 14; ++x) canvas.Set(x, y, canvasPixel(x, y));
+    DrawTransparent(canvas, ox, oy, image, from);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 14; ++x) {
+        const int u = x - ox + from.Left, v = y - oy + from.Top;
+        const bool inside = u >= from.Left && u < from.Right && v >= from.Top && v < from.Bottom;
+        const Pixel want = inside && image.At(u, v) != kWhite ? image.At(u, v) : canvasPixel(x, y);
+        ASSERT_EQ(canvas.At(x, y), want) << "drawn at " << ox << "," << oy << " pixel " << x << "," << y;
+      }
+  }
+}
+
 TEST(MaskedDraw, ASheetFrameDrawnHalfOutsideShowsItsOtherHalf) {
   PatternPictures pictures;
   Bitmap target(64, 64, Rgb(1, 1, 1));

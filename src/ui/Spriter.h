@@ -1,6 +1,7 @@
 // TSpriter: a strip picture cut into numbered frames, each drawn onto one fixed
-// target bitmap with pure white as the transparent colour. The strip is kept
-// whole and a frame is drawn straight from it; drawing allocates nothing.
+// target bitmap with pure white as the transparent colour. The frames are kept
+// in one picture, one under another, and drawn straight from it (no masks);
+// drawing allocates nothing.
 #pragma once
 
 #include <array>
@@ -57,7 +58,8 @@ class TSpriter {
   int FrameWidth;
   int FrameHeight;
   int FrameTotal;
-  Bitmap Strip;
+  // Frame i is the rows i * FrameHeight to (i + 1) * FrameHeight - 1.
+  Bitmap Frames;
   std::array<TRect, kMaxFrames> FrameRects{};
 };
 
