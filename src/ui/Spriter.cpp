@@ -33,6 +33,7 @@ void DrawTransparent(Bitmap& target, int x, int y, const Bitmap& image, const TR
   if (dy < 0) { top -= dy; dy = 0; }
   const int w = std::min(right - left, target.Width() - dx);
   const int h = std::min(bottom - top, target.Height() - dy);
+  if (w <= 0 || h <= 0) return;  // nothing of it lands on the target
   for (int row = 0; row < h; ++row) {
     const Pixel* src = image.Row(top + row) + left;
     Pixel* dst = target.Row(dy + row) + dx;
