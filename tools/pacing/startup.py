@@ -14,6 +14,8 @@ its threads) and the page faults it has taken (each costs the kernel a few
 microseconds, on a virtual machine often ten or more). Uses $DISPLAY as it is (run it under
 xvfb-run, or with QT_QPA_PLATFORM=offscreen).
 """
+import ctypes
+import ctypes.util
 import os
 import statistics
 import subprocess
@@ -48,9 +50,30 @@ def first_frame(program, env):
         proc.wait(10)
 
 
+def hold_display():
+    """Keeps a connection to the X server open while the programs come and go.
+
+    An X server resets itself when its last client leaves (Xvfb does, unless
+    started with -noreset): it reloads its keyboard maps and fonts, which takes it
+    tens of milliseconds of processor time. A program started right after would
+    wait for that and be timed with it, as on no desktop, where the session keeps
+    the server busy with clients. Returns the connection (None offscreen or
+    without libX11), to be kept alive as long as the runs last."""
+    if os.environ.get("QT_QPA_PLATFORM", "xcb") != "xcb" or not os.environ.get("DISPLAY"):
+        return None
+    name = ctypes.util.find_library("X11")
+    if not name:
+        return None
+    xlib = ctypes.CDLL(name)
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    return xlib.XOpenDisplay(None) or None
+
+
 def main():
     build = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    held = hold_display()
     programs = [("bare Qt window", "quillane-bare-window"), ("game", "quillane"),
                 ("stage editor", "quillane-editor")]
     with tempfile.TemporaryDirectory(prefix="quillane-startup-") as home:
@@ -69,8 +92,9 @@ def main():
     def median(name, i):
         return statistics.median(t[i] for t in times[name])
 
-    print("start-up to the first frame painted and flushed, median of %d runs (%s):"
-          % (runs, os.environ.get("QT_QPA_PLATFORM") or "display " + os.environ.get("DISPLAY", "?")))
+    print("start-up to the first frame painted and flushed, median of %d runs (%s%s):"
+          % (runs, os.environ.get("QT_QPA_PLATFORM") or "display " + os.environ.get("DISPLAY", "?"),
+             ", its connection held between runs" if held else ""))
     for name, _ in programs:
         print("  %-15s %6.1f ms  (fastest %6.1f ms)  %.2f x the bare window;"
               "  processor %6.1f ms  %.2f x;  page faults %5d  %.2f x"
