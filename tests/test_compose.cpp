@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -273,6 +274,43 @@ TEST(Composing, SheetsLeftOutOfStartUpAreMadeByTheFirstFrameThatDrawsThem) {
             TraceOfRecord(usual.game, usual.platform, record, 30000));
   EXPECT_EQ(deferred.game.FrameBmp, usual.game.FrameBmp);
   EXPECT_NE(deferred.game.SmallLogoSprites, nullptr);
+}
+
+// A field composed with its creatures (as the stage editor shows a stage) makes
+// the creature sheets and leaves the signs and the title for the first frame that
+// draws one; what it draws is the same as with every sheet made at start-up.
+TEST(Composing, APlayfieldMakesTheCreatureSheetsAndLeavesTheSigns) {
+  PatternPictures pictures;
+  VirtualPlatform platform{pictures}, usualPlatform{pictures};
+  TGameShell game{platform}, usual{usualPlatform};
+  game.DeferLaterPictures = true;
+  game.StartUp("./", "");
+  usual.StartUp("./", "");
+  // The first shipped stage with an enemy on it.
+  char name[16];
+  for (int n = 1; n <= 30 && game.EnemyCount() == 0; ++n) {
+    std::snprintf(name, sizeof name, "%03d.qst", n);
+    ASSERT_TRUE(game.StartStage(false, (fs::path(QUILLANE_SOURCE_DIR) / "data/system/stages" / name).string()));
+  }
+  ASSERT_TRUE(usual.StartStage(false, (fs::path(QUILLANE_SOURCE_DIR) / "data/system/stages" / name).string()));
+  for (TGameShell* shell : {&game, &usual}) {
+    shell->FreezeCreatures();
+    shell->Player.Update(shell->Stage.Map);
+    for (int i = 1; i <= shell->EnemyCount(); ++i) shell->Enemies[i].Update(shell->Stage.Map);
+    shell->DrawAllCells();
+    shell->ComposePlayfield();
+  }
+  ASSERT_GT(game.EnemyCount(), 0) << "the stage should show an enemy";
+  EXPECT_EQ(game.FrameBmp, usual.FrameBmp);
+  for (int kind = 1; kind <= 3; ++kind) EXPECT_NE(game.EnemySprites[kind], nullptr) << kind;
+  EXPECT_NE(game.PlayerSprites, nullptr);
+  EXPECT_EQ(game.LogoSprites, nullptr);
+  EXPECT_EQ(game.SmallLogoSprites, nullptr);
+  EXPECT_EQ(game.TitleBmp.Width(), 0);
+  game.FrameStep();  // READY
+  EXPECT_NE(game.LogoSprites, nullptr);
+  EXPECT_NE(game.SmallLogoSprites, nullptr);
+  EXPECT_GT(game.TitleBmp.Width(), 0);
 }
 
 TEST(Composing, TheTitleLeftOutOfStartUpIsMadeByTheTitleFrame) {

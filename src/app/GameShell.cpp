@@ -47,15 +47,25 @@ void TGameShell::StartUp(const std::string& appDir, const std::string& settingsP
 }
 
 void TGameShell::LoadLaterPictures() {
-  if (SmallLogoSprites) return;
+  LoadCreatureSheets();
+  LoadSignsAndTitle();
+}
+
+void TGameShell::LoadCreatureSheets() {
+  if (PlayerSprites) return;
   EnemySprites[1] = std::make_unique<TSpriter>(FrameBmp, P, "MOE1.bmp", 32, 32, 17);
   EnemySprites[2] = std::make_unique<TSpriter>(FrameBmp, P, "MOE2.bmp", 32, 32, 17);
   EnemySprites[3] = std::make_unique<TSpriter>(FrameBmp, P, "MOE3.bmp", 32, 32, 17);
+  // The last made: the one LoadCreatureSheets asks after.
   PlayerSprites = std::make_unique<TSpriter>(FrameBmp, P, "ororo1.bmp", 32, 32, 32);
+}
+
+void TGameShell::LoadSignsAndTitle() {
+  if (SmallLogoSprites) return;
   LogoSprites = std::make_unique<TSpriter>(FrameBmp, P, "logosF.bmp", 200, 24, 5);
   GameOverSprite = std::make_unique<TSpriter>(FrameBmp, P, "logosF1.bmp", 300, 24, 1);
   TitleBmp = LoadBuiltInPicture(P, "title1");
-  // The last made: the one LoadLaterPictures asks after.
+  // The last made: the one LoadSignsAndTitle asks after.
   SmallLogoSprites = std::make_unique<TSpriter>(FrameBmp, P, "smllogos.bmp", 144, 16, 2);
 }
 
@@ -457,14 +467,14 @@ void TGameShell::ResetFrameToField() {
 
 void TGameShell::ComposePlayfield() {
   if (!Drawing) return;
-  LoadLaterPictures();
+  LoadCreatureSheets();
   CopyFieldUnderFrame();
   DrawCreatures();
 }
 
 void TGameShell::ComposeDyingFrame() {
   if (!Drawing) return;
-  LoadLaterPictures();
+  LoadCreatureSheets();
   CopyFieldUnderFrame();
   for (int i = 1; i <= EnemyCount(); ++i) DrawEnemy(Enemies[i]);
   DrawSprite(*PlayerSprites, Player.Frame, Player.PixelX, Player.PixelY);
@@ -474,7 +484,7 @@ void TGameShell::ShowTitle() {
   if (!Drawing) return;
   // Nothing to do in the title's ten seconds, while nothing is drawn over it.
   if (FrameBase == FrameBaseKind::Title && !ComposeWhole && !FrameOverBase.Any()) return;
-  LoadLaterPictures();
+  LoadSignsAndTitle();
   CopyBaseUnderFrame(TitleBmp, FrameBaseKind::Title);
 }
 

@@ -259,9 +259,13 @@ class TGameShell : public TLifeHost, public TPlayState {
   // Start-up leaves the pictures the opening does not show, the sheets of the
   // creatures and the signs and the title, to LoadLaterPictures (the window
   // loads them once its first frame is on screen); a frame that draws from them
-  // before that loads them itself.
+  // before that loads them itself, and only the group it draws from: a stage
+  // composed with its creatures (the editor's field) needs neither the signs nor
+  // the title.
   bool DeferLaterPictures = false;
   void LoadLaterPictures();
+  void LoadCreatureSheets();
+  void LoadSignsAndTitle();
 
   // The play itself (stage, creatures, counters, mode and state, click log) is
   // the TPlayState this shell is made of; what follows is the program around it.
@@ -350,7 +354,7 @@ class TGameShell : public TLifeHost, public TPlayState {
   ReadResult PeekStageFile(const std::string& fileName, TStageData& out);
   void DrawSign(const std::unique_ptr<TSpriter>& sheet, int frame, int x, int y) {
     if (!Drawing) return;
-    LoadLaterPictures();
+    LoadSignsAndTitle();
     DrawSprite(*sheet, frame, x, y);
   }
   // Draws a frame of a sheet onto FrameBmp and marks where.

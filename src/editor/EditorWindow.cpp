@@ -86,7 +86,10 @@ EditorWindow::EditorWindow(const Setup& setup, QWidget* parent) : QMainWindow(pa
   pictures_ = std::make_unique<ResourcePictures>();
   composer_ = std::make_unique<VirtualPlatform>(*pictures_);
   view_ = std::make_unique<TGameShell>(*composer_);
+  // It composes stages with their creatures and never a sign or the title.
+  view_->DeferLaterPictures = true;
   view_->StartUp(setup_.appDir, "");
+  view_->LoadCreatureSheets();  // the palette's and the window's icons too
 
   SetUpQuestions();
 
