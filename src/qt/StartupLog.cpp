@@ -53,8 +53,13 @@ class FirstPaint : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       Mark("first frame: the playfield is painted");
-      QTimer::singleShot(0, [] {
-        Mark("first frame: painted and flushed, events flowing");
+      // The window's size goes with the last line, so that a yardstick window
+      // can be made as large.
+      const QSize size = static_cast<QWidget*>(watched)->window()->size();
+      QTimer::singleShot(0, [size] {
+        const std::string step = "first frame: painted and flushed, events flowing (window " +
+                                 std::to_string(size.width()) + "x" + std::to_string(size.height()) + ")";
+        Mark(step.c_str());
         // QUILLANE_STARTUP_LOG=exit ends the process here, so that a profiler
         // run over it sees the start-up and nothing after it.
         if (exitAtFirstFrame) {

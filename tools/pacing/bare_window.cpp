@@ -2,12 +2,16 @@
 // window with a menu bar and a black area the size of the game's, which logs
 // its start-up (QUILLANE_STARTUP_LOG) the way the game does, so the two can be
 // timed side by side on the same machine at the same moment.
+// --size WxH makes the whole window that large instead (the black area fills
+// what the menu bar leaves), to set beside a larger window such as the editor's.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QWidget>
+#include <cstdio>
+#include <cstring>
 
 #include "StartupLog.h"
 
@@ -35,7 +39,16 @@ int main(int argc, char* argv[]) {
     menu->addAction(QStringLiteral("Item 2"));
   }
   auto* area = new BlackArea(&window);
-  area->setFixedSize(371, 381);
+  int width = 0, height = 0;
+  if (argc == 3 && std::strcmp(argv[1], "--size") == 0 && std::sscanf(argv[2], "%dx%d", &width, &height) == 2 &&
+      width > 0 && height > 0) {
+    window.resize(width, height);
+  } else if (argc > 1) {
+    std::fprintf(stderr, "usage: quillane-bare-window [--size WxH]\n");
+    return 2;
+  } else {
+    area->setFixedSize(371, 381);
+  }
   window.setCentralWidget(area);
   quillane::startup::Mark("main window built");
   quillane::startup::WatchFirstPaint(area);

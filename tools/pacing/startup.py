@@ -31,11 +31,12 @@ def minor_faults(pid):
     return int(stat[stat.rindex(")") + 2:].split()[7])
 
 
-def first_frame(program, env):
+def first_frame(command, env):
     """Milliseconds from the start of the process to its first frame on screen,
-    the processor milliseconds used by then and the page faults taken."""
+    the processor milliseconds used by then, the page faults taken and the
+    window's size ("WxH", as the program's log gives it)."""
     t0 = time.perf_counter()
-    proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.PIPE, text=True)
     try:
         for line in proc.stderr:
@@ -43,8 +44,9 @@ def first_frame(program, env):
                 wall = 1000 * (time.perf_counter() - t0)
                 fields = line.split()
                 cpu = float(fields[fields.index("cpu") - 2])
-                return wall, cpu, minor_faults(proc.pid)
-        raise RuntimeError("%s ended before its first frame" % program)
+                size = line.rsplit("(window ", 1)[1].rstrip(")\n") if "(window " in line else None
+                return wall, cpu, minor_faults(proc.pid), size
+        raise RuntimeError("%s ended before its first frame" % command[0])
     finally:
         proc.terminate()
         proc.wait(10)
@@ -74,19 +76,25 @@ def main():
     build = os.path.abspath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
     held = hold_display()
-    programs = [("bare Qt window", "quillane-bare-window"), ("game", "quillane"),
-                ("stage editor", "quillane-editor")]
+    programs = [("bare Qt window", ["quillane-bare-window"]), ("game", ["quillane"]),
+                ("stage editor", ["quillane-editor"])]
     with tempfile.TemporaryDirectory(prefix="quillane-startup-") as home:
         # The player's settings and folders in a scratch place, the same for every run.
         env = dict(os.environ, QUILLANE_STARTUP_LOG="1",
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_DATA_HOME=os.path.join(home, "data"))
+        for name, command in programs:  # one run each to warm the disk cache
+            size = first_frame([os.path.join(build, command[0])] + command[1:], env)[3]
+        # The editor's window is larger than the game's: a bare window of its size
+        # shows what the size alone costs.
+        if size:
+            command = ["quillane-bare-window", "--size", size]
+            first_frame([os.path.join(build, command[0])] + command[1:], env)
+            programs.append(("bare, editor's size", command))
         times = {name: [] for name, _ in programs}
-        for name, program in programs:  # one run each to warm the disk cache
-            first_frame(os.path.join(build, program), env)
         for _ in range(runs):
-            for name, program in programs:
-                times[name].append(first_frame(os.path.join(build, program), env))
+            for name, command in programs:
+                times[name].append(first_frame([os.path.join(build, command[0])] + command[1:], env))
                 time.sleep(0.05)
 
     def median(name, i):
@@ -96,12 +104,16 @@ def main():
           % (runs, os.environ.get("QT_QPA_PLATFORM") or "display " + os.environ.get("DISPLAY", "?"),
              ", its connection held between runs" if held else ""))
     for name, _ in programs:
-        print("  %-15s %6.1f ms  (fastest %6.1f ms)  %.2f x the bare window;"
+        print("  %-19s %6.1f ms  (fastest %6.1f ms)  %.2f x the bare window;"
               "  processor %6.1f ms  %.2f x;  page faults %5d  %.2f x"
               % (name, median(name, 0), min(t[0] for t in times[name]),
                  median(name, 0) / median("bare Qt window", 0),
                  median(name, 1), median(name, 1) / median("bare Qt window", 1),
                  median(name, 2), median(name, 2) / median("bare Qt window", 2)))
+    if "bare, editor's size" in times:
+        print("  the stage editor against a bare window of its size (%s): %.2f x, processor %.2f x"
+              % (programs[-1][1][-1], median("stage editor", 0) / median("bare, editor's size", 0),
+                 median("stage editor", 1) / median("bare, editor's size", 1)))
 
 
 if __name__ == "__main__":
