@@ -148,6 +148,8 @@ MainWindow::~MainWindow() { Shutdown(); }
 void MainWindow::LoadLaterPictures() {
   try {
     shell_.LoadLaterPictures();
+    // The all-clear picture and any other the game shows later.
+    ResourcePictures::DecodeRest();
   } catch (const ResourceNotFound& e) {
     // As at start-up: a program without its pictures cannot go on.
     ShowCannotStart(this, e.what());

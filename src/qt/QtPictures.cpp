@@ -35,8 +35,11 @@ constexpr const char* kAfterFirstFrame[] = {"ororo1", "moe1",     "moe2",     "m
 
 // Every embedded picture, decoded by one thread; each waits here until it is done.
 // The thread decodes the pictures of the first frame, then rests until a
-// picture after them is asked for: the rest would only take the processor from
-// the window and the display server while the first frame is being made.
+// picture after them is asked for, and decodes up to that one: the rest would
+// only take the processor from the window and the display server while the
+// first frame is being made, and a program that never shows them (the editor
+// shows no sign and no title) need not decode them at all. DecodeRest lets it
+// go on to the end.
 class DecodedPictures {
  public:
   static DecodedPictures& Get() {
@@ -55,10 +58,7 @@ class DecodedPictures {
     Slot& slot = slots_[static_cast<std::size_t>(*found)];
     {
       std::unique_lock lock(mutex_);
-      if (!slot.Done && !goOn_) {
-        goOn_ = true;
-        resume_.notify_all();
-      }
+      AllowUpTo(static_cast<std::size_t>(*found) + 1);
       done_.wait(lock, [&slot] { return slot.Done; });
       if (!slot.Ok) return false;
       if (!slot.Taken) {
@@ -70,12 +70,26 @@ class DecodedPictures {
     return Decode(slot.Path, out);
   }
 
+  // Lets the thread decode every picture, whether asked for yet or not.
+  void DecodeRest() {
+    std::lock_guard lock(mutex_);
+    AllowUpTo(slots_.size());
+  }
+
+  // Whether the picture is decoded (and waiting to be taken, or taken).
+  bool IsDecoded(const QString& key) {
+    const auto found = index_.constFind(key);
+    if (found == index_.constEnd()) return false;
+    std::lock_guard lock(mutex_);
+    return slots_[static_cast<std::size_t>(*found)].Done;
+  }
+
   // Waits for the thread to end: before the application's objects go, it
   // must not be decoding with them.
   void Finish() {
     {
       std::lock_guard lock(mutex_);
-      stop_ = goOn_ = true;
+      stop_ = true;
       resume_.notify_all();
     }
     if (worker_.joinable()) worker_.join();
@@ -108,16 +122,15 @@ class DecodedPictures {
     rest.sort();
     for (const QString& key : rest) AddSlot(key);
     // The slots do not move from here on: the thread fills them in place.
-    worker_ = std::thread([this, firstCount] {
+    allowed_ = firstCount;
+    worker_ = std::thread([this] {
       for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (i == firstCount) {
-          std::unique_lock lock(mutex_);
-          resume_.wait(lock, [this] { return goOn_; });
-        }
         Slot& slot = slots_[i];
         {
-          // Pictures that nobody waits for are not decoded on the way out.
-          std::lock_guard lock(mutex_);
+          // Rest until this picture, or one after it, is asked for. Pictures
+          // that nobody waits for are not decoded on the way out.
+          std::unique_lock lock(mutex_);
+          resume_.wait(lock, [this, i] { return stop_ || i < allowed_; });
           if (stop_) return;
         }
         Bitmap picture;
@@ -154,6 +167,13 @@ class DecodedPictures {
     return true;
   }
 
+  // With the mutex held.
+  void AllowUpTo(std::size_t count) {
+    if (count <= allowed_) return;
+    allowed_ = count;
+    resume_.notify_all();
+  }
+
   void AddSlot(const QString& key) {
     if (index_.contains(key) || !paths_.contains(key)) return;
     index_.insert(key, static_cast<int>(slots_.size()));
@@ -168,7 +188,7 @@ class DecodedPictures {
   std::mutex mutex_;
   std::condition_variable done_;
   std::condition_variable resume_;
-  bool goOn_ = false;  // past the pictures of the first frame
+  std::size_t allowed_ = 0;  // how many slots, in order, the thread may decode
   bool stop_ = false;  // the program is ending
   std::thread worker_;
 };
@@ -177,6 +197,10 @@ class DecodedPictures {
 ResourcePictures::ResourcePictures() : paths_(DecodedPictures::Get().Paths()) {}
 
 void ResourcePictures::DecodeAhead() { DecodedPictures::Get(); }
+
+void ResourcePictures::DecodeRest() { DecodedPictures::Get().DecodeRest(); }
+
+bool ResourcePictures::IsDecoded(std::string_view name) { return DecodedPictures::Get().IsDecoded(Key(name)); }
 
 QString ResourcePictures::PathOf(std::string_view name) const { return paths_.value(Key(name)); }
 

@@ -106,6 +106,8 @@ class PiecesTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // First: it needs the pictures untouched by any test before it.
+  void picturesDecodeAsFarAsAskedFor();
   void picturesByNameInAnyCase_data();
   void picturesByNameInAnyCase();
   void pictureWithoutThatName();
@@ -145,6 +147,25 @@ class PiecesTest : public QObject {
 
 // ---------------------------------------------------------------------------
 // Pictures
+
+void PiecesTest::picturesDecodeAsFarAsAskedFor() {
+  ResourcePictures pictures;
+  // Unasked, the pictures of the first frame, and not one after them.
+  QTRY_VERIFY(ResourcePictures::IsDecoded("qcfg"));
+  QVERIFY(ResourcePictures::IsDecoded("y11"));
+  QVERIFY(!ResourcePictures::IsDecoded("ororo1"));
+  // An enemy's sheet: the sheets before it too, but no sign, title or all-clear.
+  Bitmap sheet;
+  QVERIFY(pictures.LoadPicture("MOE3", sheet));
+  QVERIFY(ResourcePictures::IsDecoded("ororo1"));
+  QVERIFY(!ResourcePictures::IsDecoded("logosf"));
+  QVERIFY(!ResourcePictures::IsDecoded("title1"));
+  QVERIFY(!ResourcePictures::IsDecoded("allclear"));
+  // Let go, it decodes them all without being asked.
+  ResourcePictures::DecodeRest();
+  QTRY_VERIFY(ResourcePictures::IsDecoded("allclear"));
+  QVERIFY(ResourcePictures::IsDecoded("title1"));
+}
 
 void PiecesTest::picturesByNameInAnyCase_data() {
   QTest::addColumn<QString>("name");
