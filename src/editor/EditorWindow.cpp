@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,19 +62,54 @@ QString FromCp932(std::string_view bytes) { return QString::fromStdString(Cp932T
 
 QString EditorWindow::ShortName(int code) { return Palette::ShortName(code); }
 
-QIcon EditorWindow::IconOf(int code) {
-  Bitmap picture;
-  if (code < 0) {
-    const int kind = -code;
-    if (kind < 1 || kind > 3 || !view_->EnemySprites[kind]) return {};
-    picture = view_->EnemySprites[kind]->Frame(0);
-  } else {
-    const TRect r = TileRect(code);
-    picture.SetSize(kCell, kCell);
-    for (int y = 0; y < kCell; ++y)
-      for (int x = 0; x < kCell; ++x) picture.Row(y)[x] = view_->PanelSheet.Row(r.Top + y)[r.Left + x];
+namespace {
+// An icon whose picture is made the first time it is drawn: of the palette's
+// many icons, only those scrolled into view are ever made. Its size is known
+// before (a cell's), so that lists can be laid out without making any.
+class FirstDrawnIcon : public QIconEngine {
+ public:
+  explicit FirstDrawnIcon(std::function<QImage()> make) : make_(std::move(make)) {}
+  QIconEngine* clone() const override { return new FirstDrawnIcon(*this); }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return QSize(kCell, kCell).boundedTo(size);
   }
-  return QIcon(QPixmap::fromImage(ToImage(picture)));
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Made().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Made().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    return Made().pixmap(size, scale, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(kCell, kCell)}; }
+
+ private:
+  // Copies share the picture once it is made.
+  QIcon& Made() {
+    if (!made_) made_ = std::make_shared<QIcon>(QPixmap::fromImage(make_()));
+    return *made_;
+  }
+  std::function<QImage()> make_;
+  std::shared_ptr<QIcon> made_;
+};
+}  // namespace
+
+QIcon EditorWindow::IconOf(int code) {
+  if (code < 0 && (-code < 1 || -code > 3 || !view_->EnemySprites[-code])) return {};
+  // The window outlives the icons it hands out: they belong to its own views.
+  return QIcon(new FirstDrawnIcon([this, code] {
+    Bitmap picture;
+    if (code < 0) {
+      picture = view_->EnemySprites[-code]->Frame(0);
+    } else {
+      const TRect r = TileRect(code);
+      picture.SetSize(kCell, kCell);
+      for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) picture.Row(y)[x] = view_->PanelSheet.Row(r.Top + y)[r.Left + x];
+    }
+    return ToImage(picture);
+  }));
 }
 
 EditorWindow::EditorWindow(const Setup& setup, QWidget* parent) : QMainWindow(parent), setup_(setup) {

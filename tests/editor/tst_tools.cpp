@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
 #include <array>
@@ -28,10 +29,12 @@
 #include "EditorWindow.h"
 #include "FieldCanvas.h"
 #include "Palette.h"
+#include "QtPictures.h"
 #include "StageEdits.h"
 #include "Tools.h"
 #include "field/PanelCodes.h"
 #include "replay/Cp932.h"
+#include "ui/FieldDraw.h"
 
 using namespace quillane;
 using namespace quillane::editor;
@@ -63,6 +66,7 @@ class ToolsTest : public QObject {
   void eachToolIsOneUndoStepAndRoundTripsThroughSave();
   void regionsPassBetweenStagesAsText();
   void paletteFindsPanelsAndKeepsTheLastUsed();
+  void paletteIconsShowThePanelsAndTheEnemies();
   void recentFilesAreKeptAndDroppedFilesOpen();
   void cellReadoutAndGridAndKeys();
   void theMouseDrawsOnTheCanvas();
@@ -409,6 +413,43 @@ void ToolsTest::paletteFindsPanelsAndKeepsTheLastUsed() {
     e->Undo().undo();
   }
   QCOMPARE(palette->Recent(), (std::vector<int>{kGoal, -2, kSwan}));
+}
+
+// Each entry of the palette shows its panel as the panel sheet has it, or the
+// enemy's first frame; its size is known before its picture is made.
+void ToolsTest::paletteIconsShowThePanelsAndTheEnemies() {
+  Editor e;
+  auto* tree = e->findChild<QTreeWidget*>(QStringLiteral("Palette"));
+  QVERIFY(tree);
+  ResourcePictures pictures;
+  Bitmap sheet;
+  QVERIFY(pictures.LoadPicture("y11", sheet));
+  int checked = 0;
+  for (int g = 0; g < tree->topLevelItemCount(); ++g)
+    for (int i = 0; i < tree->topLevelItem(g)->childCount(); ++i) {
+      const QTreeWidgetItem* item = tree->topLevelItem(g)->child(i);
+      const int code = item->data(0, Qt::UserRole).toInt();
+      const QIcon icon = item->icon(0);
+      QCOMPARE(icon.actualSize(QSize(64, 64)), QSize(32, 32));
+      QCOMPARE(icon.actualSize(QSize(16, 16)), QSize(16, 16));
+      Bitmap want(32, 32);
+      if (code < 0) {
+        Bitmap strip;
+        QVERIFY(pictures.LoadPicture("moe" + std::to_string(-code), strip));
+        CopyRect(want, 0, 0, strip, 0, 0, 32, 32);
+      } else {
+        const TRect tile = TileRect(code);
+        CopyRect(want, 0, 0, sheet, tile.Left, tile.Top, 32, 32);
+      }
+      const QImage shown = icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_RGB32);
+      QCOMPARE(shown.size(), QSize(32, 32));
+      for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+          if ((0xFF000000u | shown.pixel(x, y)) != want.At(x, y))
+            QFAIL(qPrintable(QStringLiteral("code %1, pixel (%2, %3)").arg(code).arg(x).arg(y)));
+      ++checked;
+    }
+  QCOMPARE(checked, 74);
 }
 
 void ToolsTest::recentFilesAreKeptAndDroppedFilesOpen() {
