@@ -4,8 +4,9 @@ with a menu bar, timed side by side on the same display at the same moment.
 
 usage: startup.py BUILD_DIR [RUNS]
 
-Each run starts the three programs one after the other (in turn, so a machine
-that grows busier or quieter weighs on all three alike) with their start-up log
+Each run starts the programs one after the other (in turn, so a machine that
+grows busier or quieter weighs on all alike): the bare window, the game, the
+editor and the bare window again at the size of the editor's, with their start-up log
 on, and takes the wall-clock time from the start of the process to the log line
 that says the first frame is painted and flushed. Prints the median of each and
 the ratios against the bare window, and beside them two figures that a busy
@@ -83,10 +84,12 @@ def main():
         env = dict(os.environ, QUILLANE_STARTUP_LOG="1",
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_DATA_HOME=os.path.join(home, "data"))
+        sizes = {}
         for name, command in programs:  # one run each to warm the disk cache
-            size = first_frame([os.path.join(build, command[0])] + command[1:], env)[3]
+            sizes[name] = first_frame([os.path.join(build, command[0])] + command[1:], env)[3]
         # The editor's window is larger than the game's: a bare window of its size
         # shows what the size alone costs.
+        size = sizes["stage editor"]
         if size:
             command = ["quillane-bare-window", "--size", size]
             first_frame([os.path.join(build, command[0])] + command[1:], env)
@@ -112,7 +115,7 @@ def main():
                  median(name, 2), median(name, 2) / median("bare Qt window", 2)))
     if "bare, editor's size" in times:
         print("  the stage editor against a bare window of its size (%s): %.2f x, processor %.2f x"
-              % (programs[-1][1][-1], median("stage editor", 0) / median("bare, editor's size", 0),
+              % (size, median("stage editor", 0) / median("bare, editor's size", 0),
                  median("stage editor", 1) / median("bare, editor's size", 1)))
 
 
