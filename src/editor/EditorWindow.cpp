@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,6 +40,7 @@
 
 #include "Crisp.h"
 #include "DroppedFiles.h"
+#include "FirstDrawnIcon.h"
 #include "PackView.h"
 #include "Palette.h"
 #include "PlainText.h"
@@ -62,54 +62,16 @@ QString FromCp932(std::string_view bytes) { return QString::fromStdString(Cp932T
 
 QString EditorWindow::ShortName(int code) { return Palette::ShortName(code); }
 
-namespace {
-// An icon whose picture is made the first time it is drawn: of the palette's
-// many icons, only those scrolled into view are ever made. Its size is known
-// before (a cell's), so that lists can be laid out without making any.
-class FirstDrawnIcon : public QIconEngine {
- public:
-  explicit FirstDrawnIcon(std::function<QImage()> make) : make_(std::move(make)) {}
-  QIconEngine* clone() const override { return new FirstDrawnIcon(*this); }
-  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-    return QSize(kCell, kCell).boundedTo(size);
-  }
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-    Made().paint(painter, rect, Qt::AlignCenter, mode, state);
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return Made().pixmap(size, mode, state);
-  }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-    return Made().pixmap(size, scale, mode, state);
-  }
-  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(kCell, kCell)}; }
-
- private:
-  // Copies share the picture once it is made.
-  QIcon& Made() {
-    if (!made_) made_ = std::make_shared<QIcon>(QPixmap::fromImage(make_()));
-    return *made_;
-  }
-  std::function<QImage()> make_;
-  std::shared_ptr<QIcon> made_;
-};
-}  // namespace
-
 QIcon EditorWindow::IconOf(int code) {
   if (code < 0 && (-code < 1 || -code > 3 || !view_->EnemySprites[-code])) return {};
   // The window outlives the icons it hands out: they belong to its own views.
-  return QIcon(new FirstDrawnIcon([this, code] {
-    Bitmap picture;
-    if (code < 0) {
-      picture = view_->EnemySprites[-code]->Frame(0);
-    } else {
-      const TRect r = TileRect(code);
-      picture.SetSize(kCell, kCell);
-      for (int y = 0; y < kCell; ++y)
-        for (int x = 0; x < kCell; ++x) picture.Row(y)[x] = view_->PanelSheet.Row(r.Top + y)[r.Left + x];
-    }
-    return ToImage(picture);
-  }));
+  return FirstDrawnIcon(QSize(kCell, kCell), [this, code] {
+    if (code < 0) return ToImage(view_->EnemySprites[-code]->Frame(0));
+    const TRect r = TileRect(code);
+    Bitmap tile(kCell, kCell);
+    CopyRect(tile, 0, 0, view_->PanelSheet, r.Left, r.Top, kCell, kCell);
+    return ToImage(tile);
+  });
 }
 
 EditorWindow::EditorWindow(const Setup& setup, QWidget* parent) : QMainWindow(parent), setup_(setup) {
