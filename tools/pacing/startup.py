@@ -84,20 +84,23 @@ def main():
         env = dict(os.environ, QUILLANE_STARTUP_LOG="1",
                    XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_DATA_HOME=os.path.join(home, "data"))
+        def run(command):
+            return first_frame([os.path.join(build, command[0])] + command[1:], env)
+
         sizes = {}
         for name, command in programs:  # one run each to warm the disk cache
-            sizes[name] = first_frame([os.path.join(build, command[0])] + command[1:], env)[3]
+            sizes[name] = run(command)[3]
         # The editor's window is larger than the game's: a bare window of its size
         # shows what the size alone costs.
         size = sizes["stage editor"]
         if size:
             command = ["quillane-bare-window", "--size", size]
-            first_frame([os.path.join(build, command[0])] + command[1:], env)
+            run(command)
             programs.append(("bare, editor's size", command))
         times = {name: [] for name, _ in programs}
         for _ in range(runs):
             for name, command in programs:
-                times[name].append(first_frame([os.path.join(build, command[0])] + command[1:], env))
+                times[name].append(run(command))
                 time.sleep(0.05)
 
     def median(name, i):
